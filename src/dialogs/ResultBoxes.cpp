@@ -1,0 +1,70 @@
+#include "dialogs/ResultBoxes.h"
+
+#include "games/snap/Snap.h"
+#include "shell/Geometry.h"
+#include "shell/Widgets.h"
+#include "shell/Windows.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+ResultBox::ResultBox(int width, int height, LabelPlace label1, LabelPlace label2, const QString& label2Caption,
+                     const QString& buttonCaption, int buttonLeft, int buttonTop)
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint)
+{
+    const QFont font = comicSans(14.25);
+    Label1 = makeLabel(this, QStringLiteral("Label1"), font, label1.left, label1.top, label1.width, label1.height,
+                       Qt::AlignHCenter | Qt::AlignTop);
+    Label2 = makeLabel(this, label2Caption, font, label2.left, label2.top, label2.width, label2.height,
+                       Qt::AlignHCenter | Qt::AlignTop);
+    Command1 = makeButton(this, buttonCaption, ButtonTeal, font, buttonLeft, buttonTop, 1455, 615);
+    Command1->setDefault(true);
+    setFixedSize(geometry::px(width), geometry::px(height));
+    geometry::centreOnScreen(this, width, height);
+}
+
+void ResultBox::placeOver(const QWidget& gameWindow, const QWidget& background, int xTwips, int yTwips)
+{
+    const QPoint origin = gameWindow.mapToGlobal(background.pos());
+    move(origin.x() + geometry::px(xTwips), origin.y() + geometry::px(yTwips));
+}
+
+void ResultBox::placeTopOver(const QWidget& gameWindow, const QWidget& background, int yTwips)
+{
+    const QPoint origin = gameWindow.mapToGlobal(background.pos());
+    move(x(), origin.y() + geometry::px(yTwips));
+}
+
+WinGame::WinGame()
+    : ResultBox(3945, 2340, {0, 240, 3975, 375}, {0, 840, 3975, 615}, QStringLiteral("Label2"),
+                QStringLiteral("OK"), 1320, 1560)
+{
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+WinPoints::WinPoints()
+    : ResultBox(3615, 2085, {0, 120, 3615, 375}, {1365, 600, 885, 390}, QStringLiteral("Label2"),
+                QStringLiteral("Continue"), 1080, 1200)
+{
+    connect(Command1, &QPushButton::clicked, this, &WinPoints::onContinue);
+}
+
+void WinPoints::showEvent(QShowEvent* event)
+{
+    // Label2 sizes itself to its text, growing from its left edge.
+    Label2->adjustSize();
+    QDialog::showEvent(event);
+}
+
+void WinPoints::onContinue()
+{
+    windows().snap().resumeAfterSnap();
+    accept();
+}
+
+MemMatch::MemMatch()
+    : ResultBox(3555, 1935, {0, 120, 3615, 375}, {0, 600, 3615, 375}, QStringLiteral("Have another go !"),
+                QStringLiteral("Continue"), 1080, 1200)
+{
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The small modal boxes that announce results over a game screen. A game fills the texts,
+// colours and place, shows the box and carries on when it closes.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class ResultBox : public QDialog
+{
+    Q_OBJECT
+public:
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* Command1;
+
+    // Places the box over a game window, x and y measured from its Background panel.
+    void placeOver(const QWidget& gameWindow, const QWidget& background, int xTwips, int yTwips);
+    // The same, setting the top only: the left stays where it was.
+    void placeTopOver(const QWidget& gameWindow, const QWidget& background, int yTwips);
+
+protected:
+    struct LabelPlace
+    {
+        int left, top, width, height;
+    };
+    ResultBox(int width, int height, LabelPlace label1, LabelPlace label2, const QString& label2Caption,
+              const QString& buttonCaption, int buttonLeft, int buttonTop);
+};
+
+// The end of a game, in every game.
+class WinGame : public ResultBox
+{
+    Q_OBJECT
+public:
+    WinGame();
+};
+
+// Snap's judgement of a snap; "Continue" lets play go on.
+class WinPoints : public ResultBox
+{
+    Q_OBJECT
+public:
+    WinPoints();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void onContinue();
+};
+
+// The pairs memory game's box after a turn.
+class MemMatch : public ResultBox
+{
+    Q_OBJECT
+public:
+    MemMatch();
+};

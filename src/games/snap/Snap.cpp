@@ -1,0 +1,38 @@
+#include "games/snap/Snap.h"
+
+#include "shell/Geometry.h"
+#include "shell/SharedState.h"
+#include "shell/Widgets.h"
+
+#include <QLabel>
+
+Snap::Snap() : TopicGame(SnapGame)
+{
+    constexpr int frameLefts[2] = {2010, 8130};
+    constexpr int wordLefts[2] = {1200, 7320};
+    for (int side = 0; side < 2; ++side) {
+        PictureBox[side] = new QLabel(Background);
+        PictureBox[side]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setBackColour(PictureBox[side], palette().color(QPalette::Base));
+        geometry::place(PictureBox[side], frameLefts[side], 1680, 3780, 2730);
+        Image1[side] = new QLabel(PictureBox[side]);
+
+        WordBox[side] = makeLabel(Background, QString(), comicSans(21.75), wordLefts[side], 4800, 5415, 675,
+                                  Qt::AlignCenter);
+        WordBox[side]->setFrameStyle(QFrame::Box | QFrame::Plain);
+        setBackColour(WordBox[side], palette().color(QPalette::Base));
+    }
+}
+
+void Snap::resumeAfterSnap()
+{
+    state().AwaitingMove = false;
+    state().PhaseFlag = false;
+    Timer1.setInterval(100);
+    Timer1.setEnabled(true);
+    setEnabled(true);
+    for (int side = 0; side < 2; ++side) {
+        WordBox[side]->clear();
+        Image1[side]->clear();
+    }
+}

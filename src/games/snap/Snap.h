@@ -1,0 +1,27 @@
+#pragma once
+// "Bataille": two piles of picture cards turn; the first player to press their key on a
+// matching pair wins the pot.
+
+#include "shell/GameScreen.h"
+
+#include <array>
+
+class QLabel;
+
+class Snap : public TopicGame
+{
+    Q_OBJECT
+public:
+    Snap();
+
+    // The frames of the left and right cards, the pictures inside them and their words.
+    std::array<QLabel*, 2> PictureBox{};
+    std::array<QLabel*, 2> Image1{};
+    std::array<QLabel*, 2> WordBox{};
+
+    // Turns the next card.
+    Timer Timer1{1500};
+
+    // Play goes on after a judged snap: both cards blank, the next one turns 100 ms later.
+    void resumeAfterSnap();
+};

@@ -1,0 +1,72 @@
+#pragma once
+// The frame every game screen shares: its window and Background panel, the "Options",
+// "Notes" and "Menu" buttons, the hand-off from the menu and the way back to it.
+
+#include "shell/BackgroundWindow.h"
+#include "shell/Timer.h"
+
+class QPushButton;
+
+class GameScreen : public BackgroundWindow
+{
+    Q_OBJECT
+public:
+    explicit GameScreen(int gameNumber);
+
+    int gameNumber() const { return m_gameNumber; }
+
+    QPushButton* Command5; // "Options"
+    QPushButton* Command7; // "Notes"
+    QPushButton* Command8; // "Menu"
+
+    // Switched on by the menu when it hands over to this game.
+    virtual Timer& handOffTimer() = 0;
+
+    // The Menu button: back to the main menu.
+    void backToMenu();
+
+protected:
+    // A game's own steps before the common way back to the menu.
+    virtual void beforeLeavingForMenu() {}
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    int m_gameNumber;
+};
+
+// Snap, pairs memory, tic-tac-toe and guess-what: games on a topic the players choose. The
+// hand-off tick lets the window paint, then TimerStartup runs the game's start-up.
+class TopicGame : public GameScreen
+{
+    Q_OBJECT
+public:
+    explicit TopicGame(int gameNumber);
+
+    Timer& handOffTimer() override { return HandOffTimer; }
+
+    // Snap's Timer2 (50 ms), every other topic game's Timer1 (20 ms).
+    Timer HandOffTimer;
+    Timer TimerStartup{500};
+
+protected:
+    // The game's start-up, once the window has been painted.
+    virtual void startUp() {}
+
+private:
+    void onHandOff();
+    void onTimerStartup();
+};
+
+// The Millionaire quiz, hangman and jigsaw: one-player games that draw their own topics. The
+// menu hands over by switching on the game's own Timer1, whose tick is the game's.
+class SoloGame : public GameScreen
+{
+    Q_OBJECT
+public:
+    explicit SoloGame(int gameNumber) : GameScreen(gameNumber) {}
+
+    Timer& handOffTimer() override { return Timer1; }
+
+    Timer Timer1{20};
+};

@@ -1,0 +1,51 @@
+#pragma once
+// Positions and sizes of the screens are laid out in twips (1/1440 inch); at 96 dpi
+// fifteen twips make one logical pixel. Qt's high-DPI scaling takes it from there.
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace geometry {
+
+constexpr int TwipsPerPixel = 15;
+
+// Nearest whole pixel (halves away from zero).
+constexpr int px(int twips)
+{
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
+                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+}
+
+constexpr int twips(int pixels) { return pixels * TwipsPerPixel; }
+
+// numerator / 2 rounded to the nearest whole number, a half going to the even neighbour.
+constexpr int halfToEven(int numerator)
+{
+    const int half = numerator / 2;
+    if (numerator % 2 == 0)
+        return half;
+    // numerator is odd: the exact value is half + 0.5 (or half - 0.5 for negatives).
+    const int lower = numerator > 0 ? half : half - 1;
+    return lower % 2 == 0 ? lower : lower + 1;
+}
+
+// Where a window's background panel goes for a window of w x h twips, in twips.
+// The panel keeps the playing area in the middle whatever the window's size.
+constexpr QPoint backgroundOrigin(int widthTwips, int heightTwips)
+{
+    return {halfToEven(widthTwips) - 7050, halfToEven(heightTwips) - 5280};
+}
+
+QRect rect(int left, int top, int width, int height);
+void place(QWidget* widget, int left, int top, int width, int height);
+void move(QWidget* widget, int left, int top);
+void resize(QWidget* widget, int width, int height);
+
+// The size every game screen and the menu open at, centred on the screen.
+constexpr int WindowWidth = 14010;
+constexpr int WindowHeight = 10560;
+void centreOnScreen(QWidget* window, int widthTwips, int heightTwips);
+
+} // namespace geometry

@@ -1,0 +1,38 @@
+#pragma once
+// The few places where the program meets the desktop: modal showing, the system beep, the
+// message box, the open-file dialog, web links and the end of the program. The program uses
+// the real ones; tests install hooks that watch or answer them.
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace platform {
+
+struct Hooks
+{
+    // Acts on a dialog while it is "on screen"; when it returns, the dialog counts as closed.
+    std::function<void(QDialog& dialog)> showModal;
+    std::function<void()> beep;
+    std::function<void(const QString& text)> message;
+    // Returns the chosen path, or an empty string for Cancel.
+    std::function<QString(const QString& title, const QString& folder, const QString& filter)> openFile;
+    std::function<void(const QUrl& url)> openUrl;
+    std::function<void()> endProgram;
+};
+
+// Replaces every hook at once; a hook left empty falls back to the real behaviour.
+void installHooks(Hooks hooks);
+
+void showModal(QDialog& dialog);
+void beep();
+// A message box titled "Ludomot" with one OK button.
+void message(QWidget* parent, const QString& text);
+QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
+void openUrl(const QUrl& url);
+void endProgram();
+
+} // namespace platform

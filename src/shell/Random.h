@@ -1,0 +1,16 @@
+#pragma once
+// The program's one source of chance.
+
+#include <functional>
+
+// A uniform draw from [0, 1).
+double Rnd();
+
+// A random whole number from 0 to n - 1: the whole part of n times Rnd().
+int RandomInt(int n);
+
+// Seeds the generator from the clock.
+void Randomize();
+
+// Tests replace the draws (nullptr-like empty function gives back the generator).
+void setRandomSource(std::function<double()> source);

@@ -1,0 +1,26 @@
+#pragma once
+// Every sound of the program is a WAV file played asynchronously; a new sound cuts off the
+// one playing. A file that cannot be opened is skipped in silence.
+
+#include <QString>
+
+// Plays SoundsFolder + name ("dingdong.wav", "Farm/Farm3.wav").
+void PlaySound(const QString& name);
+// Plays the file at path as given (a user's word recording).
+void PlaySoundFile(const QString& path);
+// Cuts off whatever is playing by playing the silent "Blank.wav".
+void StopSound();
+
+// Where sounds go. The program plays them through Qt Multimedia; tests listen in.
+class SoundOutput
+{
+public:
+    virtual ~SoundOutput() = default;
+    virtual void play(const QString& path) = 0;
+};
+
+// nullptr gives back the real output.
+void setSoundOutput(SoundOutput* output);
+
+// Creates the real audio objects early: the first sound after start-up is then on time.
+void prepareSoundOutput();

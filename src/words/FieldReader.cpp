@@ -1,0 +1,81 @@
+#include "words/FieldReader.h"
+
+namespace {
+
+// The printable characters Windows-1252 puts at 0x80..0x9F; the five unused codes map to
+// the C1 controls of the same value, as the platform does.
+constexpr char16_t highControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+
+} // namespace
+
+QString decodeWindows1252(const QByteArray& bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        *out++ = (code >= 0x80 && code < 0xA0) ? QChar(highControls[code - 0x80]) : QChar(code);
+    }
+    return text;
+}
+
+FieldReader::FieldReader(QString text) : m_text(std::move(text)) {}
+
+void FieldReader::skipBlanksAndEmptyLines()
+{
+    while (m_pos < m_text.size() && (isBlank(m_text[m_pos]) || isLineEnd(m_text[m_pos])))
+        ++m_pos;
+}
+
+bool FieldReader::atEnd()
+{
+    // A comma just read still opens one more (empty) field on the same line.
+    if (m_afterComma) {
+        qsizetype p = m_pos;
+        while (p < m_text.size() && isBlank(m_text[p]))
+            ++p;
+        if (p < m_text.size() && !isLineEnd(m_text[p]))
+            return false;
+        m_afterComma = false;
+    }
+    skipBlanksAndEmptyLines();
+    return m_pos >= m_text.size();
+}
+
+QString FieldReader::next()
+{
+    if (atEnd())
+        return {};
+    while (m_pos < m_text.size() && isBlank(m_text[m_pos]))
+        ++m_pos;
+
+    QString field;
+    if (m_pos < m_text.size() && m_text[m_pos] == u'"') {
+        const qsizetype close = m_text.indexOf(u'"', m_pos + 1);
+        const qsizetype end = close < 0 ? m_text.size() : close;
+        field = m_text.mid(m_pos + 1, end - m_pos - 1);
+        m_pos = close < 0 ? end : close + 1;
+        // Whatever stands between the closing quote and the delimiter is not part of the field.
+        while (m_pos < m_text.size() && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos]))
+            ++m_pos;
+    } else {
+        const qsizetype start = m_pos;
+        while (m_pos < m_text.size() && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos]))
+            ++m_pos;
+        field = m_text.mid(start, m_pos - start);
+        while (!field.isEmpty() && isBlank(field.back()))
+            field.chop(1);
+    }
+
+    m_afterComma = m_pos < m_text.size() && m_text[m_pos] == u',';
+    if (m_pos < m_text.size())
+        ++m_pos; // the comma or the first character of the line end
+    return field;
+}

@@ -1,0 +1,123 @@
+#include "words/WordSet.h"
+
+#include "shell/Platform.h"
+#include "shell/SharedState.h"
+#include "shell/Windows.h"
+#include "words/Dummy.h"
+#include "words/FieldReader.h"
+
+#include <QApplication>
+#include <QFile>
+#include <array>
+#include <optional>
+
+namespace {
+
+constexpr int FieldsPerRecord = 2 + WordsPerSet;
+// The catalogue is a few tens of kilobytes; anything far larger is not a catalogue.
+constexpr qint64 CatalogueSizeLimit = 4 * 1024 * 1024;
+
+struct TopicRecord
+{
+    QString folder;
+    std::array<QString, WordsPerSet> words;
+};
+
+std::optional<TopicRecord> findRecord(const QString& cataloguePath, const QString& title)
+{
+    QFile file(cataloguePath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > CatalogueSizeLimit)
+        return std::nullopt;
+    FieldReader reader(decodeWindows1252(file.readAll()));
+    while (!reader.atEnd()) {
+        std::array<QString, FieldsPerRecord> fields;
+        for (QString& field : fields) {
+            if (reader.atEnd())
+                return std::nullopt; // a record cut short
+            field = reader.next();
+        }
+        if (fields[0] == title) {
+            TopicRecord record{fields[1], {}};
+            std::copy(fields.begin() + 2, fields.end(), record.words.begin());
+            return record;
+        }
+    }
+    return std::nullopt;
+}
+
+bool picturesLoad()
+{
+    SharedState& s = state();
+    Dummy& dummy = windows().dummy();
+    bool allLoaded = true;
+    for (int n = 0; n < s.WordCount && allLoaded; ++n) {
+        s.ScratchPath = wordPicturePath(n);
+        allLoaded = dummy.loadPicture(s.ScratchPath);
+    }
+    dummy.clearPicture();
+    return allLoaded;
+}
+
+} // namespace
+
+NormalisedWord NormaliseWord(const QString& word)
+{
+    NormalisedWord result;
+    result.shown.reserve(word.size());
+    result.capitals.reserve(word.size());
+    for (QChar c : word) {
+        if (c == QChar(0x2019)) // code 146 in Windows-1252
+            c = u'\'';
+        result.shown.append(c);
+        const char16_t code = c.unicode();
+        if ((code >= u'a' && code <= u'z') || (code > 223 && code <= 255))
+            c = QChar(static_cast<char16_t>(code - 32));
+        result.capitals.append(c);
+    }
+    return result;
+}
+
+void ReportSetError(const QString& message)
+{
+    platform::beep();
+    platform::message(QApplication::activeWindow(), message);
+    state().SetWords[0].clear();
+}
+
+QString wordPicturePath(int n)
+{
+    const SharedState& s = state();
+    if (s.UserFileLoaded)
+        return s.UserFileFolder + s.SetFolderName + QString::number(s.UserFileIndex[n]) + QStringLiteral(".jpg");
+    return s.PicturesFolder + s.SetFolderName + u'/' + s.SetFolderName + QString::number(n) + QStringLiteral(".jpg");
+}
+
+QString builtInSoundName(int n)
+{
+    const SharedState& s = state();
+    return s.SetFolderName + u'/' + s.SetFolderName + QString::number(n) + QStringLiteral(".wav");
+}
+
+void LoadTopic()
+{
+    SharedState& s = state();
+    s.UserFileLoaded = false;
+    s.WordFilePath = s.AppFolder + QStringLiteral("Words_f.txt");
+
+    const std::optional<TopicRecord> record = findRecord(s.WordFilePath, s.TopicTitle);
+    if (!record) {
+        ReportSetError(InvalidFileMessage);
+        return;
+    }
+
+    s.SetFolderName = record->folder;
+    s.WordCount = WordsPerSet;
+    for (int k = 0; k < WordsPerSet; ++k) {
+        const NormalisedWord word = NormaliseWord(record->words[k]);
+        s.SetWords[k] = word.shown;
+        s.SetWordsUpper[k] = word.capitals;
+    }
+
+    if (!picturesLoad())
+        ReportSetError(PicturesNotFoundMessage);
+}

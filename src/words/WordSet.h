@@ -1,0 +1,31 @@
+#pragma once
+// The loaded set of nine words: loading a built-in topic from the catalogue, the spelling
+// rule every loaded word goes through, and the message for a set that cannot be used.
+
+#include <QString>
+
+constexpr int WordsPerSet = 9;
+
+struct NormalisedWord
+{
+    QString shown;
+    QString capitals;
+};
+
+// A right single quotation mark becomes an apostrophe; the capitals form shifts a to z and
+// every code above 223 down by 32 (so "ç" gives "Ç", "÷" gives "×" and "ÿ" gives "ß").
+NormalisedWord NormaliseWord(const QString& word);
+
+// Loads the built-in topic titled TopicTitle from the catalogue and test-loads its nine
+// pictures. On failure the user is told, and no set is loaded.
+void LoadTopic();
+
+// Beep, a message box titled "Ludomot", and no set loaded.
+void ReportSetError(const QString& message);
+
+// Where word n of the loaded set has its picture and its recording.
+QString wordPicturePath(int n);
+QString builtInSoundName(int n);
+
+inline const QString InvalidFileMessage = QStringLiteral("  Invalid file ! ");
+inline const QString PicturesNotFoundMessage = QStringLiteral("  Picture(s) not found ! ");
