@@ -4,8 +4,8 @@
 #   assets/pronunciation.tsv  words espeak-ng must be given another way
 #   assets/alphabet.tsv       the spoken letters
 #   tools/sounds/effects.py   the effect sounds and the menu music
-# then rewrites assets/speech-review.tsv (what espeak-ng reads for each
-# recording) and checks the result. The output is the same on every run.
+# and rewrites assets/speech-review.tsv (what espeak-ng reads for each
+# recording), then checks the result. The output is the same on every run.
 #
 # Needs: espeak-ng, sox, python3. See assets/sounds-recipe.md.
 set -eu
@@ -21,16 +21,19 @@ done
 [ -f "$root/assets/catalogue.tsv" ] || {
     echo "make-sounds: assets/catalogue.tsv is missing" >&2; exit 1; }
 
+cd "$gen"
+# The review comes first: it stops the run, before anything is deleted, when
+# espeak-ng would read a word with English rules.
+nice python3 speech.py review "$root/assets/catalogue.tsv" "$root/assets/pronunciation.tsv" \
+    "$root/assets/alphabet.tsv" "$root/assets/speech-review.tsv"
+
 mkdir -p "$sounds"
 # Start from nothing but the hand-written files, so a renamed set leaves no
 # stale recordings behind.
 find "$sounds" -name '*.wav' -delete
 find "$sounds" -mindepth 1 -type d -empty -delete
 
-cd "$gen"
 nice python3 effects.py "$sounds"
 nice python3 speech.py alphabet "$root/assets/alphabet.tsv" "$sounds"
 nice python3 speech.py words "$root/assets/catalogue.tsv" "$root/assets/pronunciation.tsv" "$sounds"
-nice python3 speech.py review "$root/assets/catalogue.tsv" "$root/assets/pronunciation.tsv" \
-    "$root/assets/alphabet.tsv" "$root/assets/speech-review.tsv"
 python3 check.py "$root/assets/catalogue.tsv" "$sounds"

@@ -19,6 +19,7 @@ or below. The result is PCM 16-bit mono 22050 Hz.
 
 import math
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -33,6 +34,9 @@ TARGET_LOUDNESS_DB = -18.0
 PEAK_CEILING_DB = -1.0
 TRIM = ["silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%", "reverse",
         "pad", "0.05", "0.1"]
+
+
+LANGUAGE_SWITCH = re.compile(r"\([a-z]{2,3}(-[a-z]+)?\)")
 
 
 def read_tsv(path):
@@ -68,7 +72,7 @@ def read_pronunciation(path):
     for fields in read_tsv(path):
         if len(fields) < 2:
             raise SystemExit("%s: expected word<TAB>espeak input<TAB>reason: %r" % (path, fields))
-        word = unicodedata.normalize("NFC", fields[0])
+        word = clean(fields[0])
         if word in table:
             raise SystemExit("%s: %r is listed twice" % (path, word))
         table[word] = fields[1]
@@ -88,7 +92,7 @@ def read_alphabet(path):
 
 
 def espeak_input(word, pronunciation):
-    return pronunciation.get(word, clean(word))
+    return pronunciation.get(clean(word), clean(word))
 
 
 # -b 1: the text is UTF-8.
@@ -153,8 +157,7 @@ def make_words(catalogue, pronunciation_path, out_dir):
         for _title, folder, words in sets:
             for n, word in enumerate(words):
                 text = espeak_input(word, pronunciation)
-                if word in pronunciation:
-                    used.add(word)
+                used.add(clean(word))
                 path = Path(out_dir) / folder / ("%s%d.wav" % (folder, n))
                 level = render(text, path, work)
                 if level < TARGET_LOUDNESS_DB - 0.05:
@@ -188,6 +191,15 @@ def review(catalogue, pronunciation_path, alphabet, out_path):
                                 phonemes(said)]))
     Path(out_path).write_text("\n".join(lines) + "\n", encoding="utf-8")
     print("wrote", out_path)
+    # espeak-ng marks a stretch it reads with another language's rules as
+    # "(en)...(fr)": an English voice in the middle of a French word, which
+    # is never what a learner should hear. Such words need an entry in the
+    # pronunciation table.
+    switched = [line.split("\t")[1] for line in lines[2:]
+                if LANGUAGE_SWITCH.search(line.split("\t")[3])]
+    if switched:
+        raise SystemExit("read with another language's rules (add them to the pronunciation "
+                         "table): " + ", ".join(switched))
 
 
 def main(argv):
