@@ -1,0 +1,9 @@
+#!/bin/sh
+# Lays out all word pictures with their words on PNG pages in contact-sheets/
+# (one row per topic, nine columns), for reviewing pictures against words.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/tools/.cache/build-pictures"
+cmake -S "$root/tools/pictures" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j2 >/dev/null
+"$build/picgen" sheets "$root/assets/pictures.tsv" "$root/data/Pictures" "$root/contact-sheets"
