@@ -1,0 +1,87 @@
+#pragma once
+// The on-screen keyboard of buttons that lets words and names be typed with the mouse. The
+// player dialog, guess-what, hangman and jigsaw share its layout and look; a key's number is
+// the character code it stands for, and each screen decides what a press does.
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QPoint>
+#include <map>
+
+class QPushButton;
+class QWidget;
+
+// A row of like keys addressed by their numbers (Letter[97] is the key "a"). A press of any
+// of them is reported once, with the key's number.
+class KeyArray : public QObject
+{
+    Q_OBJECT
+public:
+    QPushButton* operator[](int number) const;
+    bool contains(int number) const { return m_keys.count(number) != 0; }
+    const std::map<int, QPushButton*>& keys() const { return m_keys; }
+
+    // Takes a key into the array under its number.
+    void add(int number, QPushButton* key);
+
+Q_SIGNALS:
+    void clicked(int number);
+
+private:
+    std::map<int, QPushButton*> m_keys;
+};
+
+// The keys' look.
+inline const QColor KeyColour{128, 128, 255};
+QFont keyFont();
+constexpr int KeyWidth = 585;
+constexpr int KeyHeight = 525;
+
+// A key with the keyboard's look, placed in twips inside its panel.
+QPushButton* makeKey(QWidget* panel, const QString& caption, int left, int top, int width = KeyWidth,
+                     int height = KeyHeight, const QFont& font = keyFont());
+
+// Where the letter at alphabet position p (0 for A) stands in its panel, in twips: A to M in
+// the top row, N to Z below.
+QPoint letterKeyPlace(int alphabetPosition);
+
+// The caption of a letter or accent key for the letter-case option: the capital of the
+// key's letter when capitals are wanted, else its small letter, whichever case the key's
+// number is in.
+QString letterKeyCaption(int code, bool capitalLetters);
+
+constexpr int AccentKeyCount = 11;
+// The small accented letter that accent key k types (its tag).
+int accentKeyTag(int k);
+
+class OnScreenKeyboard : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Owner { PlayerDialog, GuessWhat, Hangman, Jigsaw };
+
+    // Builds the owner's letter panel with its 26 keys inside parent and, for guess-what and
+    // jigsaw, the accent panel with its eleven keys.
+    OnScreenKeyboard(Owner owner, QWidget* parent);
+
+    Owner owner() const { return m_owner; }
+
+    // The panel of the letter keys (the owner's Picture1, Picture2 or Picture3).
+    QWidget* letterPanel;
+    // The accent keys' panel; nullptr on the keyboards without accents.
+    QWidget* FrenchChars = nullptr;
+
+    KeyArray Letter;
+    KeyArray Char;
+
+    // The code of the first letter key: 97 for small letters, 65 for capitals.
+    int firstLetterCode() const;
+
+    // Captions the letter keys, and the accent keys if any, for CapitalLetters. The player
+    // dialog's keys always read in small letters and are left alone.
+    void LabelLetterKeys();
+
+private:
+    Owner m_owner;
+};
