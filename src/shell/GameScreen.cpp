@@ -97,10 +97,12 @@ void GameScreen::closeEvent(QCloseEvent* event)
 }
 
 TopicGame::TopicGame(int gameNumber)
-    : GameScreen(gameNumber), HandOffTimer(gameNumber == SnapGame ? 50 : 20)
+    : GameScreen(gameNumber), HandOffTimer(gameNumber == SnapGame ? 50 : 20),
+      Timer3(gameNumber == TicTacToeGame ? 300 : 20)
 {
     connect(&HandOffTimer, &Timer::tick, this, &TopicGame::onHandOff);
     connect(&TimerStartup, &Timer::tick, this, &TopicGame::onTimerStartup);
+    connect(&Timer3, &Timer::tick, this, &TopicGame::onTimer3);
 }
 
 void TopicGame::onHandOff()
@@ -113,4 +115,10 @@ void TopicGame::onTimerStartup()
 {
     TimerStartup.setEnabled(false);
     startUp();
+}
+
+void TopicGame::onTimer3()
+{
+    Timer3.setEnabled(false);
+    backToMenu();
 }

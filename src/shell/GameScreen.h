@@ -48,6 +48,9 @@ public:
     // Snap's Timer2 (50 ms), every other topic game's Timer1 (20 ms).
     Timer HandOffTimer;
     Timer TimerStartup{500};
+    // Back to the menu, one-shot: switched on by the player dialog's Cancel when the players
+    // stay unusable (tic-tac-toe waits 300 ms, the others 20 ms).
+    Timer Timer3;
 
 protected:
     // The game's start-up, once the window has been painted.
@@ -56,6 +59,7 @@ protected:
 private:
     void onHandOff();
     void onTimerStartup();
+    void onTimer3();
 };
 
 // The Millionaire quiz, hangman and jigsaw: one-player games that draw their own topics. The
