@@ -3,7 +3,8 @@
 Usage: python3 check.py CATALOGUE SOUNDS_DIR
 
 Fails (exit 1) when a recording is missing, is not PCM 16-bit mono 22050 Hz,
-has a word outside 0.25-4 s or silent, or when an effect, a letter or the
+has a word outside 0.25-4 s, silent, off the common loudness by more than
+1 dB or peaking over the ceiling, or when an effect, a letter or the
 music is missing, the wrong length or the wrong kind of sound; also when a
 WAV file lies in SOUNDS_DIR that nothing names. Prints the size of the
 folder, the spread of loudness and length of the word recordings.
@@ -17,7 +18,7 @@ import sys
 import wave
 from pathlib import Path
 
-from speech import gated_loudness_db, read_catalogue
+from speech import PEAK_CEILING_DB, TARGET_LOUDNESS_DB, gated_loudness_db, read_catalogue
 from synth import RATE, read_wav
 
 # name -> (shortest s, longest s, silent?)
@@ -33,6 +34,8 @@ EFFECTS = {
     "Music.wav": (15.5, 15.9, False),
 }
 WORD_SECONDS = (0.25, 4.0)
+# Words all sound equally loud; the peak ceiling may hold a rare one back a little.
+LOUDNESS_TOLERANCE_DB = 1.0
 SILENT_PEAK = 1.0 / 32768 * 4  # a few LSB: anything quieter counts as silence
 
 
@@ -79,7 +82,15 @@ def main(argv):
                 problems.append("%s (%s): %.2f s long" % (path, word, seconds))
             if peak < SILENT_PEAK:
                 problems.append("%s (%s): silent" % (path, word))
-            words.append((path, word, seconds, gated_loudness_db(samples), peak))
+                continue
+            loudness = gated_loudness_db(samples)
+            if abs(loudness - TARGET_LOUDNESS_DB) > LOUDNESS_TOLERANCE_DB:
+                problems.append("%s (%s): loudness %.1f dB, expected %.1f dB" %
+                                (path, word, loudness, TARGET_LOUDNESS_DB))
+            if 20 * math.log10(peak) > PEAK_CEILING_DB + 0.01:
+                problems.append("%s (%s): peak %.2f dB, over the %.1f dB ceiling" %
+                                (path, word, 20 * math.log10(peak), PEAK_CEILING_DB))
+            words.append((path, word, seconds, loudness, peak))
 
     for code in range(65, 91):
         path = sounds / "Alphabet" / ("Alphabet%d.wav" % code)
