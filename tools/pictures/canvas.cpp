@@ -150,14 +150,15 @@ bool drawSource(QPainter &p, const QString &source, const QRectF &subject, QStri
             parts << parsePart(n);
         ok = !parts.isEmpty() && checkParts(parts, error);
         if (ok) {
+            // Larger groups overlap more, so that each member stays large.
             const int n = int(parts.size());
-            const double s = std::min(150.0, 200.0 / (1 + 0.72 * (n - 1)));
-            const double total = s + 0.72 * s * (n - 1);
+            const double step = n > 2 ? 0.55 : 0.72;
+            const double s = std::min(150.0, 200.0 / (1 + step * (n - 1)));
+            const double total = s + step * s * (n - 1);
             double x = (200 - total) / 2;
             for (const Part &part : parts) {
-                drawEmoji(p, part.name, QRectF(x, 75 - s / 2 + (n > 2 ? 10 : 0), s, s), 1.0,
-                          part.recolour);
-                x += 0.72 * s;
+                drawEmoji(p, part.name, QRectF(x, 75 - s / 2, s, s), 1.0, part.recolour);
+                x += step * s;
             }
         }
     } else if (kind == "vs") {
@@ -189,15 +190,17 @@ bool drawSource(QPainter &p, const QString &source, const QRectF &subject, QStri
             drawEmoji(p, parts[1].name, QRectF(100, 52, 96, 96), 1.0, parts[1].recolour);
         }
     } else if (kind == "ring") {
-        // A part of a thing, circled: ring:name@x,y,r in the emoji's 32-unit grid.
+        // A part of a thing, circled: ring:name@x,y,r[,size] in the emoji's 32-unit grid.
         const int at = rest.indexOf('@');
         const Part part = parsePart(rest.left(at));
         const QStringList xyr = rest.mid(at + 1).split(',');
-        ok = at > 0 && xyr.size() == 3 && checkParts({part}, error);
+        ok = at > 0 && (xyr.size() == 3 || xyr.size() == 4) && checkParts({part}, error);
         if (ok) {
-            const QRectF sq(25, 0, 150, 150);
+            // An optional fourth number enlarges a wide, flat emoji (a car).
+            const double side = xyr.size() == 4 ? xyr[3].toDouble() : 150.0;
+            const QRectF sq(100 - side / 2, 75 - side / 2, side, side);
             drawEmoji(p, part.name, sq, 1.0, part.recolour);
-            const double k = 150.0 / 32;
+            const double k = side / 32;
             const QPointF c(sq.left() + xyr[0].toDouble() * k, sq.top() + xyr[1].toDouble() * k);
             const double r = xyr[2].toDouble() * k;
             p.setRenderHint(QPainter::Antialiasing);

@@ -380,6 +380,7 @@ void tree(QPainter &p, const QString &season)
     for (auto q : {QPointF(100, 45), QPointF(70, 60), QPointF(130, 60), QPointF(82, 35), QPointF(120, 33),
                    QPointF(100, 70)})
         c.addEllipse(q, 32, 28);
+    c.setFillRule(Qt::WindingFill);
     c = c.simplified();
     shape(p, trunk, hex("7a5230"));
     shape(p, c, crown);
@@ -729,22 +730,23 @@ const std::map<QString, Fn> &table()
          }},
         {"stairs", [](QPainter &p, const QStringList &) {
              const QColor wood = hex("c98545");
+             const double rise = 18, run = 30;
              QPainterPath st;
              st.moveTo(10, 146);
              for (int i = 0; i < 6; ++i) {
-                 st.lineTo(10 + i * 30, 146 - (i + 1) * 22);
-                 st.lineTo(10 + (i + 1) * 30, 146 - (i + 1) * 22);
+                 st.lineTo(10 + i * run, 146 - (i + 1) * rise);
+                 st.lineTo(10 + (i + 1) * run, 146 - (i + 1) * rise);
              }
              st.lineTo(190, 146);
              st.closeSubpath();
              shape(p, st, wood);
              for (int i = 0; i < 6; ++i)
-                 shape(p, rectPath(10 + i * 30, 146 - (i + 1) * 22, 30, 5), wood.lighter(120), 1.5);
-             // The handrail
+                 shape(p, rectPath(10 + i * run, 146 - (i + 1) * rise, run, 5), wood.lighter(120), 1.5);
+             // The handrail on its posts.
              for (int i = 0; i < 6; ++i)
-                 line(p, {25.0 + i * 30, 146.0 - (i + 1) * 22}, {25.0 + i * 30, 110.0 - (i + 1) * 22},
+                 line(p, {25.0 + i * run, 146.0 - (i + 1) * rise}, {25.0 + i * run, 120.0 - (i + 1) * rise},
                       hex("6d4c2f"), 3);
-             line(p, {20, 84}, {185, -40 + 84}, hex("6d4c2f"), 6);
+             line(p, {18, 107}, {182, 9}, hex("6d4c2f"), 6);
              return true;
          }},
         {"switch", [](QPainter &p, const QStringList &) {
@@ -892,6 +894,16 @@ const std::map<QString, Fn> &table()
              drawEmoji(p, em, QRectF(150, 86, 50, 50));
              return emojiExists(em);
          }},
+        {"forest", [](QPainter &p, const QStringList &) {
+             // A back row of small trees behind a front row of large ones.
+             const char *back[] = {"evergreen-tree", "deciduous-tree", "evergreen-tree", "deciduous-tree"};
+             for (int i = 0; i < 4; ++i)
+                 drawEmoji(p, back[i], QRectF(-2 + i * 50, 0, 100, 100));
+             const char *front[] = {"deciduous-tree", "evergreen-tree", "deciduous-tree"};
+             for (int i = 0; i < 3; ++i)
+                 drawEmoji(p, front[i], QRectF(-10 + i * 66, 36, 114, 114));
+             return true;
+         }},
         {"xylophone", [](QPainter &p, const QStringList &) {
              const char *cols[] = {"e8262b", "fb8c00", "fdd835", "43a047", "1e88e5", "3949ab", "8e24aa"};
              line(p, {16, 50}, {184, 70}, hex("8d6e63"), 7);
@@ -956,11 +968,11 @@ const std::map<QString, Fn> &table()
                  floorShadow(p, 100, 146, 26);
                  ball(p, 100, 122, 25);
              } else if (w == "behind") {
-                 ball(p, 118, 56, 22);
+                 ball(p, 118, 38, 22);
                  crate(p, 56, 66, 88, 80);
              } else if (w == "in") {
                  crate(p, 58, 76, 84, 70, true);
-                 ball(p, 108, 74, 22);
+                 ball(p, 106, 62, 22);
                  crateFront(p, 58, 76, 84, 70);
              } else if (w == "between") {
                  crate(p, 10, 96, 54, 50);
@@ -1095,6 +1107,7 @@ const std::map<QString, Fn> &table()
              f.addRoundedRect(QRectF(-20, -34, 40, 28), 10, 10);
              for (int i = 0; i < 4; ++i)
                  f.addRoundedRect(QRectF(-20 + i * 11.2, -78, 6, 50), 3, 3);
+             f.setFillRule(Qt::WindingFill);
              f = f.simplified();
              shape(p, f, steel, 2.5);
              line(p, {-2, 0}, {-2, 70}, QColor(255, 255, 255, 160), 3);

@@ -123,13 +123,14 @@ void drawTitle(QPainter &p, double height, QPointF centre)
 const char *kParade[] = {"red-apple", "cat", "soccer-ball", "sunflower", "automobile", "guitar", "teddy-bear",
                          "elephant", "croissant", "rainbow", "butterfly", "house-with-garden", "bicycle",
                          "strawberry", "owl", "puzzle-piece", "t-shirt", "sun", "dog", "game-die",
-                         "violin", "lion", "carrot", "hot-air-balloon", "rocket", "ice-cream", "frog",
+                         "violin", "lion", "carrot", "kite", "rocket", "ice-cream", "frog",
                          "artist-palette", "tractor", "penguin"};
 
 QImage menuPicture()
 {
     const QSize size(929, 687);
     QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, size.height());
@@ -147,11 +148,12 @@ QImage menuPicture()
         p.setBrush(c);
         p.drawEllipse(pt, r, r);
     }
-    // The seven games' buttons sit on the left and right edges and at the
-    // bottom left; the title and the pictures fill the middle.
-    drawTitle(p, 120, QPointF(466, 110));
+    // The seven games' buttons sit on the left (x 40..217, y 24..321) and the
+    // right (x 712..881, y 24..233), the other three at the bottom left
+    // (y 584..625): the title and the pictures keep to the space between.
+    drawTitle(p, 100, QPointF(466, 105));
     struct Spot { double x, y, s; };
-    const Spot spots[] = {{300, 220, 120}, {440, 240, 104}, {580, 215, 124}, {255, 350, 112}, {380, 370, 130},
+    const Spot spots[] = {{300, 220, 120}, {440, 240, 104}, {580, 215, 124}, {290, 362, 108}, {380, 370, 130},
                           {520, 365, 120}, {650, 345, 104}, {300, 490, 118}, {440, 505, 104}, {575, 490, 126},
                           {720, 470, 110}, {820, 560, 112}, {680, 600, 98}, {540, 610, 90}};
     int k = 0;
@@ -179,6 +181,7 @@ QImage coverPicture()
 {
     const QSize size(929, 687);
     QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white); // the quarters meet on a half pixel
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // Four coloured quarters with diagonal stripes, so the split is clear.
@@ -304,6 +307,7 @@ QPainterPath tabShape(QPointF p0, QPointF p1, bool vertical, double tip)
         const double y0 = std::min(base - dir * 1.5, head.y()), y1 = std::max(base - dir * 1.5, head.y());
         t.addRect(QRectF(mid.x() - neck / 2, y0, neck, y1 - y0));
     }
+    t.setFillRule(Qt::WindingFill);
     return t.simplified();
 }
 
@@ -400,6 +404,7 @@ void makeExtras(const QString &picturesDir, const QString &iconsDir)
     save(tile(square, QColor(255, 0, 0)), out.filePath("red.jpg"), "JPG", 95);
     {
         QImage q(250, 180, QImage::Format_RGB32);
+        q.fill(Qt::white);
         QPainter p(&q);
         p.setRenderHint(QPainter::Antialiasing);
         paintBackground(p, QRectF(0, 0, 250, 180), 4);

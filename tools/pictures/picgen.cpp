@@ -68,13 +68,14 @@ QList<Entry> readRecipe(const QString &path, QString *error)
 QImage render(const Entry &e, QSize size, QString *error)
 {
     QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     paintBackground(p, QRectF(QPointF(0, 0), size), e.topic);
-    // The subject box is 4:3; on the word picture it takes 82% of the height,
-    // on the card 90%, so the card is filled by the same subject.
-    const double h = size.height() * (size == kCard ? 0.90 : 0.82);
+    // The subject box is 4:3; on the word picture it takes 86% of the height,
+    // on the card 96%, so the card is filled by the same subject.
+    const double h = size.height() * (size == kCard ? 0.96 : 0.86);
     const double w = h * 4 / 3;
     const QRectF subject((size.width() - w) / 2, (size.height() - h) / 2, w, h);
     if (!drawSource(p, e.source, subject, error))
