@@ -10,6 +10,7 @@
 #include "games/tictactoe/Connections.h"
 #include "shell/MainMenu.h"
 #include "words/Dummy.h"
+#include "words/GetWords.h"
 
 namespace {
 template <typename Window>
@@ -28,6 +29,7 @@ struct Windows::Store
     std::unique_ptr<WinPoints> winPoints;
     std::unique_ptr<MemMatch> memMatch;
     std::unique_ptr<Dummy> dummy;
+    std::unique_ptr<GetWords> getWords;
     std::unique_ptr<Menu> menu;
     std::unique_ptr<Snap> snap;
     std::unique_ptr<Memory> memory;
@@ -53,6 +55,7 @@ WinGame& Windows::winGame() { return lazily(m_store->winGame); }
 WinPoints& Windows::winPoints() { return lazily(m_store->winPoints); }
 MemMatch& Windows::memMatch() { return lazily(m_store->memMatch); }
 Dummy& Windows::dummy() { return lazily(m_store->dummy); }
+GetWords& Windows::getWords() { return lazily(m_store->getWords); }
 
 GameScreen& Windows::game(int gameNumber)
 {

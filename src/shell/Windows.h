@@ -7,6 +7,7 @@
 class Connections;
 class Dummy;
 class GameScreen;
+class GetWords;
 class Guessing;
 class Hangman;
 class Jigsaw;
@@ -38,6 +39,7 @@ public:
     WinPoints& winPoints();
     MemMatch& memMatch();
     Dummy& dummy();
+    GetWords& getWords();
 
     // Destroys every window (tests start each case from fresh windows).
     void closeAll();

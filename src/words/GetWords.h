@@ -1,0 +1,49 @@
+#pragma once
+// "Les thèmes": the topic chooser of the four topic games. Picking a topic loads it into the
+// shared word set at once and closes the chooser; "Autres" opens a word file of the user's
+// own; Cancel tells the caller through TopicCancelled.
+
+#include "shell/Timer.h"
+#include "words/TopicTable.h"
+
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+class GetWords : public QDialog
+{
+    Q_OBJECT
+public:
+    GetWords();
+
+    std::array<QLabel*, TopicLabelCount> FileTitle{};
+    QPushButton* Command1; // "OK"
+    QPushButton* Command2; // "Cancel"
+    // The opening tick: selects the topic chosen last time.
+    Timer Timer1{20};
+
+    // The label chosen by a click or moved to by the arrow keys; -1 for none. The arrow keys
+    // can take it outside the labels' numbers (see TopicGrid.h).
+    int SelectedTopic = 0;
+
+    // The way every caller opens the chooser: the opening tick, then the modal window.
+    void showModally();
+
+    // Selects label i, as a click on it does.
+    void selectTopic(int i);
+    // Loads topic k (or, for "Autres", a file of the user's own) and closes the chooser.
+    void chooseTopic(int k);
+
+    // Cancel, and every other way of closing the chooser without a choice.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void onTimer1();
+    void paintAllBlack();
+    bool handleKey(int key);
+};

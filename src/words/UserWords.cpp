@@ -1,0 +1,149 @@
+#include "words/UserWords.h"
+
+#include "shell/Platform.h"
+#include "shell/Random.h"
+#include "shell/SharedState.h"
+#include "shell/Windows.h"
+#include "words/Dummy.h"
+#include "words/FieldReader.h"
+#include "words/WordSet.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringList>
+#include <optional>
+
+namespace {
+
+const QString WordFileEnding = QStringLiteral(".txt");
+
+// 101 words take a few kilobytes; a file far larger than this is no word list, and is
+// refused without being read whole.
+constexpr qint64 UserFileSizeLimit = 256 * 1024;
+
+// Text holds no control characters but tabs and line ends; anything else means a binary file.
+bool looksLikeText(const QByteArray& bytes)
+{
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x20 && code != '\t' && code != '\n' && code != '\r')
+            return false;
+    }
+    return true;
+}
+
+// Word files written on Linux today are UTF-8; older ones are Windows-1252. A byte-order mark,
+// or non-ASCII bytes that are valid UTF-8, tell them apart: Windows-1252 accents are almost
+// never valid UTF-8 sequences.
+QString decodeWordFile(const QByteArray& bytes)
+{
+    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
+    if (bytes.startsWith(byteOrderMark))
+        return QString::fromUtf8(bytes.mid(byteOrderMark.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return decodeWindows1252(bytes);
+}
+
+// The file's entries, or nothing when it cannot be used as a word file.
+std::optional<QStringList> readEntries(const QString& path)
+{
+    if (!path.endsWith(WordFileEnding, Qt::CaseInsensitive) || !QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(UserFileSizeLimit + 1);
+    if (bytes.size() > UserFileSizeLimit || !looksLikeText(bytes))
+        return std::nullopt;
+
+    QStringList entries;
+    FieldReader reader(decodeWordFile(bytes));
+    while (!reader.atEnd()) {
+        QString entry = reader.next();
+        // An empty field ("a,,b") is no word: drawn first, it would read as "no set loaded".
+        if (entry.isEmpty())
+            continue;
+        if (entries.size() == MaxUserEntries)
+            return std::nullopt;
+        entries.append(std::move(entry));
+    }
+    return entries;
+}
+
+void drawNineEntries(int entryCount)
+{
+    SharedState& s = state();
+    Randomize();
+    for (int i = 0; i < WordsPerSet; ++i) {
+        int r = 0;
+        bool drawnBefore = true;
+        while (drawnBefore) {
+            r = RandomInt(entryCount);
+            drawnBefore = std::find(s.UserFileIndex.begin(), s.UserFileIndex.begin() + i, r)
+                          != s.UserFileIndex.begin() + i;
+        }
+        s.SetWords[i] = s.UserFileWords[r];
+        s.UserFileIndex[i] = r;
+        s.SoundFileIndex[i] = r;
+    }
+}
+
+} // namespace
+
+bool OpenUserFile(QWidget* owner)
+{
+    SharedState& s = state();
+    const QString chosen = platform::openFile(owner, QStringLiteral("Open"), s.AppFolder,
+                                              QStringLiteral("Text Files (*.txt)"));
+    if (chosen.isEmpty())
+        return false;
+    s.WordFilePath = chosen;
+    LoadUserWords();
+    return true;
+}
+
+void LoadUserWords()
+{
+    SharedState& s = state();
+    const std::optional<QStringList> entries = readEntries(s.WordFilePath);
+    if (!entries || entries->size() < MinUserEntries) {
+        ReportSetError(InvalidFileMessage);
+        return;
+    }
+    std::fill(s.UserFileWords.begin(), s.UserFileWords.end(), QString());
+    std::copy(entries->begin(), entries->end(), s.UserFileWords.begin());
+
+    drawNineEntries(static_cast<int>(entries->size()));
+    for (int i = 0; i < WordsPerSet; ++i) {
+        const NormalisedWord word = NormaliseWord(s.SetWords[i]);
+        s.SetWords[i] = word.shown;
+        s.SetWordsUpper[i] = word.capitals;
+    }
+    s.WordCount = WordsPerSet;
+    s.UserFileLoaded = true;
+
+    const QString withoutEnding = s.WordFilePath.chopped(WordFileEnding.size());
+    const qsizetype nameStart = withoutEnding.lastIndexOf(u'/') + 1;
+    s.UserFileFolder = withoutEnding.left(nameStart);
+    s.SetFolderName = withoutEnding.mid(nameStart);
+
+    Dummy& dummy = windows().dummy();
+    bool allLoaded = true;
+    for (int i = 0; i < WordsPerSet && allLoaded; ++i) {
+        s.ScratchPath = wordPicturePath(i);
+        allLoaded = dummy.loadPicture(s.ScratchPath);
+    }
+    dummy.clearPicture();
+    if (!allLoaded)
+        ReportSetError(PicturesNotFoundMessage);
+}
+
+QString userWordSoundPath(int n)
+{
+    const SharedState& s = state();
+    return s.UserFileFolder + s.SetFolderName + QString::number(s.SoundFileIndex[n]) + QStringLiteral(".wav");
+}

@@ -1,0 +1,331 @@
+// The topic chooser: its labels, selecting by mouse and keys, and what a choice loads.
+
+#include "TestEnvironment.h"
+
+#include "shell/Geometry.h"
+#include "shell/SharedState.h"
+#include "shell/Windows.h"
+#include "words/GetWords.h"
+#include "words/TopicGrid.h"
+#include "words/TopicTable.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <set>
+
+Q_DECLARE_METATYPE(ArrowKey)
+
+namespace {
+
+const QColor Blue{0, 0, 192};
+
+QColor colourOf(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+std::set<int> blueLabels(const GetWords& chooser)
+{
+    std::set<int> blue;
+    for (int i = 0; i < TopicLabelCount; ++i) {
+        if (colourOf(chooser.FileTitle[static_cast<std::size_t>(i)]) == Blue)
+            blue.insert(i);
+    }
+    return blue;
+}
+
+QLabel* label(GetWords& chooser, int i) { return chooser.FileTitle[static_cast<std::size_t>(i)]; }
+
+} // namespace
+
+class TopicChooserTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+
+    // Opens the chooser; act runs while it is on screen, after its opening tick.
+    void withChooser(const std::function<void(GetWords&)>& act)
+    {
+        env->responders.push_back([this, act](QDialog& dialog) {
+            env->clock.advance(20);
+            act(static_cast<GetWords&>(dialog));
+        });
+        windows().getWords().showModally();
+    }
+
+    // A user's file of nine words with its pictures, in a fresh folder.
+    QString userFile(QTemporaryDir& dir)
+    {
+        const QString path = dir.path() + QStringLiteral("/Perso.txt");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write the test file");
+        file.write("un\ndeux\ntrois\nquatre\ncinq\nsix\nsept\nhuit\nneuf\n");
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        for (int m = 0; m < 9; ++m)
+            image.save(dir.path() + QStringLiteral("/Perso%1.jpg").arg(m), "JPG");
+        return path;
+    }
+
+private Q_SLOTS:
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void arrowKeysWalkTheGrid_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<ArrowKey>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Down from nothing") << -1 << ArrowKey::Down << 0;
+        QTest::newRow("Down from 5") << 5 << ArrowKey::Down << 6;
+        QTest::newRow("Down from 77") << 77 << ArrowKey::Down << 78;
+        QTest::newRow("Down from 78 wraps") << 78 << ArrowKey::Down << 0;
+        QTest::newRow("Down from -2") << -2 << ArrowKey::Down << -1;
+        QTest::newRow("Up from 0 wraps") << 0 << ArrowKey::Up << 78;
+        QTest::newRow("Up from 40") << 40 << ArrowKey::Up << 39;
+        QTest::newRow("Up from nothing") << -1 << ArrowKey::Up << -2;
+        QTest::newRow("Right from 0") << 0 << ArrowKey::Right << 16;
+        QTest::newRow("Right from 61") << 61 << ArrowKey::Right << 77;
+        QTest::newRow("Right from 62") << 62 << ArrowKey::Right << 14;
+        QTest::newRow("Right from 63") << 63 << ArrowKey::Right << 78;
+        QTest::newRow("Right from 64") << 64 << ArrowKey::Right << 0;
+        QTest::newRow("Right from 77") << 77 << ArrowKey::Right << 13;
+        QTest::newRow("Right from 78") << 78 << ArrowKey::Right << 15;
+        QTest::newRow("Right from nothing") << -1 << ArrowKey::Right << -65;
+        QTest::newRow("Left from 0") << 0 << ArrowKey::Left << 64;
+        QTest::newRow("Left from 13") << 13 << ArrowKey::Left << 77;
+        QTest::newRow("Left from 14") << 14 << ArrowKey::Left << 62;
+        QTest::newRow("Left from 15") << 15 << ArrowKey::Left << 78;
+        QTest::newRow("Left from 16") << 16 << ArrowKey::Left << 0;
+        QTest::newRow("Left from 78") << 78 << ArrowKey::Left << 63;
+        QTest::newRow("Left from nothing") << -1 << ArrowKey::Left << 63;
+        QTest::newRow("Left from -65") << -65 << ArrowKey::Left << -1;
+    }
+    void arrowKeysWalkTheGrid()
+    {
+        QFETCH(int, from);
+        QFETCH(ArrowKey, key);
+        QFETCH(int, to);
+        QCOMPARE(moveTopicSelection(from, key), to);
+    }
+
+    void everyLabelStandsOnceWithItsCaptionAndToolTip()
+    {
+        GetWords& chooser = windows().getWords();
+        std::set<QLabel*> distinct;
+        for (int i = 0; i < TopicLabelCount; ++i) {
+            QLabel* l = label(chooser, i);
+            QVERIFY2(l, qPrintable(QStringLiteral("label %1 is missing").arg(i)));
+            distinct.insert(l);
+            QCOMPARE(l->text(), topicLabel(i).caption);
+            QCOMPARE(l->toolTip(), topicLabel(i).toolTip);
+        }
+        QCOMPARE(distinct.size(), std::size_t(TopicLabelCount));
+        // No two labels overlap, but for the pixel (15 twips) by which every label reaches
+        // into the one below it, and label 41, a line taller than its text, over label 42.
+        auto rows = [](const QLabel* l) { return l->geometry().adjusted(0, 0, 0, -1); };
+        for (QLabel* a : distinct) {
+            for (QLabel* b : distinct) {
+                const bool tallPair = (a == label(chooser, 41) && b == label(chooser, 42))
+                                      || (a == label(chooser, 42) && b == label(chooser, 41));
+                QVERIFY2(a == b || tallPair || !rows(a).intersects(rows(b)),
+                         qPrintable(a->text() + QStringLiteral(" / ") + b->text()));
+            }
+        }
+    }
+
+    void labelsStandWhereTheLayoutPutsThem_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("0") << 0 << QRect(120, 120, 1575, 375);
+        QTest::newRow("50, two lines") << 50 << QRect(120, 1560, 1695, 615);
+        QTest::newRow("53") << 53 << QRect(2520, 120, 1815, 735);
+        QTest::newRow("38") << 38 << QRect(4800, 5880, 1695, 735);
+        QTest::newRow("41") << 41 << QRect(7080, 1560, 2535, 495);
+        QTest::newRow("Autres") << 78 << QRect(10080, 6240, 735, 375);
+    }
+    void labelsStandWhereTheLayoutPutsThem()
+    {
+        QFETCH(int, number);
+        QFETCH(QRect, twips);
+        QCOMPARE(label(windows().getWords(), number)->geometry(),
+                 geometry::rect(twips.left(), twips.top(), twips.width(), twips.height()));
+    }
+
+    void firstOpeningSelectsNothingAndEnterDoesNothing()
+    {
+        bool stillOpen = false;
+        withChooser([&](GetWords& chooser) {
+            QCOMPARE(chooser.SelectedTopic, -1);
+            QVERIFY(blueLabels(chooser).empty());
+            QVERIFY(!chooser.Command1->isEnabled());
+            QCOMPARE(chooser.focusWidget(), chooser.Command2);
+            QTest::keyClick(chooser.Command2, Qt::Key_Return);
+            QTest::keyClick(label(chooser, 3), Qt::Key_Enter);
+            stillOpen = chooser.isVisible();
+        });
+        QVERIFY(stillOpen);
+        QVERIFY(!state().setLoaded());
+        QVERIFY(!state().TopicCancelled);
+    }
+
+    void downThenEnterLoadsTheFirstTopicWithoutPaintingIt()
+    {
+        withChooser([&](GetWords& chooser) {
+            QTest::keyClick(chooser.Command2, Qt::Key_Down);
+            QCOMPARE(chooser.SelectedTopic, 0);
+            QVERIFY(blueLabels(chooser).empty());
+            QVERIFY(!chooser.Command1->isEnabled());
+            QTest::keyClick(chooser.Command2, Qt::Key_Return);
+            QVERIFY(!chooser.isVisible());
+        });
+        const SharedState& s = state();
+        QCOMPARE(s.TopicIndex, 0);
+        QCOMPARE(s.TopicTitle, QStringLiteral("Adjectifs (1)"));
+        QCOMPARE(s.SetWords[0], QStringLiteral("grand"));
+        QVERIFY(!s.TopicCancelled);
+    }
+
+    void upOrRightFromNothingLeaveNoTopicForEnter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Up") << int(Qt::Key_Up);
+        QTest::newRow("Right") << int(Qt::Key_Right);
+    }
+    void upOrRightFromNothingLeaveNoTopicForEnter()
+    {
+        QFETCH(int, key);
+        bool stillOpen = false;
+        withChooser([&](GetWords& chooser) {
+            QTest::keyClick(&chooser, Qt::Key(key));
+            QTest::keyClick(&chooser, Qt::Key_Return);
+            stillOpen = chooser.isVisible();
+        });
+        QVERIFY(stillOpen);
+        QVERIFY(!state().setLoaded());
+    }
+
+    void aClickPaintsOneLabelBlueAndOkLoadsIt()
+    {
+        withChooser([&](GetWords& chooser) {
+            QTest::mouseClick(label(chooser, 19), Qt::LeftButton);
+            QTest::mouseClick(label(chooser, 28), Qt::LeftButton);
+            QCOMPARE(blueLabels(chooser), std::set<int>{28});
+            QCOMPARE(chooser.SelectedTopic, 28);
+            QVERIFY(chooser.Command1->isEnabled());
+            chooser.Command1->click();
+        });
+        // The two-line label's title has a single space.
+        QCOMPARE(state().TopicTitle, QStringLiteral("La maison (intérieur)"));
+        QCOMPARE(state().TopicIndex, 28);
+        QVERIFY(state().setLoaded());
+    }
+
+    void aDoubleClickSelectsAndLoads()
+    {
+        bool painted = false;
+        withChooser([&](GetWords& chooser) {
+            QTest::mouseDClick(label(chooser, 19), Qt::LeftButton);
+            painted = blueLabels(chooser) == std::set<int>{19};
+        });
+        QVERIFY(painted);
+        QCOMPARE(state().TopicTitle, QStringLiteral("La ferme"));
+        QCOMPARE(state().SetFolderName, QStringLiteral("Farm"));
+    }
+
+    void cancelLoadsNothingAndKeepsTheLastTopic()
+    {
+        state().TopicIndex = 12;
+        withChooser([&](GetWords& chooser) {
+            QTest::mouseClick(label(chooser, 40), Qt::LeftButton);
+            chooser.Command2->click();
+        });
+        QVERIFY(state().TopicCancelled);
+        QVERIFY(!state().setLoaded());
+        QCOMPARE(state().TopicIndex, 12);
+    }
+
+    void escapeIsCancel()
+    {
+        withChooser([&](GetWords& chooser) { QTest::keyClick(&chooser, Qt::Key_Escape); });
+        QVERIFY(state().TopicCancelled);
+    }
+
+    void reopeningShowsTheTopicChosenLastAndEnterReloadsIt()
+    {
+        withChooser([&](GetWords& chooser) { QTest::mouseDClick(label(chooser, 75), Qt::LeftButton); });
+        state().SetWords[0].clear();
+        withChooser([&](GetWords& chooser) {
+            QCOMPARE(blueLabels(chooser), std::set<int>{75});
+            QCOMPARE(chooser.SelectedTopic, 75);
+            QVERIFY(chooser.Command1->isEnabled());
+            QTest::keyClick(&chooser, Qt::Key_Return);
+        });
+        QCOMPARE(state().TopicTitle, QStringLiteral("Le temps"));
+        QVERIFY(state().setLoaded());
+    }
+
+    void cancellingTheFileDialogOfAutresLeavesTheChooserOpen()
+    {
+        state().TopicIndex = 5;
+        bool stillOpen = false;
+        std::set<int> blue;
+        withChooser([&](GetWords& chooser) {
+            QTest::mouseDClick(label(chooser, OtherTopic), Qt::LeftButton);
+            stillOpen = chooser.isVisible();
+            blue = blueLabels(chooser);
+        });
+        QCOMPARE(env->fileDialogs.size(), 1);
+        QVERIFY(stillOpen);
+        QCOMPARE(blue, std::set<int>{OtherTopic});
+        QCOMPARE(state().TopicIndex, -1);
+        QVERIFY(!state().TopicCancelled);
+    }
+
+    void afterAutresTheNextOpeningSelectsNothing()
+    {
+        QTemporaryDir dir;
+        env->fileAnswers = {userFile(dir)};
+        state().TopicIndex = 5;
+        withChooser([&](GetWords& chooser) {
+            QTest::mouseClick(label(chooser, OtherTopic), Qt::LeftButton);
+            chooser.Command1->click();
+            QVERIFY(!chooser.isVisible());
+        });
+        QVERIFY(state().UserFileLoaded);
+        QCOMPARE(state().SetFolderName, QStringLiteral("Perso"));
+
+        withChooser([&](GetWords& chooser) {
+            QVERIFY(blueLabels(chooser).empty());
+            QCOMPARE(chooser.SelectedTopic, -1);
+            QVERIFY(!chooser.Command1->isEnabled());
+        });
+    }
+
+    void anUnusableUserFileClosesTheChooserWithNoSetLoaded()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Court.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("un\ndeux\n");
+        file.close();
+        env->fileAnswers = {path};
+        bool stillOpen = true;
+        withChooser([&](GetWords& chooser) {
+            QTest::mouseDClick(label(chooser, OtherTopic), Qt::LeftButton);
+            stillOpen = chooser.isVisible();
+        });
+        QVERIFY(!stillOpen);
+        QCOMPARE(env->messages, QStringList{QStringLiteral("  Invalid file ! ")});
+        QVERIFY(!state().setLoaded());
+        QVERIFY(!state().TopicCancelled);
+    }
+};
+
+QTEST_MAIN(TopicChooserTest)
+#include "test_topic_chooser.moc"
