@@ -21,18 +21,31 @@ ResultBox::ResultBox(int width, int height, LabelPlace label1, LabelPlace label2
     Command1->setDefault(true);
     setFixedSize(geometry::px(width), geometry::px(height));
     geometry::centreOnScreen(this, width, height);
+    m_place = pos();
+}
+
+void ResultBox::showEvent(QShowEvent* event)
+{
+    move(m_place);
+    QDialog::showEvent(event);
+}
+
+void ResultBox::hideEvent(QHideEvent* event)
+{
+    m_place = pos();
+    QDialog::hideEvent(event);
 }
 
 void ResultBox::placeOver(const QWidget& gameWindow, const QWidget& background, int xTwips, int yTwips)
 {
     const QPoint origin = gameWindow.mapToGlobal(background.pos());
-    move(origin.x() + geometry::px(xTwips), origin.y() + geometry::px(yTwips));
+    m_place = {origin.x() + geometry::px(xTwips), origin.y() + geometry::px(yTwips)};
 }
 
 void ResultBox::placeTopOver(const QWidget& gameWindow, const QWidget& background, int yTwips)
 {
     const QPoint origin = gameWindow.mapToGlobal(background.pos());
-    move(x(), origin.y() + geometry::px(yTwips));
+    m_place.setY(origin.y() + geometry::px(yTwips));
 }
 
 WinGame::WinGame()
@@ -53,7 +66,7 @@ void WinPoints::showEvent(QShowEvent* event)
 {
     // Label2 sizes itself to its text, growing from its left edge.
     Label2->adjustSize();
-    QDialog::showEvent(event);
+    ResultBox::showEvent(event);
 }
 
 void WinPoints::onContinue()

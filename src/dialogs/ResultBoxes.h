@@ -21,12 +21,19 @@ public:
     void placeTopOver(const QWidget& gameWindow, const QWidget& background, int yTwips);
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
     struct LabelPlace
     {
         int left, top, width, height;
     };
     ResultBox(int width, int height, LabelPlace label1, LabelPlace label2, const QString& label2Caption,
               const QString& buttonCaption, int buttonLeft, int buttonTop);
+
+private:
+    // Where the box shows next: centred at first, then wherever it was last placed or moved.
+    QPoint m_place;
 };
 
 // The end of a game, in every game.

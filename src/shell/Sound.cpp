@@ -2,6 +2,7 @@
 
 #include "shell/SharedState.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <QSoundEffect>
@@ -31,18 +32,33 @@ public:
         m_current->play();
     }
 
+    ~MultimediaOutput() override { delete m_current; }
+
 private:
     QPointer<QSoundEffect> m_current;
 };
 
 SoundOutput* replacement = nullptr;
 
+MultimediaOutput* real = nullptr;
+
+// The audio objects must go before the application object: the audio server's client
+// library aborts when it is torn down at exit.
+void releaseRealOutput()
+{
+    delete real;
+    real = nullptr;
+}
+
 SoundOutput& output()
 {
     if (replacement)
         return *replacement;
-    static MultimediaOutput real;
-    return real;
+    if (!real) {
+        real = new MultimediaOutput;
+        qAddPostRoutine(releaseRealOutput);
+    }
+    return *real;
 }
 
 } // namespace

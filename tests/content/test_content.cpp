@@ -1,0 +1,204 @@
+// The data the program ships: the catalogue of 78 topics, a picture and a card picture for
+// every word, a recording for every word and letter, the effect sounds and the music.
+
+#include "TestEnvironment.h"
+
+#include "shell/SharedState.h"
+#include "words/FieldReader.h"
+#include "words/TopicTable.h"
+#include "words/WordSet.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QtEndian>
+#include <QSet>
+#include <QTest>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+struct Topic
+{
+    QString title;
+    QString folder;
+    QStringList words;
+};
+
+QList<Topic> readCatalogue(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    FieldReader reader(decodeWindows1252(file.readAll()));
+    QList<Topic> topics;
+    while (!reader.atEnd()) {
+        Topic topic{reader.next(), reader.next(), {}};
+        for (int n = 0; n < 9 && !reader.atEnd(); ++n)
+            topic.words.append(reader.next());
+        topics.append(topic);
+    }
+    return topics;
+}
+
+struct Wav
+{
+    int channels = 0;
+    int rate = 0;
+    int bits = 0;
+    double seconds = 0;
+    double rms = 0; // 0..1
+};
+
+// A PCM WAV file's format and loudness; nothing when it is not one.
+std::optional<Wav> readWav(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    Wav wav;
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const QByteArray id = bytes.mid(at, 4);
+        const qsizetype size = u32(at + 4);
+        const qsizetype body = at + 8;
+        if (body + size > bytes.size())
+            return std::nullopt;
+        if (id == "fmt ") {
+            if (u16(body) != 1)
+                return std::nullopt; // not PCM
+            wav.channels = u16(body + 2);
+            wav.rate = static_cast<int>(u32(body + 4));
+            wav.bits = u16(body + 14);
+        } else if (id == "data") {
+            if (wav.bits != 16 || wav.channels < 1 || wav.rate < 1)
+                return std::nullopt;
+            const qsizetype samples = size / 2;
+            double sum = 0;
+            for (qsizetype i = 0; i < samples; ++i) {
+                const double v = qFromLittleEndian<qint16>(bytes.constData() + body + 2 * i) / 32768.0;
+                sum += v * v;
+            }
+            wav.seconds = double(samples) / wav.channels / wav.rate;
+            wav.rms = samples ? std::sqrt(sum / samples) : 0;
+            return wav;
+        }
+        at = body + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class ContentTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+    QList<Topic> topics;
+
+private Q_SLOTS:
+    void initTestCase() { topics = readCatalogue(QStringLiteral(LUDOMOT_DATA_DIR "Words_f.txt")); }
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void catalogueHoldsTheSeventyEightTopics()
+    {
+        QCOMPARE(topics.size(), BuiltInTopicCount);
+        QSet<QString> expected;
+        for (int i = 0; i < BuiltInTopicCount; ++i)
+            expected.insert(TopicTitleOf(i));
+        QSet<QString> titles;
+        QSet<QString> folders;
+        for (const Topic& topic : topics) {
+            titles.insert(topic.title);
+            folders.insert(topic.folder);
+            QCOMPARE(topic.words.size(), 9);
+            for (const QString& word : topic.words) {
+                QVERIFY2(!word.trimmed().isEmpty(), qPrintable(topic.title));
+                QVERIFY2(word.size() <= 22, qPrintable(word));
+            }
+            QCOMPARE(QSet<QString>(topic.words.begin(), topic.words.end()).size(), 9);
+        }
+        QCOMPARE(titles, expected);
+        QCOMPARE(folders.size(), BuiltInTopicCount);
+    }
+
+    void everyWordHasItsPictureAndCardPicture()
+    {
+        QStringList problems;
+        for (const Topic& topic : topics) {
+            for (int n = 0; n < 9; ++n) {
+                const QString base = state().PicturesFolder + topic.folder + u'/' + topic.folder + QString::number(n);
+                const QList<std::pair<QString, QSize>> pictures{{base + QStringLiteral(".jpg"), QSize(250, 180)},
+                                                                {base + QStringLiteral("a.jpg"), QSize(184, 138)}};
+                for (const auto& [path, size] : pictures) {
+                    QImageReader reader(path);
+                    const QImage image = reader.read();
+                    if (image.isNull() || image.size() != size)
+                        problems.append(path);
+                }
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    void everyTopicLoads()
+    {
+        for (int i = 0; i < BuiltInTopicCount; ++i) {
+            state().SetWords[0].clear();
+            state().TopicTitle = TopicTitleOf(i);
+            LoadTopic();
+            QVERIFY2(state().setLoaded(), qPrintable(state().TopicTitle));
+            QCOMPARE(state().WordCount, 9);
+        }
+        QVERIFY(env->messages.isEmpty());
+    }
+
+    void theGamesOwnPicturesDecode()
+    {
+        for (const char* name : {"santa fe stucco.bmp", "blue.jpg", "red.jpg", "question_mark.jpg", "menu.jpg",
+                                 "cover.jpg", "icon.png"}) {
+            QVERIFY2(!QImageReader(state().PicturesFolder + QLatin1String(name)).read().isNull(), name);
+        }
+    }
+
+    void everyWordHasARecording()
+    {
+        QStringList problems;
+        for (const Topic& topic : topics) {
+            for (int n = 0; n < 9; ++n) {
+                const QString path = state().SoundsFolder + topic.folder + u'/' + topic.folder + QString::number(n)
+                    + QStringLiteral(".wav");
+                const std::optional<Wav> wav = readWav(path);
+                if (!wav || wav->channels != 1 || wav->rate != 22050 || wav->seconds < 0.25 || wav->seconds > 4
+                    || wav->rms < 0.01)
+                    problems.append(path + u' ' + topic.words.value(n));
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    void lettersEffectsAndMusicDecode()
+    {
+        QStringList names;
+        for (int code = 'A'; code <= 'Z'; ++code)
+            names.append(QStringLiteral("Alphabet/Alphabet%1.wav").arg(code));
+        names << "dingdong.wav" << "error.wav" << "success.wav" << "laugh.wav" << "complete.wav" << "uhu.wav"
+              << "click.wav" << "Blank.wav" << "Music.wav";
+        for (const QString& name : names) {
+            const std::optional<Wav> wav = readWav(state().SoundsFolder + name);
+            QVERIFY2(wav && wav->seconds > 0, qPrintable(name));
+            QCOMPARE(wav->rms < 0.001, name == QStringLiteral("Blank.wav"));
+        }
+        const std::optional<Wav> music = readWav(state().SoundsFolder + QStringLiteral("Music.wav"));
+        QVERIFY(music->seconds < 16.05 && music->seconds > 15);
+    }
+};
+
+QTEST_MAIN(ContentTest)
+#include "test_content.moc"

@@ -1,0 +1,244 @@
+// Reading word files and loading a built-in topic from the catalogue.
+
+#include "TestEnvironment.h"
+
+#include "shell/SharedState.h"
+#include "words/FieldReader.h"
+#include "words/TopicTable.h"
+#include "words/WordSet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList allFields(const QString& text)
+{
+    FieldReader reader(text);
+    QStringList fields;
+    while (!reader.atEnd())
+        fields.append(reader.next());
+    return fields;
+}
+
+// A catalogue record: title, folder and nine words, one quoted field a line.
+QByteArray record(const QString& title, const QString& folder)
+{
+    QString text = QStringLiteral("\"%1\"\r\n\"%2\"\r\n").arg(title, folder);
+    for (int n = 0; n < 9; ++n)
+        text += QStringLiteral("\"%1 mot %2\"\r\n").arg(folder).arg(n);
+    return text.toLatin1();
+}
+
+} // namespace
+
+class LoadingTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<TestEnvironment> env;
+
+    QString app() const { return folder->path() + u'/'; }
+
+    void writeCatalogue(const QByteArray& bytes)
+    {
+        QFile file(app() + QStringLiteral("Words_f.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    void writePictures(const QString& setFolder, int count = 9)
+    {
+        QDir().mkpath(app() + QStringLiteral("Pictures/") + setFolder);
+        QImage picture(25, 18, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        for (int n = 0; n < count; ++n)
+            QVERIFY(picture.save(app() + QStringLiteral("Pictures/%1/%1%2.jpg").arg(setFolder).arg(n)));
+    }
+
+    void expectNoSetAfter(const QString& message)
+    {
+        QVERIFY(!state().setLoaded());
+        QCOMPARE(env->messages, QStringList{message});
+        QCOMPARE(env->beeps, 1);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        env = std::make_unique<TestEnvironment>(app());
+    }
+    void cleanup()
+    {
+        env.reset();
+        folder.reset();
+    }
+
+    void fieldReader_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("one a line, CRLF") << "un\r\ndeux\r\n" << QStringList{"un", "deux"};
+        QTest::newRow("comma ends a field") << "un,deux\ntrois" << QStringList{"un", "deux", "trois"};
+        QTest::newRow("blanks before a field skipped") << "   le chat,\t la vache" << QStringList{"le chat", "la vache"};
+        QTest::newRow("spaces after unquoted dropped") << "le chat   \nle chien " << QStringList{"le chat", "le chien"};
+        QTest::newRow("quoted keeps commas and spaces") << "\"oui, non \"\nfin" << QStringList{"oui, non ", "fin"};
+        QTest::newRow("text after closing quote ignored") << "\"a\" x,b" << QStringList{"a", "b"};
+        QTest::newRow("empty between commas") << "a,,b" << QStringList{"a", "", "b"};
+        QTest::newRow("comma at line end") << "a,\nb" << QStringList{"a", "b"};
+        QTest::newRow("blank lines hold no field") << "a\n\n   \nb\n\n" << QStringList{"a", "b"};
+        QTest::newRow("unclosed quote runs to the end") << "\"a,b" << QStringList{"a,b"};
+        QTest::newRow("nothing") << "" << QStringList{};
+    }
+    void fieldReader()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, fields);
+        QCOMPARE(allFields(text), fields);
+    }
+
+    void windows1252Decoding()
+    {
+        const QByteArray bytes("l\x92" "\xE9t\xE9 \x9C" "uf \x80", 11);
+        QCOMPARE(decodeWindows1252(bytes), QStringLiteral("l’été œuf €"));
+    }
+
+    void normaliseWord_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("capitals");
+        QTest::newRow("plain") << "le chat" << "le chat" << "LE CHAT";
+        QTest::newRow("curly apostrophe") << "l’arbre" << "l'arbre" << "L'ARBRE";
+        QTest::newRow("cedilla space digits") << "ça 12 va" << "ça 12 va" << "ÇA 12 VA";
+        QTest::newRow("accents") << "élève à l'été" << "élève à l'été" << "ÉLÈVE À L'ÉTÉ";
+        QTest::newRow("division sign too") << "÷" << "÷" << "×";
+        QTest::newRow("y diaeresis to sharp s") << "ÿ" << "ÿ" << "ß";
+        QTest::newRow("capitals and ß stay") << "ABC ß" << "ABC ß" << "ABC ß";
+        QTest::newRow("œ is below 224") << "œuf" << "œuf" << "œUF";
+    }
+    void normaliseWord()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, shown);
+        QFETCH(QString, capitals);
+        const NormalisedWord result = NormaliseWord(word);
+        QCOMPARE(result.shown, shown);
+        QCOMPARE(result.capitals, capitals);
+    }
+
+    void titlesOfTheTwoLineLabelsHaveOneSpace()
+    {
+        QCOMPARE(TopicTitleOf(28), QStringLiteral("La maison (intérieur)"));
+        QCOMPARE(topicLabel(28).caption, QStringLiteral("La maison") + QString(16, u' ') + QStringLiteral("(intérieur)"));
+        QCOMPARE(TopicTitleOf(43), QStringLiteral("La chambre des enfants"));
+        QCOMPARE(TopicTitleOf(27), QStringLiteral("l'horreur"));
+        const QList<int> twoLine{28, 29, 30, 31, 38, 39, 43, 50, 53};
+        for (int i = 0; i < BuiltInTopicCount; ++i) {
+            QCOMPARE(TopicTitleOf(i) == topicLabel(i).caption, !twoLine.contains(i));
+            QVERIFY(!TopicTitleOf(i).contains(QStringLiteral("  ")));
+        }
+        QCOMPARE(topicLabel(10).toolTip, QStringLiteral(" Clothes (3)"));
+        QCOMPARE(topicLabel(OtherTopic).caption, QStringLiteral("Autres"));
+    }
+
+    void loadsTheRecordWithTheExactTitleEvenWhenLast_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("28 by its single-space title") << 28 << "Inside";
+        QTest::newRow("27 by l'horreur") << 27 << "Horror";
+    }
+    void loadsTheRecordWithTheExactTitleEvenWhenLast()
+    {
+        QFETCH(int, topic);
+        QFETCH(QString, folder);
+        // Decoys first: the label's caption with its run of spaces, and a capital L.
+        writeCatalogue(record(topicLabel(28).caption, QStringLiteral("Decoy1")) + record(QStringLiteral("L'horreur"), QStringLiteral("Decoy2"))
+                       + record(TopicTitleOf(topic == 28 ? 27 : 28), QLatin1String(topic == 28 ? "Horror" : "Inside"))
+                       + record(TopicTitleOf(topic), folder));
+        writePictures(folder);
+        state().UserFileLoaded = true;
+        state().TopicTitle = TopicTitleOf(topic);
+
+        LoadTopic();
+
+        QVERIFY(env->messages.isEmpty());
+        QCOMPARE(state().SetFolderName, folder);
+        QCOMPARE(state().WordCount, 9);
+        QVERIFY(!state().UserFileLoaded);
+        QCOMPARE(state().SetWords[0], folder + QStringLiteral(" mot 0"));
+        QCOMPARE(state().SetWords[8], folder + QStringLiteral(" mot 8"));
+        QCOMPARE(state().SetWordsUpper[8], folder.toUpper() + QStringLiteral(" MOT 8"));
+        QCOMPARE(state().WordFilePath, app() + QStringLiteral("Words_f.txt"));
+    }
+
+    void curlyApostropheInTheCatalogueLoadsAsAnApostrophe()
+    {
+        QByteArray bytes = record(QStringLiteral("Le jardin"), QStringLiteral("Garden"));
+        bytes.replace("Garden mot 3", "l\x92" "arbre");
+        writeCatalogue(bytes);
+        writePictures(QStringLiteral("Garden"));
+        state().TopicTitle = QStringLiteral("Le jardin");
+        LoadTopic();
+        QCOMPARE(state().SetWords[3], QStringLiteral("l'arbre"));
+        QCOMPARE(state().SetWordsUpper[3], QStringLiteral("L'ARBRE"));
+    }
+
+    void failuresLeaveNoSetAndSayWhy()
+    {
+        // No catalogue at all.
+        state().SetWords[0] = QStringLiteral("le chat");
+        state().TopicTitle = QStringLiteral("Le jardin");
+        LoadTopic();
+        expectNoSetAfter(QStringLiteral("  Invalid file ! "));
+    }
+
+    void aTitleNotInTheCatalogueLeavesNoSet()
+    {
+        writeCatalogue(record(QStringLiteral("Le jardin"), QStringLiteral("Garden")));
+        state().SetWords[0] = QStringLiteral("le chat");
+        state().TopicTitle = QStringLiteral("Le zoo (1)");
+        LoadTopic();
+        expectNoSetAfter(QStringLiteral("  Invalid file ! "));
+    }
+
+    void aRecordCutShortIsAnInvalidFile()
+    {
+        QByteArray bytes = record(QStringLiteral("Le jardin"), QStringLiteral("Garden"));
+        bytes.chop(bytes.size() - bytes.indexOf("Garden mot 5"));
+        writeCatalogue(bytes);
+        state().TopicTitle = QStringLiteral("Le jardin");
+        LoadTopic();
+        expectNoSetAfter(QStringLiteral("  Invalid file ! "));
+    }
+
+    void aMissingOrBrokenPictureLeavesNoSet_data()
+    {
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("missing") << false;
+        QTest::newRow("not a picture") << true;
+    }
+    void aMissingOrBrokenPictureLeavesNoSet()
+    {
+        QFETCH(bool, broken);
+        writeCatalogue(record(QStringLiteral("Le jardin"), QStringLiteral("Garden")));
+        writePictures(QStringLiteral("Garden"), broken ? 9 : 8);
+        if (broken) {
+            QFile picture(app() + QStringLiteral("Pictures/Garden/Garden4.jpg"));
+            QVERIFY(picture.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            picture.write("not a jpeg at all");
+        }
+        state().TopicTitle = QStringLiteral("Le jardin");
+        LoadTopic();
+        expectNoSetAfter(QStringLiteral("  Picture(s) not found ! "));
+    }
+};
+
+QTEST_MAIN(LoadingTest)
+#include "test_loading.moc"

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs Ludomot on Debian 12.
+#
+#   tools/dev.sh play           install what is missing, build, start the game
+#   tools/dev.sh test           install what is missing, build, run every test headless
+#   tools/dev.sh test-sanitize  the same tests in a build with AddressSanitizer and UBSan
+#
+# Installing needs root, or sudo for a normal user.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+top=$PWD
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-multimedia-dev libgl-dev
+  fonts-comic-neue fonts-liberation2 fonts-dejavu-core
+)
+test_packages=(pulseaudio pulseaudio-utils)
+
+install_missing() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  local dir=$1; shift
+  cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}
+
+run_tests() {
+  local dir=$1
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+}
+
+case "${1:-}" in
+  play)
+    install_missing "${packages[@]}"
+    build "$top/build" -DLUDOMOT_TESTS=OFF
+    exec "$top/build/bin/ludomot"
+    ;;
+  test)
+    install_missing "${packages[@]}" "${test_packages[@]}"
+    build "$top/build"
+    run_tests "$top/build"
+    ;;
+  test-sanitize)
+    install_missing "${packages[@]}" "${test_packages[@]}"
+    build "$top/build-sanitize" -DLUDOMOT_SANITIZE=ON
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests "$top/build-sanitize"
+    ;;
+  *)
+    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+    exit 2
+    ;;
+esac
