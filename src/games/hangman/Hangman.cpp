@@ -1,10 +1,324 @@
 #include "games/hangman/Hangman.h"
 
+#include "dialogs/ResultBoxes.h"
+#include "games/hangman/HangmanRules.h"
+#include "games/hangman/ShapeCanvas.h"
+#include "shell/Geometry.h"
+#include "shell/Platform.h"
+#include "shell/Random.h"
 #include "shell/SharedState.h"
+#include "shell/Sound.h"
+#include "shell/Widgets.h"
+#include "shell/Windows.h"
+#include "words/TopicTable.h"
+#include "words/WordSet.h"
 
-Hangman::Hangman() : SoloGame(HangmanGame)
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+constexpr int PatternStartPoints = 20;
+constexpr int PatternWidthLimit = 8415;
+
+void playEffect(const QString& name)
 {
-    connect(&Timer1, &Timer::tick, this, &Hangman::onTimer1);
+    if (state().SoundEffectsOn)
+        PlaySound(name);
 }
 
-void Hangman::onTimer1() { Timer1.setEnabled(false); }
+// A picture box with a sunken border and the window colours.
+void givePictureBoxLook(QFrame* box)
+{
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setLineWidth(2);
+    setBackColour(box, Qt::white);
+}
+
+} // namespace
+
+Hangman::Hangman()
+    : SoloGame(HangmanGame), Keyboard(OnScreenKeyboard::Owner::Hangman, Background),
+      Picture1(Keyboard.letterPanel), Letter(Keyboard.Letter)
+{
+    HangmanFrame = new ShapeCanvas(Background);
+    givePictureBoxLook(HangmanFrame);
+    geometry::place(HangmanFrame, 2880, 1320, 3735, 2730);
+    drawGallows(*HangmanFrame);
+    const GrowingMan growing = makeGrowingMan(*HangmanFrame);
+    Man[0] = growing.panel;
+    Head = growing.Head;
+    Face = growing.Face;
+    HangHim = growing.HangHim;
+    for (int pose = 1; pose <= SwingPoseCount; ++pose)
+        Man[pose] = makeSwingPose(*HangmanFrame, pose);
+    for (ShapeCanvas* man : Man)
+        man->hide();
+
+    PictureBox = new QLabel(Background);
+    givePictureBoxLook(PictureBox);
+    PictureBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    geometry::place(PictureBox, 7260, 1320, 4020, 2730);
+    // The labels stand in the box's client area, inside its border.
+    const int border = geometry::twips(PictureBox->frameWidth());
+    Label2 = makeLabel(PictureBox, QStringLiteral("Thème: "), comicSans(18, true), border + 120, border + 600,
+                       1335, 735);
+    Label3 = makeLabel(PictureBox, QString(), comicSans(18, true), border + 120, border + 1320, 3735, 1200,
+                       Qt::AlignHCenter | Qt::AlignTop);
+    Label3->setWordWrap(true);
+    Label2->hide();
+    Label3->hide();
+
+    Label1 = makeLabel(Background, QString(), designFont(QStringLiteral("Courier New"), 20.25, true), 2880, 4440,
+                       8415, 495, Qt::AlignCenter);
+    setBackColour(Label1, Qt::white);
+    Label4 = makeLabel(Background, QString(), designFont(QStringLiteral("Courier New"), PatternStartPoints, true),
+                       2640, 240, 0, 0);
+    Label4->hide();
+
+    Command1 = makeButton(Background, QStringLiteral("Commencer"), ButtonTeal, comicSans(14.25), 6000, 7200, 1875,
+                          615, QStringLiteral(" Start "));
+    Command2 = makeButton(Background, QStringLiteral("Arrêter"), ButtonTeal, comicSans(14.25), 6000, 8040, 1875,
+                          615, QStringLiteral(" Stop "));
+    Command2->hide();
+
+    connect(&Timer1, &Timer::tick, this, &Hangman::onTimer1);
+    connect(Command1, &QPushButton::clicked, this, &Hangman::onStart);
+    connect(Command2, &QPushButton::clicked, this, &Hangman::ResetScreen);
+    connect(&Letter, &KeyArray::clicked, this, &Hangman::onLetterPress);
+    connect(&TimerVoice, &Timer::tick, this, &Hangman::onTimerVoice);
+    connect(&TimerCheck, &Timer::tick, this, &Hangman::onTimerCheck);
+    connect(&TimerEndGame, &Timer::tick, this, &Hangman::onTimerEndGame);
+    connect(&TimerFinal, &Timer::tick, this, &Hangman::onTimerFinal);
+    connect(&TimerSwing, &Timer::tick, this, &Hangman::onTimerSwing);
+}
+
+void Hangman::onTimer1() { ResetScreen(); }
+
+void Hangman::ResetScreen()
+{
+    for (Timer* timer : {&Timer1, &TimerCheck, &TimerEndGame, &TimerFinal, &TimerSwing, &TimerVoice})
+        timer->setEnabled(false);
+    LabelLetterKeys();
+    Head->setVisible(false);
+    for (CanvasShape* part : Face)
+        part->setVisible(false);
+    for (CanvasShape* part : HangHim)
+        part->setVisible(false);
+    for (ShapeCanvas* man : Man)
+        man->hide();
+    state().AwaitingMove = false;
+    for (const auto& [code, key] : Letter.keys())
+        key->setEnabled(true);
+    PictureBox->clear();
+    Label1->clear();
+    Label3->clear();
+    Label2->hide();
+    Label3->hide();
+    for (QPushButton* button : {Command1, Command5, Command7, Command8})
+        button->show();
+    Command2->hide();
+    Command1->setFocus();
+}
+
+void Hangman::LabelLetterKeys() { Keyboard.LabelLetterKeys(); }
+
+void Hangman::onStart()
+{
+    TimerSwing.setEnabled(false);
+    for (QPushButton* button : {Command1, Command5, Command7, Command8})
+        button->hide();
+    Command2->show();
+    for (const auto& [code, key] : Letter.keys())
+        key->setEnabled(true);
+    Background->setFocus();
+    NewWord();
+}
+
+void Hangman::NewWord()
+{
+    SharedState& s = state();
+    s.UserFileLoaded = false;
+    if (!drawTopicAndWord()) {
+        // The user has been told what went wrong; there is no word to play.
+        ResetScreen();
+        return;
+    }
+    HiddenWord = s.CapitalLetters ? s.SetWordsUpper[WordNumber] : s.SetWords[WordNumber];
+    ShownWord = PatternOf(HiddenWord);
+    Misses = 0;
+    Man[0]->show();
+    s.TopicTitle = ShortTopicTitle(s.TopicTitle);
+    Label3->setText(s.TopicTitle);
+    Label2->show();
+    Label3->show();
+    ShowPattern();
+    s.AwaitingMove = true;
+}
+
+bool Hangman::drawTopicAndWord()
+{
+    SharedState& s = state();
+    // A word with no letter to find would show complete from the start and could never be
+    // won, so such words are passed over; a catalogue made only of them is not usable.
+    for (int attempt = 0; attempt < BuiltInTopicCount; ++attempt) {
+        s.TopicTitle = TopicTitleOf(RandomInt(BuiltInTopicCount));
+        LoadTopic();
+        if (!s.setLoaded())
+            return false;
+        WordNumber = DrawPlayableWord([&s](int n) { return s.SetWords[n]; }, s.WordCount);
+        if (WordNumber >= 0)
+            return true;
+    }
+    ReportSetError(InvalidFileMessage);
+    return false;
+}
+
+int Hangman::patternWidthTwips(int points)
+{
+    Label4->setFont(designFont(QStringLiteral("Courier New"), points, true));
+    Label4->setText(SpacedWord);
+    Label4->adjustSize();
+    return geometry::twips(Label4->width());
+}
+
+void Hangman::ShowPattern()
+{
+    SpacedWord = SpacedPattern(ShownWord);
+    const int points =
+        FitFontSize(PatternStartPoints, PatternWidthLimit, [this](int size) { return patternWidthTwips(size); });
+    const QFont font = designFont(QStringLiteral("Courier New"), points, true);
+    Label4->setFont(font);
+    Label4->adjustSize();
+    Label1->setFont(font);
+    Label1->setText(SpacedWord);
+}
+
+void Hangman::onLetterPress(int code)
+{
+    HangmanFrame->setFocus();
+    LastLetter = code;
+    TimerVoice.setEnabled(true);
+    SharedState& s = state();
+    if (s.AwaitingMove) {
+        s.AwaitingMove = false;
+        TimerCheck.setEnabled(true);
+    }
+}
+
+void Hangman::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (typed.size() != 1) {
+        SoloGame::keyPressEvent(event);
+        return;
+    }
+    int code = typed.at(0).unicode();
+    if (code >= 'a' && code <= 'z')
+        code -= 32;
+    if (code < 'A' || code > 'Z') {
+        SoloGame::keyPressEvent(event);
+        return;
+    }
+    // A used key is disabled and its letter is not taken again.
+    if (Letter[code]->isEnabled())
+        Letter[code]->click();
+    event->accept();
+}
+
+void Hangman::onTimerVoice()
+{
+    TimerVoice.setEnabled(false);
+    PlaySound(QStringLiteral("Alphabet/Alphabet%1.wav").arg(LastLetter));
+}
+
+void Hangman::onTimerCheck()
+{
+    TimerCheck.setEnabled(false);
+    CheckLetter();
+}
+
+void Hangman::CheckLetter()
+{
+    SharedState& s = state();
+    const int letter = LastLetter;
+    if (RevealLetter(HiddenWord, ShownWord, letter)) {
+        ShowPattern();
+        playEffect(QStringLiteral("dingdong.wav"));
+        if (ShownWord == HiddenWord)
+            TimerEndGame.setEnabled(true);
+        else
+            s.AwaitingMove = true;
+    } else {
+        playEffect(QStringLiteral("error.wav"));
+        ++Misses;
+        DrawNextStage();
+        if (Misses < MissesToLose)
+            s.AwaitingMove = true;
+    }
+    Letter[letter]->setEnabled(false);
+}
+
+void Hangman::DrawNextStage()
+{
+    if (Misses == 1) {
+        Head->setVisible(true);
+        for (CanvasShape* part : Face)
+            part->setVisible(true);
+    } else if (Misses >= 2 && Misses <= MissesToLose) {
+        HangHim[Misses - 2]->setVisible(true);
+    }
+    if (Misses == MissesToLose) {
+        SwingStep = 0;
+        TimerSwing.setEnabled(true);
+        TimerEndGame.setEnabled(true);
+    }
+}
+
+void Hangman::onTimerSwing()
+{
+    const SwingMove move = SwingMoveAt(SwingStep);
+    Man[move.hide]->hide();
+    Man[move.show]->show();
+    SwingStep = (SwingStep + 1) % SwingSteps;
+}
+
+void Hangman::onTimerEndGame()
+{
+    TimerEndGame.setEnabled(false);
+    SharedState& s = state();
+    s.AwaitingMove = false;
+    ShownWord = HiddenWord;
+    ShowPattern();
+    Label2->hide();
+    Label3->hide();
+    s.ScratchPath = wordPicturePath(WordNumber);
+    PictureBox->setPixmap(QPixmap(s.ScratchPath));
+    PlaySound(builtInSoundName(WordNumber));
+    TimerFinal.setEnabled(true);
+}
+
+void Hangman::onTimerFinal()
+{
+    TimerFinal.setEnabled(false);
+    WinGame& box = windows().winGame();
+    QPalette palette = box.Label2->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    box.Label2->setPalette(palette);
+    if (Misses >= MissesToLose) {
+        box.Label2->setText(QStringLiteral("Tu perds !"));
+        box.Label2->setToolTip(QStringLiteral(" You lose ! "));
+        playEffect(QStringLiteral("laugh.wav"));
+    } else {
+        box.Label2->setText(QStringLiteral("Tu gagnes !"));
+        box.Label2->setToolTip(QStringLiteral(" You win ! "));
+        playEffect(QStringLiteral("success.wav"));
+    }
+    box.Label1->clear();
+    box.Label1->setToolTip(QString());
+    box.placeOver(*this, *Background, 6960 - geometry::twips(box.width()) / 2, 5640);
+    platform::showModal(box);
+    ResetScreen();
+}

@@ -1,0 +1,92 @@
+#include "games/hangman/HangmanRules.h"
+
+#include "shell/Random.h"
+
+#include <QStringList>
+#include <algorithm>
+
+QString ShortTopicTitle(const QString& title)
+{
+    static const QStringList numberedEndings = {QStringLiteral("(1)"), QStringLiteral("(2)"),
+                                                QStringLiteral("(3)"), QStringLiteral("(4)"),
+                                                QStringLiteral("(5)")};
+    const QString ending = title.right(3);
+    if (numberedEndings.contains(ending))
+        return title.left(title.size() - 4);
+    if (ending == QStringLiteral(" 1)") || ending == QStringLiteral(" 2)"))
+        return title.left(title.size() - 3) + u')';
+    const QString numbers = QStringLiteral("Les nombres");
+    if (title.left(11) == numbers)
+        return numbers;
+    return title;
+}
+
+bool isLetterToFind(QChar c)
+{
+    const char16_t code = c.unicode();
+    return (code >= u'A' && code <= u'Z') || (code >= u'a' && code <= u'z');
+}
+
+QString PatternOf(const QString& word)
+{
+    QString pattern = word;
+    for (QChar& c : pattern) {
+        if (isLetterToFind(c))
+            c = u'-';
+    }
+    return pattern;
+}
+
+bool hasLetterToFind(const QString& word) { return std::any_of(word.begin(), word.end(), isLetterToFind); }
+
+bool RevealLetter(const QString& hidden, QString& shown, int capital)
+{
+    bool found = false;
+    for (qsizetype k = 0; k < hidden.size() && k < shown.size(); ++k) {
+        const int code = hidden.at(k).unicode();
+        if (code == capital || code == capital + 32) {
+            shown[k] = hidden.at(k);
+            found = true;
+        }
+    }
+    return found;
+}
+
+QString SpacedPattern(const QString& shown)
+{
+    QString spaced;
+    spaced.reserve(shown.size() * 2);
+    for (QChar c : shown) {
+        spaced.append(c);
+        spaced.append(u' ');
+    }
+    return spaced;
+}
+
+int FitFontSize(int startPoints, int limitTwips, const std::function<int(int points)>& widthAt)
+{
+    int points = startPoints;
+    while (points > 1 && widthAt(points) >= limitTwips)
+        --points;
+    return points;
+}
+
+SwingMove SwingMoveAt(int step)
+{
+    // Out to one side and back, then out to the other and back.
+    static const SwingMove moves[SwingSteps] = {{0, 1}, {1, 2}, {2, 1}, {1, 0}, {0, 3}, {3, 4}, {4, 3}, {3, 0}};
+    return moves[step % SwingSteps];
+}
+
+int DrawPlayableWord(const std::function<QString(int)>& wordAt, int count)
+{
+    bool anyPlayable = false;
+    for (int n = 0; n < count && !anyPlayable; ++n)
+        anyPlayable = hasLetterToFind(wordAt(n));
+    if (!anyPlayable)
+        return -1;
+    int n = RandomInt(count);
+    while (!hasLetterToFind(wordAt(n)))
+        n = RandomInt(count);
+    return n;
+}

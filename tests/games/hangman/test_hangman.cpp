@@ -1,0 +1,484 @@
+// The hangman screen played on the virtual clock with scripted draws, on a small catalogue
+// of our own whose words show each rule.
+
+#include "TestEnvironment.h"
+
+#include "dialogs/ResultBoxes.h"
+#include "games/hangman/Hangman.h"
+#include "games/hangman/ShapeCanvas.h"
+#include "shell/Geometry.h"
+#include "shell/SharedState.h"
+#include "shell/Windows.h"
+#include "words/TopicTable.h"
+#include "words/WordSet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+
+namespace {
+
+constexpr int TopicsWithPictures = 3;
+constexpr int TopicWithoutPictures = 3;
+
+const QStringList defaultWords = {"le chat", "banane", "Papa", "l'été", "anticonstitutionnellement",
+                                  "grand-père", "à 12", "zoo", "kiwi"};
+
+QString folderOf(int topic) { return QStringLiteral("Set%1").arg(topic); }
+
+// The draw that picks topic t of the 78, or word n of nine.
+double topicDraw(int t) { return (t + 0.5) / BuiltInTopicCount; }
+double wordDraw(int n) { return (n + 0.5) / WordsPerSet; }
+
+void touch(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+class HangmanTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    std::unique_ptr<TestEnvironment> env;
+
+    QString appFolder() const { return folder.path() + u'/'; }
+
+    // Topics 0 to 3 of the catalogue, with the default words unless a test gives its own.
+    void writeCatalogue(const std::map<int, QStringList>& words = {})
+    {
+        QByteArray text;
+        for (int t = 0; t <= TopicWithoutPictures; ++t) {
+            QStringList record = {TopicTitleOf(t), folderOf(t)};
+            record += words.count(t) ? words.at(t) : defaultWords;
+            for (const QString& field : record)
+                text += '"' + field.toLatin1() + "\"\r\n";
+        }
+        QFile file(appFolder() + QStringLiteral("Words_f.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    Hangman& screen() { return windows().hangman(); }
+
+    // Opens the screen as the menu does and starts a game on word n of topic t; any further
+    // draws follow.
+    Hangman& started(int topic, int word, std::vector<double> furtherDraws = {})
+    {
+        Hangman& h = screen();
+        state().CurrentGame = HangmanGame;
+        h.Timer1.setEnabled(true);
+        h.show();
+        env->clock.advance(20);
+        std::vector<double> draws = {topicDraw(topic), wordDraw(word)};
+        draws.insert(draws.end(), furtherDraws.begin(), furtherDraws.end());
+        env->scriptRandom(draws);
+        h.Command1->click();
+        return h;
+    }
+
+    // A click of a letter key and its judgement.
+    void press(char letter)
+    {
+        screen().Letter[letter]->click();
+        env->clock.advance(900);
+    }
+
+    void typeOnKeyboard(char key) { QTest::keyClick(screen().HangmanFrame, key); }
+
+    int partsShown()
+    {
+        Hangman& h = screen();
+        int shown = h.Head->isVisible() ? 1 : 0;
+        for (CanvasShape* part : h.HangHim)
+            shown += part->isVisible() ? 1 : 0;
+        return shown;
+    }
+
+    int poseShown()
+    {
+        int shown = -1;
+        for (int k = 0; k < 5; ++k) {
+            if (screen().Man[k]->isVisibleTo(screen().HangmanFrame)) {
+                if (shown != -1)
+                    return -2; // two at once
+                shown = k;
+            }
+        }
+        return shown;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        QImage picture(25, 18, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        for (int t = 0; t < TopicsWithPictures; ++t) {
+            QDir().mkpath(appFolder() + QStringLiteral("Pictures/") + folderOf(t));
+            for (int n = 0; n < WordsPerSet; ++n) {
+                const QString name = folderOf(t) + u'/' + folderOf(t) + QString::number(n);
+                QVERIFY(picture.save(appFolder() + QStringLiteral("Pictures/") + name + QStringLiteral(".jpg")));
+                touch(appFolder() + QStringLiteral("Sounds/") + name + QStringLiteral(".wav"));
+            }
+        }
+        for (int c = 'A'; c <= 'Z'; ++c)
+            touch(appFolder() + QStringLiteral("Sounds/Alphabet/Alphabet%1.wav").arg(c));
+        for (const char* effect : {"dingdong.wav", "error.wav", "success.wav", "laugh.wav"})
+            touch(appFolder() + QStringLiteral("Sounds/") + QLatin1String(effect));
+    }
+
+    void init()
+    {
+        writeCatalogue();
+        env = std::make_unique<TestEnvironment>(appFolder());
+    }
+    void cleanup() { env.reset(); }
+
+    void theReadyStateShowsOnlyTheGallows()
+    {
+        Hangman& h = screen();
+        h.Timer1.setEnabled(true);
+        h.show();
+        env->clock.advance(20);
+        QVERIFY(!h.Timer1.isEnabled());
+        QCOMPARE(poseShown(), -1);
+        QVERIFY(h.Command1->isVisible() && h.Command5->isVisible() && h.Command7->isVisible());
+        QVERIFY(h.Command8->isVisible());
+        QVERIFY(!h.Command2->isVisible());
+        QVERIFY(h.Picture1->isVisible());
+        QCOMPARE(h.Letter['A']->text(), QStringLiteral("a"));
+        QVERIFY(!state().AwaitingMove);
+    }
+
+    void aGameShowsTheTopicAndThePattern_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("word");
+        QTest::addColumn<bool>("capitals");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("firstKey");
+        QTest::newRow("a space is a wide gap") << 0 << 0 << false << "- -   - - - - " << "Adjectifs" << "a";
+        QTest::newRow("apostrophe and accents given") << 1 << 3 << false << "- ' é - é " << "Adjectifs" << "a";
+        QTest::newRow("capitals") << 2 << 5 << true << "- - - - - - - È - - " << "Adjectifs" << "A";
+    }
+
+    void aGameShowsTheTopicAndThePattern()
+    {
+        QFETCH(int, topic);
+        QFETCH(int, word);
+        QFETCH(bool, capitals);
+        QFETCH(QString, pattern);
+        QFETCH(QString, hint);
+        QFETCH(QString, firstKey);
+        state().CapitalLetters = capitals;
+        Hangman& h = started(topic, word);
+        QCOMPARE(h.Label1->text(), pattern);
+        QCOMPARE(h.Label3->text(), hint);
+        QCOMPARE(state().TopicTitle, hint);
+        QVERIFY(h.Label2->isVisible() && h.Label3->isVisible());
+        QCOMPARE(h.Letter['A']->text(), firstKey);
+        QVERIFY(state().AwaitingMove);
+        QVERIFY(h.Command2->isVisible());
+        for (QPushButton* hidden : {h.Command1, h.Command5, h.Command7, h.Command8})
+            QVERIFY(!hidden->isVisible());
+        QCOMPARE(poseShown(), 0);
+        QCOMPARE(partsShown(), 0);
+    }
+
+    void oneRightPressRevealsTheLetterEverywhereInItsOwnCase_data()
+    {
+        QTest::addColumn<int>("word");
+        QTest::addColumn<bool>("capitals");
+        QTest::addColumn<char>("letter");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("repeated letter") << 1 << false << 'N' << "- - n - n - ";
+        QTest::newRow("both cases with small letters") << 2 << false << 'P' << "P - p - ";
+        QTest::newRow("capitals") << 2 << true << 'P' << "P - P - ";
+    }
+
+    void oneRightPressRevealsTheLetterEverywhereInItsOwnCase()
+    {
+        QFETCH(int, word);
+        QFETCH(bool, capitals);
+        QFETCH(char, letter);
+        QFETCH(QString, pattern);
+        state().CapitalLetters = capitals;
+        Hangman& h = started(0, word);
+        h.Letter[letter]->click();
+        env->clock.advance(200);
+        QCOMPARE(env->lastSound(), QStringLiteral("Alphabet/Alphabet%1.wav").arg(int(letter)));
+        QVERIFY(!state().AwaitingMove); // waiting for the judgement
+        env->clock.advance(699);
+        QVERIFY(h.Letter[letter]->isEnabled());
+        env->clock.advance(1);
+        QCOMPARE(h.Label1->text(), pattern);
+        QCOMPARE(env->lastSound(), QStringLiteral("dingdong.wav"));
+        QVERIFY(!h.Letter[letter]->isEnabled());
+        QVERIFY(state().AwaitingMove);
+        QCOMPARE(h.Misses, 0);
+    }
+
+    void eightMissesDrawEveryPartInOrderAndLose()
+    {
+        Hangman& h = started(0, 1); // banane
+        const char misses[] = "QWXYZKJH";
+        for (int m = 1; m <= 8; ++m) {
+            press(misses[m - 1]);
+            QCOMPARE(env->lastSound(), QStringLiteral("error.wav"));
+            QCOMPARE(h.Misses, m);
+            QVERIFY(h.Head->isVisible());
+            for (CanvasShape* face : h.Face)
+                QVERIFY(face->isVisible());
+            for (int k = 0; k < 7; ++k)
+                QCOMPARE(h.HangHim[k]->isVisible(), k < m - 1);
+            QCOMPARE(state().AwaitingMove, m < 8);
+            QCOMPARE(h.TimerSwing.isEnabled(), m == 8);
+        }
+
+        // The man swings out and back both ways, one pose at a time.
+        const int poses[] = {1, 2, 1, 0, 3, 4, 3, 0, 1};
+        for (int pose : poses) {
+            env->clock.advance(200);
+            QCOMPARE(poseShown(), pose);
+        }
+        // 1800 ms after the eighth miss the word shows whole, with its picture and voice.
+        env->clock.advance(1200 - 9 * 200 + 600);
+        QCOMPARE(h.Label1->text(), QStringLiteral("b a n a n e "));
+        QVERIFY(!h.PictureBox->pixmap().isNull());
+        QVERIFY(!h.Label2->isVisible() && !h.Label3->isVisible());
+        QCOMPARE(env->lastSound(), QStringLiteral("Set0/Set01.wav"));
+
+        QString verdict, tip;
+        int posesDuringTheBox = 0;
+        env->responders.push_back([&](QDialog& dialog) {
+            auto& box = static_cast<WinGame&>(dialog);
+            verdict = box.Label2->text();
+            tip = box.Label2->toolTip();
+            QVERIFY(box.Label1->text().isEmpty());
+            QCOMPARE(env->lastSound(), QStringLiteral("laugh.wav"));
+            const int before = poseShown();
+            env->clock.advance(200); // the swing goes on beneath the box
+            posesDuringTheBox = poseShown() != before ? 1 : 0;
+        });
+        env->clock.advance(1800);
+        QCOMPARE(env->modalsShown, QStringList{QStringLiteral("WinGame")});
+        QCOMPARE(verdict, QStringLiteral("Tu perds !"));
+        QCOMPARE(tip, QStringLiteral(" You lose ! "));
+        QCOMPARE(posesDuringTheBox, 1);
+
+        // OK leads back to the ready state.
+        QVERIFY(!h.TimerSwing.isEnabled());
+        QCOMPARE(poseShown(), -1);
+        QCOMPARE(partsShown(), 0);
+        QVERIFY(h.Command1->isVisible() && !h.Command2->isVisible());
+        QVERIFY(h.PictureBox->pixmap().isNull());
+        QVERIFY(h.Letter['Q']->isEnabled());
+    }
+
+    void sevenMissesCanStillWin()
+    {
+        Hangman& h = started(0, 7); // zoo
+        for (char miss : QByteArray("ABCDEFG"))
+            press(miss);
+        QCOMPARE(h.Misses, 7);
+        QVERIFY(state().AwaitingMove);
+        press('Z');
+        press('O');
+        QCOMPARE(h.Label1->text(), QStringLiteral("z o o "));
+        QVERIFY(!state().AwaitingMove);
+        QVERIFY(!h.TimerSwing.isEnabled());
+
+        QString verdict, tip;
+        QPoint boxAt, expectedAt;
+        env->responders.push_back([&](QDialog& dialog) {
+            auto& box = static_cast<WinGame&>(dialog);
+            verdict = box.Label2->text();
+            tip = box.Label2->toolTip();
+            boxAt = box.pos();
+            const QPoint origin = h.mapToGlobal(h.Background->pos());
+            expectedAt = origin + QPoint(geometry::px(6960 - geometry::twips(box.width()) / 2), geometry::px(5640));
+        });
+        env->clock.advance(1200 + 1800);
+        QCOMPARE(verdict, QStringLiteral("Tu gagnes !"));
+        QCOMPARE(tip, QStringLiteral(" You win ! "));
+        QCOMPARE(env->lastSound(), QStringLiteral("success.wav"));
+        QCOMPARE(boxAt, expectedAt);
+    }
+
+    void effectsAreSilentWhenSwitchedOffButLettersAndWordsAreSpoken()
+    {
+        state().SoundEffectsOn = false;
+        started(0, 7); // zoo
+        press('Z');
+        press('Q');
+        press('O');
+        env->clock.advance(1200 + 1800);
+        QCOMPARE(env->sounds, (QStringList{QStringLiteral("Alphabet/Alphabet90.wav"),
+                                           QStringLiteral("Alphabet/Alphabet81.wav"),
+                                           QStringLiteral("Alphabet/Alphabet79.wav"),
+                                           QStringLiteral("Set0/Set07.wav")}));
+    }
+
+    void aUsedKeyDoesNothingFromTheScreenOrTheKeyboard()
+    {
+        Hangman& h = started(0, 1); // banane
+        press('A');
+        press('Q');
+        const QStringList soundsBefore = env->sounds;
+        typeOnKeyboard('a');
+        typeOnKeyboard('Q');
+        h.Letter['A']->click();
+        env->clock.advance(2000);
+        QCOMPARE(env->sounds, soundsBefore);
+        QCOMPARE(h.Misses, 1);
+        QVERIFY(state().AwaitingMove);
+    }
+
+    void thePhysicalKeyboardPressesTheLettersKey_data()
+    {
+        QTest::addColumn<char>("typed");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("misses");
+        QTest::newRow("small letter") << 'n' << "- - n - n - " << 0;
+        QTest::newRow("capital letter") << 'B' << "b - - - - - " << 0;
+        QTest::newRow("a miss") << 'x' << "- - - - - - " << 1;
+    }
+
+    void thePhysicalKeyboardPressesTheLettersKey()
+    {
+        QFETCH(char, typed);
+        QFETCH(QString, pattern);
+        QFETCH(int, misses);
+        Hangman& h = started(0, 1); // banane
+        typeOnKeyboard(typed);
+        env->clock.advance(900);
+        QCOMPARE(h.Label1->text(), pattern);
+        QCOMPARE(h.Misses, misses);
+        QVERIFY(!h.Letter[QChar(typed).toUpper().toLatin1()]->isEnabled());
+    }
+
+    void otherKeysAreIgnored()
+    {
+        Hangman& h = started(0, 1);
+        for (int key : {int(Qt::Key_1), int(Qt::Key_Minus), int(Qt::Key_Eacute)})
+            QTest::keyClick(h.HangmanFrame, Qt::Key(key));
+        env->clock.advance(2000);
+        QVERIFY(env->sounds.isEmpty());
+        QVERIFY(state().AwaitingMove);
+    }
+
+    void aPressInTheReadyStateIsOnlySpoken()
+    {
+        Hangman& h = screen();
+        h.Timer1.setEnabled(true);
+        h.show();
+        env->clock.advance(20);
+        h.Letter['B']->click();
+        typeOnKeyboard('c');
+        env->clock.advance(2000);
+        QCOMPARE(env->sounds, QStringList{QStringLiteral("Alphabet/Alphabet67.wav")});
+        QVERIFY(!h.TimerCheck.isEnabled());
+        QVERIFY(h.Letter['B']->isEnabled() && h.Letter['C']->isEnabled());
+        QVERIFY(!state().AwaitingMove);
+    }
+
+    void aSecondPressDuringTheJudgementReplacesTheFirst()
+    {
+        Hangman& h = started(0, 1); // banane
+        h.Letter['Q']->click();
+        env->clock.advance(300);
+        h.Letter['N']->click();
+        env->clock.advance(200);
+        QCOMPARE(env->lastSound(), QStringLiteral("Alphabet/Alphabet78.wav"));
+        env->clock.advance(400); // 900 ms after the first press
+        QCOMPARE(h.Label1->text(), QStringLiteral("- - n - n - "));
+        QVERIFY(h.Letter['Q']->isEnabled());
+        QVERIFY(!h.Letter['N']->isEnabled());
+        QCOMPARE(h.Misses, 0);
+    }
+
+    void aLongWordGetsASmallerFontThatFits()
+    {
+        Hangman& h = started(0, 4); // anticonstitutionnellement
+        QVERIFY(h.Label1->font().pointSize() < 20);
+        QVERIFY(geometry::twips(h.Label4->width()) < 8415);
+        QCOMPARE(h.Label4->font().pointSize(), h.Label1->font().pointSize());
+
+        h.Command2->click();
+        started(0, 7); // zoo
+        QCOMPARE(h.Label1->font().pointSize(), 20);
+    }
+
+    void aWordWithNothingToFindIsPassedOver()
+    {
+        Hangman& h = started(0, 6, {wordDraw(6), wordDraw(7)}); // "à 12" twice, then zoo
+        QCOMPARE(h.Label1->text(), QStringLiteral("- - - "));
+        QCOMPARE(h.WordNumber, 7);
+    }
+
+    void aTopicThatCannotBeLoadedLeavesTheScreenReady()
+    {
+        Hangman& h = started(TopicWithoutPictures, 0);
+        QCOMPARE(env->messages, QStringList{PicturesNotFoundMessage});
+        QVERIFY(h.Command1->isVisible() && !h.Command2->isVisible());
+        QVERIFY(!state().AwaitingMove);
+        QVERIFY(h.Label1->text().isEmpty());
+        QCOMPARE(poseShown(), -1);
+    }
+
+    void stopDuringTheSwingClearsTheMan()
+    {
+        Hangman& h = started(0, 1);
+        for (char miss : QByteArray("QWXYZKJH"))
+            press(miss);
+        env->clock.advance(400);
+        QVERIFY(poseShown() > 0);
+        h.Command2->click();
+        QVERIFY(!h.TimerSwing.isEnabled() && !h.TimerEndGame.isEnabled());
+        QCOMPARE(poseShown(), -1);
+        QCOMPARE(partsShown(), 0);
+        env->clock.advance(5000);
+        QVERIFY(env->modalsShown.isEmpty());
+        QVERIFY(h.Command1->isVisible());
+    }
+
+    void keysFollowTheLetterCaseAtTheReset()
+    {
+        Hangman& h = screen();
+        state().CapitalLetters = true;
+        h.ResetScreen();
+        QCOMPARE(h.Letter['A']->text(), QStringLiteral("A"));
+        state().CapitalLetters = false;
+        h.ResetScreen();
+        QCOMPARE(h.Letter['A']->text(), QStringLiteral("a"));
+    }
+
+    void theManIsDrawnInBlueWhereHisPartsGo()
+    {
+        Hangman& h = started(0, 1);
+        // A point on the body line, inside the frame's client area.
+        const int border = h.HangmanFrame->frameWidth();
+        const QPoint onTheBody(border + geometry::px(1440 + 600), border + geometry::px(630 + 660));
+        const QPoint onThePost(border + geometry::px(600), border + geometry::px(1500));
+        auto colourAt = [&h](QPoint p) { return h.HangmanFrame->grab().toImage().pixelColor(p); };
+        QCOMPARE(colourAt(onThePost), QColor(Qt::black));
+        QCOMPARE(colourAt(onTheBody), QColor(Qt::white));
+        press('Q');
+        press('W');
+        QCOMPARE(colourAt(onTheBody), QColor(0, 0, 255));
+    }
+};
+
+QTEST_MAIN(HangmanTest)
+#include "test_hangman.moc"
