@@ -1,5 +1,7 @@
 #include "shell/GameScreen.h"
 
+#include "dialogs/OnScreenKeyboard.h"
+#include "dialogs/Options.h"
 #include "shell/MainMenu.h"
 #include "shell/SharedState.h"
 #include "shell/Platform.h"
@@ -72,6 +74,19 @@ GameScreen::GameScreen(int gameNumber)
     Command7 = frameButton(Background, "Notes", f.notes, f.notesTip, f.buttonsShownAtLoad);
     Command8 = frameButton(Background, "Menu", f.menu, f.menuTip, f.buttonsShownAtLoad);
     connect(Command8, &QPushButton::clicked, this, &GameScreen::backToMenu);
+    connect(Command5, &QPushButton::clicked, this, &GameScreen::showOptions);
+}
+
+void GameScreen::showOptions()
+{
+    windows().options().showModally();
+    afterOptionsClosed();
+}
+
+void GameScreen::afterOptionsClosed()
+{
+    for (OnScreenKeyboard* keyboard : findChildren<OnScreenKeyboard*>())
+        keyboard->LabelLetterKeys();
 }
 
 void GameScreen::backToMenu()

@@ -25,9 +25,16 @@ public:
     // The Menu button: back to the main menu.
     void backToMenu();
 
+    // The Options button: the options dialog, then whatever this game applies of it.
+    void showOptions();
+
 protected:
     // A game's own steps before the common way back to the menu.
     virtual void beforeLeavingForMenu() {}
+
+    // What a game applies once the options dialog has closed. By default the screen's
+    // on-screen keyboards follow the letter-case option; Snap also focuses "Commencer".
+    virtual void afterOptionsClosed();
 
     void closeEvent(QCloseEvent* event) override;
 

@@ -1,5 +1,7 @@
 #include "shell/Windows.h"
 
+#include "dialogs/Note.h"
+#include "dialogs/Options.h"
 #include "dialogs/ResultBoxes.h"
 #include "games/guess/Guessing.h"
 #include "games/hangman/Hangman.h"
@@ -30,6 +32,8 @@ struct Windows::Store
     std::unique_ptr<MemMatch> memMatch;
     std::unique_ptr<Dummy> dummy;
     std::unique_ptr<GetWords> getWords;
+    std::unique_ptr<Options> options;
+    std::unique_ptr<Note> note;
     std::unique_ptr<Menu> menu;
     std::unique_ptr<Snap> snap;
     std::unique_ptr<Memory> memory;
@@ -56,6 +60,8 @@ WinPoints& Windows::winPoints() { return lazily(m_store->winPoints); }
 MemMatch& Windows::memMatch() { return lazily(m_store->memMatch); }
 Dummy& Windows::dummy() { return lazily(m_store->dummy); }
 GetWords& Windows::getWords() { return lazily(m_store->getWords); }
+Options& Windows::options() { return lazily(m_store->options); }
+Note& Windows::note() { return lazily(m_store->note); }
 
 GameScreen& Windows::game(int gameNumber)
 {

@@ -15,6 +15,8 @@ class MemMatch;
 class Memory;
 class Menu;
 class Millionaire;
+class Note;
+class Options;
 class Snap;
 class WinGame;
 class WinPoints;
@@ -40,6 +42,8 @@ public:
     MemMatch& memMatch();
     Dummy& dummy();
     GetWords& getWords();
+    Options& options();
+    Note& note();
 
     // Destroys every window (tests start each case from fresh windows).
     void closeAll();

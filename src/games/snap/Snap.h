@@ -21,6 +21,8 @@ public:
 
     // Turns the next card.
     Timer Timer1{1500};
+    // The computer's snap press; the options dialog times it by snapReactionDelay().
+    Timer Timer4{750};
 
     // Play goes on after a judged snap: both cards blank, the next one turns 100 ms later.
     void resumeAfterSnap();

@@ -1,0 +1,25 @@
+#include "dialogs/Note.h"
+
+#include "shell/Geometry.h"
+#include "shell/Widgets.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+Note::Note() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint)
+{
+    constexpr int Width = 3990;
+    constexpr int Height = 2310;
+    setBackColour(this, Qt::white);
+    setFixedSize(geometry::px(Width), geometry::px(Height));
+
+    const QFont font = designFont(QStringLiteral("Verdana"), 9.75);
+    Label1 = makeLabel(this,
+                       QStringLiteral("Only the on-screen keyboard will be affected by your choice here.  The words "
+                                      "will always appear in lower case, except where an initial capital letter is "
+                                      "required, in which case it will appear automatically."),
+                       font, 120, 120, 3735, 1575);
+    Label1->setWordWrap(true);
+    Command1 = makeButton(this, QStringLiteral("OK"), QColor(192, 192, 192), font, 1560, 1680, 1215, 495);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+}

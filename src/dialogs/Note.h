@@ -1,0 +1,17 @@
+#pragma once
+// The small note that explains the letter-case option of the options dialog.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class Note : public QDialog
+{
+    Q_OBJECT
+public:
+    Note();
+
+    QLabel* Label1;
+    QPushButton* Command1; // "OK"
+};

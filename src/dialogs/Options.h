@@ -1,0 +1,52 @@
+#pragma once
+// The options dialog behind every game's "Options" button: the computer's level, Snap's
+// speed, the used-words option of tic-tac-toe and guess-what, capitals or small letters, and
+// the on-screen keyboard. It shows only the groups that matter to the game on screen; OK
+// writes them to the shared state and Cancel writes nothing.
+
+#include "shell/Timer.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+class Options : public QDialog
+{
+    Q_OBJECT
+public:
+    Options();
+
+    QGroupBox* Frame1; // the computer's level
+    QRadioButton* Option1; // " Novice"
+    QRadioButton* Option2; // " Moyen"
+    QRadioButton* Option3; // " Expert"
+    QGroupBox* Frame2; // Snap's speed
+    QLabel* Label1;
+    QLabel* Label2;
+    QScrollBar* HScroll1;
+    QWidget* Picture2; // the used-words pair
+    QRadioButton* Option4;
+    QRadioButton* Option5;
+    QWidget* Picture1; // letter case
+    QRadioButton* Option6; // " Majuscules"
+    QRadioButton* Option7; // " Minuscules"
+    QPushButton* Command3; // "Note"
+    QCheckBox* Check3; // " Montrer le clavier"
+    QPushButton* Command1; // "OK"
+    QPushButton* Command2; // "Cancel"
+    // The opening tick: fills the dialog from the shared state for the game on screen.
+    Timer Timer1{20};
+
+    // The way every game opens the dialog: the opening tick, then the modal window.
+    void showModally();
+
+private:
+    void onTimer1();
+    void accepted();
+    void showNote();
+};

@@ -1,0 +1,309 @@
+// The options dialog: what it shows for each game, what OK writes, what Cancel leaves, and
+// the computer's snap delay it sets.
+
+#include "TestEnvironment.h"
+
+#include "dialogs/Note.h"
+#include "dialogs/OnScreenKeyboard.h"
+#include "dialogs/Options.h"
+#include "dialogs/ReactionRule.h"
+#include "games/memory/Memory.h"
+#include "games/snap/Snap.h"
+#include "shell/Geometry.h"
+#include "shell/SharedState.h"
+#include "shell/Windows.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+class OptionsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+
+    // Opens the dialog over game; act runs while it is on screen, after its opening tick.
+    void withOptions(int game, const std::function<void(Options&)>& act)
+    {
+        state().CurrentGame = game;
+        env->responders.push_back([this, act](QDialog& dialog) {
+            env->clock.advance(20);
+            act(static_cast<Options&>(dialog));
+        });
+        windows().options().showModally();
+    }
+
+    struct Snapshot
+    {
+        int speed, difficulty;
+        bool hideUsed, capitals, keyboard;
+        bool operator==(const Snapshot&) const = default;
+    };
+    static Snapshot options()
+    {
+        const SharedState& s = state();
+        return {s.SpeedInterval, s.Difficulty, s.HideUsedWords, s.CapitalLetters, s.ShowKeyboard};
+    }
+
+private Q_SLOTS:
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void snapReactionDelayByLevel_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("novice");
+        QTest::addColumn<int>("moyen");
+        QTest::addColumn<int>("expert");
+        QTest::newRow("1000, fastest") << 1000 << 900 << 600 << 350;
+        QTest::newRow("1001: 3503.5 rounds to 3504") << 1001 << 900 << 600 << 350;
+        QTest::newRow("1003: 3510.5 rounds to 3510") << 1003 << 902 << 601 << 351;
+        QTest::newRow("1500, the default") << 1500 << 1350 << 900 << 525;
+        QTest::newRow("2500, slowest") << 2500 << 2250 << 1500 << 875;
+    }
+    void snapReactionDelayByLevel()
+    {
+        QFETCH(int, interval);
+        QFETCH(int, novice);
+        QFETCH(int, moyen);
+        QFETCH(int, expert);
+        QCOMPARE(snapReactionDelay(interval, 1), novice);
+        QCOMPARE(snapReactionDelay(interval, 2), moyen);
+        QCOMPARE(snapReactionDelay(interval, 3), expert);
+        QCOMPARE(snapReactionDelay(interval, 0), expert);
+    }
+
+    void eachGameSeesItsOwnGroups_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<bool>("speed");
+        QTest::addColumn<bool>("usedWords");
+        QTest::addColumn<bool>("letterCase");
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<QString>("firstUsedWordsCaption");
+        QTest::newRow("Snap") << 1 << true << false << true << false << QString();
+        QTest::newRow("pairs memory") << 2 << false << false << true << false << QString();
+        QTest::newRow("tic-tac-toe") << 3 << false << true << true << false
+                                     << QStringLiteral(" Cacher les mots utilisés");
+        QTest::newRow("guess-what") << 4 << false << true << true << true << QStringLiteral(" Montrer les mots");
+        QTest::newRow("Millionaire") << 5 << false << false << false << false << QString();
+        QTest::newRow("hangman") << 6 << false << false << true << false << QString();
+        QTest::newRow("jigsaw") << 7 << false << false << true << true << QString();
+    }
+    void eachGameSeesItsOwnGroups()
+    {
+        QFETCH(int, game);
+        QFETCH(bool, speed);
+        QFETCH(bool, usedWords);
+        QFETCH(bool, letterCase);
+        QFETCH(bool, keyboard);
+        QFETCH(QString, firstUsedWordsCaption);
+        // Guess-what first: what it shows must not stay for the next game.
+        withOptions(GuessGame, [](Options&) {});
+        withOptions(game, [&](Options& o) {
+            QCOMPARE(o.Frame1->isVisible(), true);
+            QCOMPARE(o.Frame2->isVisible(), speed);
+            QCOMPARE(o.Picture2->isVisible(), usedWords);
+            QCOMPARE(o.Picture1->isVisible(), letterCase);
+            QCOMPARE(o.Check3->isVisible(), keyboard);
+            // The note explains the letter case of the games typed on a keyboard.
+            QCOMPARE(o.Command3->isVisible(), keyboard);
+            if (usedWords)
+                QCOMPARE(o.Option4->text(), firstUsedWordsCaption);
+            QCOMPARE(o.focusWidget(), o.Command1);
+        });
+    }
+
+    void theDialogOpensOnTheSharedOptions()
+    {
+        SharedState& s = state();
+        s.TwoPlayers = false;
+        s.Difficulty = 1;
+        s.SpeedInterval = 1300;
+        s.CapitalLetters = true;
+        s.HideUsedWords = false;
+        s.ShowKeyboard = true;
+        withOptions(GuessGame, [](Options& o) {
+            QVERIFY(o.Option1->isChecked());
+            QCOMPARE(o.HScroll1->value(), 2200);
+            QVERIFY(o.Option6->isChecked());
+            QVERIFY(o.Option5->isChecked());
+            QCOMPARE(o.Option5->text(), QStringLiteral(" Cacher les mots"));
+            QCOMPARE(o.Option5->toolTip(), QStringLiteral(" Hide the words "));
+            QVERIFY(o.Check3->isChecked());
+        });
+    }
+
+    void levelButtonsFollowTheNumberOfPlayers_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<bool>("twoPlayers");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("checked"); // 0: none
+        QTest::newRow("two players") << 3 << true << false << 0;
+        QTest::newRow("one player") << 3 << false << true << 2;
+        QTest::newRow("one player, Millionaire") << 5 << false << false << 2;
+        QTest::newRow("one player, jigsaw") << 7 << false << false << 2;
+    }
+    void levelButtonsFollowTheNumberOfPlayers()
+    {
+        QFETCH(int, game);
+        QFETCH(bool, twoPlayers);
+        QFETCH(bool, enabled);
+        QFETCH(int, checked);
+        // A level left selected by an earlier opening.
+        state().TwoPlayers = false;
+        state().Difficulty = 3;
+        withOptions(SnapGame, [](Options&) {});
+        state().TwoPlayers = twoPlayers;
+        state().Difficulty = 2;
+        withOptions(game, [&](Options& o) {
+            const QRadioButton* levels[] = {o.Option1, o.Option2, o.Option3};
+            for (int level = 1; level <= 3; ++level) {
+                QCOMPARE(levels[level - 1]->isEnabled(), enabled);
+                QCOMPARE(levels[level - 1]->isChecked(), level == checked);
+            }
+        });
+    }
+
+    void okWritesTheSpeedTheLevelAndSnapsTimers_data()
+    {
+        QTest::addColumn<int>("scrollValue");
+        QTest::addColumn<int>("level"); // 0: no level button selected
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("difficulty");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("slowest, Novice") << 1000 << 1 << 2500 << 1 << 2250;
+        QTest::newRow("default, Moyen") << 2000 << 2 << 1500 << 2 << 900;
+        QTest::newRow("fastest, Expert") << 2500 << 3 << 1000 << 3 << 350;
+        QTest::newRow("odd interval, Expert") << 2497 << 3 << 1003 << 3 << 351;
+        QTest::newRow("two players: Expert") << 2000 << 0 << 1500 << 3 << 525;
+    }
+    void okWritesTheSpeedTheLevelAndSnapsTimers()
+    {
+        QFETCH(int, scrollValue);
+        QFETCH(int, level);
+        QFETCH(int, speed);
+        QFETCH(int, difficulty);
+        QFETCH(int, delay);
+        state().TwoPlayers = level == 0;
+        withOptions(SnapGame, [&](Options& o) {
+            o.HScroll1->setValue(scrollValue);
+            if (level == 1)
+                o.Option1->click();
+            if (level == 2)
+                o.Option2->click();
+            if (level == 3)
+                o.Option3->click();
+            o.Command1->click();
+        });
+        QCOMPARE(state().SpeedInterval, speed);
+        QCOMPARE(state().Difficulty, difficulty);
+        QCOMPARE(windows().snap().Timer1.interval(), speed);
+        QCOMPARE(windows().snap().Timer4.interval(), delay);
+    }
+
+    void okSetsSnapsTimersFromAnyGame()
+    {
+        state().TwoPlayers = false;
+        withOptions(TicTacToeGame, [](Options& o) {
+            o.Option1->click();
+            o.Command1->click();
+        });
+        QCOMPARE(windows().snap().Timer1.interval(), 1500);
+        QCOMPARE(windows().snap().Timer4.interval(), 1350);
+    }
+
+    void okWritesTheGroupsShown_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<bool>("hideUsed");
+        QTest::addColumn<bool>("capitals");
+        QTest::addColumn<bool>("keyboard");
+        // Every row clicks the second used-words button, "Majuscules" and ticks the keyboard
+        // box; a group that is not shown keeps its option as it was (true, false, false).
+        QTest::newRow("Snap") << 1 << true << true << false;
+        QTest::newRow("tic-tac-toe") << 3 << false << true << false;
+        QTest::newRow("guess-what") << 4 << false << true << true;
+        QTest::newRow("Millionaire") << 5 << true << false << false;
+        QTest::newRow("jigsaw") << 7 << true << true << true;
+    }
+    void okWritesTheGroupsShown()
+    {
+        QFETCH(int, game);
+        QFETCH(bool, hideUsed);
+        QFETCH(bool, capitals);
+        QFETCH(bool, keyboard);
+        withOptions(game, [](Options& o) {
+            o.Option5->setChecked(true);
+            o.Option6->setChecked(true);
+            o.Check3->setChecked(true);
+            o.Command1->click();
+        });
+        QCOMPARE(state().HideUsedWords, hideUsed);
+        QCOMPARE(state().CapitalLetters, capitals);
+        QCOMPARE(state().ShowKeyboard, keyboard);
+    }
+
+    void cancelWritesNothing_data()
+    {
+        QTest::addColumn<int>("game");
+        for (int game = 1; game <= GameCount; ++game)
+            QTest::addRow("game %d", game) << game;
+    }
+    void cancelWritesNothing()
+    {
+        QFETCH(int, game);
+        state().TwoPlayers = false;
+        const Snapshot before = options();
+        const int snapDelay = windows().snap().Timer4.interval();
+        withOptions(game, [](Options& o) {
+            o.HScroll1->setValue(1000);
+            o.Option3->click();
+            o.Option5->setChecked(true);
+            o.Option6->setChecked(true);
+            o.Check3->setChecked(true);
+            o.Command2->click();
+        });
+        QVERIFY(options() == before);
+        QCOMPARE(windows().snap().Timer1.interval(), 1500);
+        QCOMPARE(windows().snap().Timer4.interval(), snapDelay);
+    }
+
+    void theNoteOpensBelowAndRightOfTheDialogsCorner()
+    {
+        QPoint expected;
+        withOptions(JigsawGame, [&](Options& o) {
+            expected = o.frameGeometry().topLeft() + QPoint(geometry::px(1620), geometry::px(900));
+            o.Command3->click();
+        });
+        QCOMPARE(env->modalsShown, (QStringList{QStringLiteral("Options"), QStringLiteral("Note")}));
+        QCOMPARE(windows().note().pos(), expected);
+    }
+
+    void aGamesOptionsButtonOpensTheDialogAndRelabelsItsKeyboard()
+    {
+        // Any keyboard on a game screen follows the letter case once the dialog has closed.
+        Memory& screen = windows().memory();
+        auto* keyboard = new OnScreenKeyboard(OnScreenKeyboard::Owner::Hangman, screen.Background);
+        state().CurrentGame = MemoryGame;
+        env->responders.push_back([this](QDialog& dialog) {
+            env->clock.advance(20);
+            auto& o = static_cast<Options&>(dialog);
+            o.Option7->setChecked(true);
+            o.Command1->click();
+        });
+        screen.Command5->click();
+        QCOMPARE(env->modalsShown, QStringList{QStringLiteral("Options")});
+        QVERIFY(!state().CapitalLetters);
+        QCOMPARE(keyboard->Letter[65]->text(), QStringLiteral("a"));
+    }
+};
+
+QTEST_MAIN(OptionsTest)
+#include "test_options.moc"
