@@ -151,7 +151,7 @@ QImage menuPicture()
     // The seven games' buttons sit on the left (x 40..217, y 24..321) and the
     // right (x 712..881, y 24..233), the other three at the bottom left
     // (y 584..625): the title and the pictures keep to the space between.
-    drawTitle(p, 100, QPointF(466, 105));
+    drawTitle(p, 82, QPointF(466, 100));
     struct Spot { double x, y, s; };
     const Spot spots[] = {{300, 220, 120}, {440, 240, 104}, {580, 215, 124}, {290, 362, 108}, {380, 370, 130},
                           {520, 365, 120}, {650, 345, 104}, {300, 490, 118}, {440, 505, 104}, {575, 490, 126},
