@@ -52,6 +52,10 @@ public:
 
     Timer& handOffTimer() override { return HandOffTimer; }
 
+    // The player dialog's OK while this game is on screen: Snap shows the new players with
+    // their keys.
+    virtual void showPlayers() {}
+
     // Snap's Timer2 (50 ms), every other topic game's Timer1 (20 ms).
     Timer HandOffTimer;
     Timer TimerStartup{500};

@@ -1,5 +1,6 @@
 #include "shell/Windows.h"
 
+#include "dialogs/GetNames.h"
 #include "dialogs/Note.h"
 #include "dialogs/Options.h"
 #include "dialogs/ResultBoxes.h"
@@ -32,6 +33,7 @@ struct Windows::Store
     std::unique_ptr<MemMatch> memMatch;
     std::unique_ptr<Dummy> dummy;
     std::unique_ptr<GetWords> getWords;
+    std::unique_ptr<GetNames> getNames;
     std::unique_ptr<Options> options;
     std::unique_ptr<Note> note;
     std::unique_ptr<Menu> menu;
@@ -60,6 +62,7 @@ WinPoints& Windows::winPoints() { return lazily(m_store->winPoints); }
 MemMatch& Windows::memMatch() { return lazily(m_store->memMatch); }
 Dummy& Windows::dummy() { return lazily(m_store->dummy); }
 GetWords& Windows::getWords() { return lazily(m_store->getWords); }
+GetNames& Windows::getNames() { return lazily(m_store->getNames); }
 Options& Windows::options() { return lazily(m_store->options); }
 Note& Windows::note() { return lazily(m_store->note); }
 

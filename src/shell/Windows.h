@@ -7,6 +7,7 @@
 class Connections;
 class Dummy;
 class GameScreen;
+class GetNames;
 class GetWords;
 class Guessing;
 class Hangman;
@@ -42,6 +43,7 @@ public:
     MemMatch& memMatch();
     Dummy& dummy();
     GetWords& getWords();
+    GetNames& getNames();
     Options& options();
     Note& note();
 

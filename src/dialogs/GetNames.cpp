@@ -1,0 +1,465 @@
+#include "dialogs/GetNames.h"
+
+#include "dialogs/OnScreenKeyboard.h"
+#include "dialogs/PlayerRules.h"
+#include "games/snap/Snap.h"
+#include "shell/GameScreen.h"
+#include "shell/Geometry.h"
+#include "shell/Platform.h"
+#include "shell/SharedState.h"
+#include "shell/Widgets.h"
+#include "shell/Windows.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int WindowWidth = 10305;
+constexpr int HeightAtLoad = 2640;
+constexpr int HeightWithKeyboard = 3885;
+constexpr int HeightWithoutKeyboard = 2700;
+constexpr int NameLength = 25;
+
+const QString ComputerName = QStringLiteral("L'ordinateur");
+const QString ComputerKey = QStringLiteral("?");
+
+// The keyboard's command keys use the free numbers below 32.
+enum CommandKey { EnterKey = 0, CursorLeftKey = 1, CursorRightKey = 2, DeleteKey = 3 };
+
+struct ExtraKey
+{
+    int number;
+    const char* caption;
+    const char* toolTip;
+    int left, top, width, height;
+    bool symbol;
+};
+
+// Beside the letters: punctuation, the cursor, delete and a double-height Enter.
+const ExtraKey extraKeys[] = {
+    {'\'', "'", "apostrophe", 7605, 0, KeyWidth, KeyHeight, false},
+    {'-', "-", "hyphen", 7605, 525, KeyWidth, KeyHeight, false},
+    {' ', "", "space", 8190, 0, KeyWidth, KeyHeight, true},
+    {CursorLeftKey, "<", "Move cursor left", 8190, 525, KeyWidth, KeyHeight, false},
+    {DeleteKey, "\u232B", "delete", 8775, 0, KeyWidth, KeyHeight, true},
+    {CursorRightKey, ">", "Move cursor right", 8775, 525, KeyWidth, KeyHeight, false},
+    {EnterKey, "\u21B5", "Enter", 9360, 0, 705, 1050, true},
+};
+
+QFont extraKeyFont(const ExtraKey& key)
+{
+    if (!key.symbol)
+        return comicSans(20.25, true);
+    // The command symbols come from a font that has them; Enter fills its tall key.
+    return designFont(QStringLiteral("DejaVu Sans"), key.number == EnterKey ? 24 : 15.75, key.number == EnterKey);
+}
+
+QLineEdit* makeTextBox(QWidget* parent, int left, int top, int width, int maxLength, Qt::Alignment alignment)
+{
+    auto* box = new QLineEdit(parent);
+    box->setFont(comicSans(12));
+    box->setMaxLength(maxLength);
+    box->setAlignment(alignment);
+    geometry::place(box, left, top, width, 495);
+    return box;
+}
+
+QString keyLetter(int code) { return code == 0 ? QString() : QString(QChar(static_cast<char16_t>(code))); }
+
+int keyCode(const QLineEdit* box) { return box->text().isEmpty() ? 0 : box->text().front().unicode(); }
+
+bool isSmallLetter(QChar c) { return c >= u'a' && c <= u'z'; }
+bool isCapitalLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
+
+// The text in front of what a typed character replaces.
+QString textBeforeInsertion(const QLineEdit* box)
+{
+    const int at = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    return box->text().left(at);
+}
+
+} // namespace
+
+GetNames::GetNames()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint),
+      Keyboard(new OnScreenKeyboard(OnScreenKeyboard::Owner::PlayerDialog, this)),
+      Picture2(Keyboard->letterPanel),
+      Letter(Keyboard->Letter)
+{
+    setBackColour(this, QColor(224, 224, 224));
+    setFixedSize(geometry::px(WindowWidth), geometry::px(HeightAtLoad));
+    geometry::centreOnScreen(this, WindowWidth, HeightAtLoad);
+    const QFont font = comicSans(12);
+
+    Frame1 = new QGroupBox(this);
+    geometry::place(Frame1, 120, 120, 2175, 1335);
+    Option1 = new QRadioButton(QStringLiteral(" 1 joueur"), Frame1);
+    Option2 = new QRadioButton(QStringLiteral(" 2 joueurs"), Frame1);
+    Option1->setToolTip(QStringLiteral(" 1 player "));
+    Option2->setToolTip(QStringLiteral(" 2 players "));
+    for (QRadioButton* option : {Option1, Option2})
+        option->setFont(font);
+    geometry::place(Option1, 240, 240, 1455, 375);
+    geometry::place(Option2, 240, 720, 1455, 375);
+    Option2->setChecked(true);
+
+    Label1 = makeLabel(this, QStringLiteral("Nom du premier joueur?"), font, 3000, 240, 2655, 375);
+    Label1->setToolTip(QStringLiteral(" Name of first player? "));
+    Label3 = makeLabel(this, QStringLiteral("Touche?"), font, 4740, 900, 975, 375);
+    Label2 = makeLabel(this, QStringLiteral("Nom du deuxième joueur?"), font, 2880, 1500, 2775, 375);
+    Label2->setToolTip(QStringLiteral(" Name of second player? "));
+    Label4 = makeLabel(this, QStringLiteral("Touche?"), font, 4740, 2100, 975, 375);
+
+    TextBox[0] = makeTextBox(this, 5760, 240, 4335, NameLength, Qt::AlignLeft);
+    TextBox[2] = makeTextBox(this, 5760, 840, 615, 1, Qt::AlignCenter);
+    TextBox[1] = makeTextBox(this, 5760, 1440, 4335, NameLength, Qt::AlignLeft);
+    TextBox[3] = makeTextBox(this, 5760, 2040, 615, 1, Qt::AlignCenter);
+    for (int box = 0; box < 4; ++box) {
+        TextBox[box]->installEventFilter(this);
+        connect(TextBox[box], &QLineEdit::textChanged, this, [this, box] { textChanged(box); });
+    }
+
+    Command3 = makeButton(this, QStringLiteral("Clavier"), ButtonTeal, font, 240, 1920, 1335, 495,
+                          QStringLiteral(" Keyboard "));
+    Command1 = makeButton(this, QStringLiteral("OK"), ButtonTeal, font, 7080, 2040, 1215, 495);
+    Command2 = makeButton(this, QStringLiteral("Cancel"), ButtonTeal, font, 8640, 2040, 1215, 495);
+    for (QPushButton* button : {Command1, Command2, Command3})
+        button->setAutoDefault(false);
+
+    for (const ExtraKey& key : extraKeys) {
+        QPushButton* button = makeKey(Picture2, QString::fromUtf8(key.caption), key.left, key.top, key.width,
+                                      key.height, extraKeyFont(key));
+        button->setToolTip(QString::fromUtf8(key.toolTip));
+        button->hide();
+        Letter.add(key.number, button);
+    }
+    // A key press must leave the text box its focus, its cursor and its selection.
+    for (const auto& [number, key] : Letter.keys())
+        key->setFocusPolicy(Qt::NoFocus);
+
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            onePlayerChosen();
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            twoPlayersChosen();
+    });
+    connect(&Letter, &KeyArray::clicked, this, &GetNames::letterKey);
+    connect(Command1, &QPushButton::clicked, this, &GetNames::accepted);
+    connect(Command2, &QPushButton::clicked, this, &GetNames::reject);
+    connect(Command3, &QPushButton::clicked, this, &GetNames::keyboardButton);
+    connect(&Timer2, &Timer::tick, this, &GetNames::onTimer2);
+}
+
+void GetNames::showModally()
+{
+    Timer2.setEnabled(true);
+    platform::showModal(*this);
+}
+
+bool GetNames::isSnap() const { return state().CurrentGame == SnapGame; }
+
+void GetNames::onTimer2()
+{
+    Timer2.setEnabled(false);
+    CurrentBox = -1;
+    const SharedState& s = state();
+    for (QWidget* keyControl : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
+                                static_cast<QWidget*>(TextBox[2]), static_cast<QWidget*>(TextBox[3])})
+        keyControl->setVisible(isSnap());
+
+    TextBox[0]->setText(s.PlayerAName);
+    TextBox[1]->setText(s.PlayerBName);
+    if (!s.TwoPlayers) {
+        TextBox[1]->setText(ComputerName);
+        TextBox[1]->setToolTip(QStringLiteral("Computer"));
+    }
+    // A key left in the second box by an earlier opening must not clash with the first
+    // player's key about to be shown.
+    TextBox[3]->clear();
+    TextBox[2]->setText(keyLetter(s.PlayerAKey));
+    TextBox[3]->setText(s.TwoPlayers ? keyLetter(s.PlayerBKey) : ComputerKey);
+
+    if (s.PlayerAName.isEmpty())
+        focusBox(0);
+    else if (isSnap() && s.PlayerAKey == 0)
+        focusBox(2);
+    else if (s.PlayerBName.isEmpty())
+        focusBox(1);
+    else if (isSnap() && s.PlayerBKey == 0)
+        focusBox(3);
+    else
+        focusBox(0);
+
+    (s.TwoPlayers ? Option2 : Option1)->setChecked(true);
+    showKeyboard(s.ShowKeyboard);
+    Command3->setToolTip(s.ShowKeyboard ? QStringLiteral(" Hide keyboard ") : QStringLiteral(" Show keyboard "));
+    UpdateOkButton();
+}
+
+void GetNames::onePlayerChosen()
+{
+    state().TwoPlayers = false;
+    TextBox[1]->setText(ComputerName);
+    TextBox[1]->setToolTip(QStringLiteral("Computer"));
+    TextBox[1]->setEnabled(false);
+    TextBox[3]->setText(ComputerKey);
+    TextBox[3]->setEnabled(false);
+    if (TextBox[0]->text().isEmpty())
+        focusBox(0);
+    else if (isSnap() && TextBox[2]->text().isEmpty())
+        focusBox(2);
+    else
+        Command1->setFocus();
+}
+
+void GetNames::twoPlayersChosen()
+{
+    state().TwoPlayers = true;
+    TextBox[1]->clear();
+    TextBox[1]->setToolTip(QString());
+    TextBox[1]->setEnabled(true);
+    TextBox[3]->clear();
+    TextBox[3]->setEnabled(true);
+    if (TextBox[0]->text().isEmpty())
+        focusBox(0);
+    else if (isSnap() && TextBox[2]->text().isEmpty())
+        focusBox(2);
+    else
+        focusBox(1);
+}
+
+void GetNames::textChanged(int box)
+{
+    switch (box) {
+    case 0: TypedNameA = TextBox[0]->text(); break;
+    case 1: TypedNameB = TextBox[1]->text(); break;
+    case 2:
+        checkKeyClash(2);
+        TypedKeyA = keyCode(TextBox[2]);
+        break;
+    case 3:
+        checkKeyClash(3);
+        TypedKeyB = keyCode(TextBox[3]);
+        break;
+    }
+    UpdateOkButton();
+}
+
+void GetNames::checkKeyClash(int box)
+{
+    const int other = box == 2 ? 3 : 2;
+    if (TextBox[box]->text().isEmpty() || TextBox[box]->text() != TextBox[other]->text())
+        return;
+    const SharedState& s = state();
+    const QString& otherName = box == 2 ? s.PlayerBName : s.PlayerAName;
+    const QString otherTyped = TextBox[box == 2 ? 1 : 0]->text();
+    platform::beep();
+    platform::message(this, keyClashMessage(otherName, otherTyped));
+    TextBox[box]->clear();
+}
+
+void GetNames::UpdateOkButton()
+{
+    Command1->setEnabled(
+        playersComplete(isSnap(), TypedNameA, TypedNameB, TextBox[2]->text(), TextBox[3]->text()));
+}
+
+bool GetNames::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto box = std::find(TextBox.begin(), TextBox.end(), watched);
+    if (box == TextBox.end())
+        return QDialog::eventFilter(watched, event);
+    const int index = static_cast<int>(box - TextBox.begin());
+    if (event->type() == QEvent::FocusIn)
+        CurrentBox = index;
+    if (event->type() == QEvent::KeyPress)
+        return typedOnKeyboard(index, static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+bool GetNames::typedOnKeyboard(int box, QKeyEvent* event)
+{
+    QLineEdit* edit = TextBox[box];
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        enterOnKeyboard(box);
+        return true;
+    }
+    const QString text = event->text();
+    // Keys that type nothing (arrows, Tab, Delete, Backspace...) keep their usual work.
+    if (text.size() != 1 || text.front() < u' ' || text.front() == QChar(0x7F))
+        return false;
+    const QChar typed = text.front();
+    const bool keyBox = box >= 2;
+    if (keyBox && !isSmallLetter(typed) && !isCapitalLetter(typed)) {
+        platform::beep();
+        return true;
+    }
+    if (isSmallLetter(typed) && (keyBox || startsWordOnKeyboard(textBeforeInsertion(edit)))) {
+        edit->insert(typed.toUpper());
+        return true;
+    }
+    return false;
+}
+
+bool GetNames::runOkIfEnabled()
+{
+    if (!Command1->isEnabled())
+        return false;
+    accepted();
+    return true;
+}
+
+void GetNames::enterOnKeyboard(int box)
+{
+    const bool twoPlayers = state().TwoPlayers;
+    switch (box) {
+    case 0:
+        if (isSnap())
+            focusBox(2);
+        else if (twoPlayers)
+            focusBox(1);
+        else
+            runOkIfEnabled();
+        break;
+    case 1:
+        if (isSnap())
+            focusBox(3);
+        else if (!runOkIfEnabled())
+            focusBox(0);
+        break;
+    case 2:
+        if (twoPlayers)
+            focusBox(1);
+        else if (!runOkIfEnabled())
+            platform::beep();
+        break;
+    default:
+        if (!runOkIfEnabled())
+            platform::beep();
+        break;
+    }
+}
+
+void GetNames::letterKey(int number)
+{
+    if (CurrentBox < 0)
+        return;
+    if (number == EnterKey) {
+        enterOnScreen();
+        return;
+    }
+    QLineEdit* edit = TextBox[CurrentBox];
+    // The computer's row is not for typing into.
+    if (!edit->isEnabled())
+        return;
+    const bool keyBox = CurrentBox >= 2;
+    if (number == CursorLeftKey) {
+        edit->cursorBackward(false);
+    } else if (number == CursorRightKey) {
+        edit->cursorForward(false);
+    } else if (number == DeleteKey) {
+        edit->backspace();
+    } else if (keyBox && (number < 'a' || number > 'z')) {
+        // Snap keys are letters only, whichever keyboard they are typed on.
+        platform::beep();
+    } else {
+        QChar typed(static_cast<char16_t>(number));
+        if (isSmallLetter(typed) && (keyBox || startsWordOnScreen(textBeforeInsertion(edit))))
+            typed = typed.toUpper();
+        edit->insert(typed);
+    }
+    edit->setFocus();
+}
+
+void GetNames::enterOnScreen()
+{
+    if (runOkIfEnabled())
+        return;
+    const bool twoPlayers = state().TwoPlayers;
+    switch (CurrentBox) {
+    case 0:
+        if (isSnap())
+            focusBox(2);
+        else if (twoPlayers)
+            focusBox(1);
+        break;
+    case 1:
+        focusBox(isSnap() ? 3 : 0);
+        break;
+    case 2:
+        if (twoPlayers)
+            focusBox(1);
+        else
+            platform::beep();
+        break;
+    default:
+        platform::beep();
+        break;
+    }
+}
+
+void GetNames::keyboardButton()
+{
+    const bool shown = height() != geometry::px(HeightWithKeyboard);
+    showKeyboard(shown);
+    state().ShowKeyboard = shown;
+    Command3->setToolTip(shown ? QStringLiteral(" Hide Keyborad ") : QStringLiteral(" Show Keyboard "));
+    if (CurrentBox >= 1 && TextBox[CurrentBox]->isEnabled())
+        focusBox(CurrentBox);
+    else
+        focusBox(0);
+}
+
+void GetNames::showKeyboard(bool shown)
+{
+    setFixedHeight(geometry::px(shown ? HeightWithKeyboard : HeightWithoutKeyboard));
+    for (const auto& [number, key] : Letter.keys())
+        key->setVisible(shown);
+    Command3->setText(shown ? QStringLiteral("Cacher") : QStringLiteral("Clavier"));
+}
+
+void GetNames::focusBox(int box)
+{
+    TextBox[box]->setFocus();
+    // The box counts as the keyboard's box at once, even before the window is active.
+    CurrentBox = box;
+}
+
+void GetNames::accepted()
+{
+    SharedState& s = state();
+    s.PlayerAName = TypedNameA;
+    s.PlayerBName = TypedNameB;
+    s.PlayerAKey = TypedKeyA;
+    s.PlayerBKey = TypedKeyB;
+    s.NamesGiven = true;
+    if (isSnap()) {
+        s.KeysGiven = true;
+        windows().snap().showPlayers();
+    }
+    accept();
+}
+
+void GetNames::reject()
+{
+    QDialog::reject();
+    const SharedState& s = state();
+    const int game = s.CurrentGame;
+    const bool namesKnown = !s.PlayerAName.isEmpty() && !s.PlayerBName.isEmpty();
+    const bool keysKnown = s.PlayerAKey != 0 && s.PlayerBKey != 0;
+    const bool acceptedBefore = (s.NamesGiven && game > SnapGame) || (s.KeysGiven && game == SnapGame);
+    const bool keepPlayers = (Command1->isEnabled() && acceptedBefore) || (game == SnapGame && namesKnown && keysKnown)
+                             || (game == MemoryGame && namesKnown);
+    if (keepPlayers)
+        return;
+    state().NamesCancelled = true;
+    if (game >= SnapGame && game <= GuessGame)
+        static_cast<TopicGame&>(windows().game(game)).Timer3.setEnabled(true);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The player dialog of the four topic games: one player against the computer or two players,
+// their names and, in Snap, their snap keys. Its own on-screen keyboard lets the names be
+// typed with the mouse.
+
+#include "shell/Timer.h"
+
+#include <QDialog>
+#include <array>
+
+class KeyArray;
+class OnScreenKeyboard;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class GetNames : public QDialog
+{
+    Q_OBJECT
+public:
+    GetNames();
+
+    QGroupBox* Frame1;
+    QRadioButton* Option1; // " 1 joueur"
+    QRadioButton* Option2; // " 2 joueurs"
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3; // "Touche?" of the first player
+    QLabel* Label4; // "Touche?" of the second player
+    // 0 and 1: the names; 2 and 3: the snap keys.
+    std::array<QLineEdit*, 4> TextBox{};
+    QPushButton* Command1; // "OK"
+    QPushButton* Command2; // "Cancel"
+    QPushButton* Command3; // shows or hides the keyboard
+    OnScreenKeyboard* Keyboard;
+    QWidget* Picture2; // the keyboard's panel
+    KeyArray& Letter;
+    // The opening tick: fills the dialog from the shared players.
+    Timer Timer2{20};
+
+    // The text box the keyboard types into: the one that last had the focus; -1 from the
+    // opening tick until a box gets it.
+    int CurrentBox = -1;
+    QString TypedNameA;
+    QString TypedNameB;
+    int TypedKeyA = 0;
+    int TypedKeyB = 0;
+
+    // The way every caller opens the dialog: the opening tick, then the modal window.
+    void showModally();
+
+    void UpdateOkButton();
+
+    // Cancel, and every other way of closing the dialog without OK.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void onTimer2();
+    void onePlayerChosen();
+    void twoPlayersChosen();
+    void textChanged(int box);
+    void checkKeyClash(int box);
+    bool typedOnKeyboard(int box, QKeyEvent* event);
+    void enterOnKeyboard(int box);
+    void letterKey(int number);
+    void enterOnScreen();
+    void keyboardButton();
+    void showKeyboard(bool shown);
+    void accepted();
+
+    bool isSnap() const;
+    bool runOkIfEnabled();
+    void focusBox(int box);
+};
