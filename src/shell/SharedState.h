@@ -59,6 +59,10 @@ struct SharedState
     bool AwaitingMove = false;
     bool PhaseFlag = false;
 
+    // The topic of the last question or picture of the one-player games, which the next one
+    // avoids, across games too.
+    int LastTopic = 0;
+
     // Options, for the run only.
     int Difficulty = 2;
     int SpeedInterval = 1500;

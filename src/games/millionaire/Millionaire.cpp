@@ -1,10 +1,299 @@
 #include "games/millionaire/Millionaire.h"
 
+#include "dialogs/ResultBoxes.h"
+#include "shell/Geometry.h"
+#include "shell/Platform.h"
 #include "shell/SharedState.h"
+#include "shell/Sound.h"
+#include "shell/Widgets.h"
+#include "shell/Windows.h"
+#include "words/TopicTable.h"
+#include "words/WordSet.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+const QColor Navy{0, 0, 128};
+const QColor Peach{255, 192, 128};
+const QColor Green{0, 255, 0};
+
+// A topic whose pictures will not load is skipped for another; after this many in a row the
+// pictures are plainly missing, and asking again would only repeat the same message.
+constexpr int TopicAttempts = 3;
+
+struct Place
+{
+    int left, top;
+};
+constexpr Place answerPlaces[quiz::AnswerCount] = {{1500, 4920}, {7680, 4920}, {1500, 5880}, {7680, 5880}};
+
+void setColours(QLabel* label, const QColor& back, const QColor& text)
+{
+    setBackColour(label, back);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, text);
+    label->setPalette(palette);
+}
+
+} // namespace
 
 Millionaire::Millionaire() : SoloGame(MillionaireGame)
 {
-    connect(&Timer1, &Timer::tick, this, &Millionaire::onTimer1);
+    // Suivant and Arrêter hand the focus to the panel or the picture; keys then reach the form.
+    Background->setFocusPolicy(Qt::ClickFocus);
+
+    PictureBox = makeLabel(Background, QString(), QFont(), 5160, 1320, 3780, 2730);
+    PictureBox->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PictureBox->setFocusPolicy(Qt::ClickFocus);
+    setBackColour(PictureBox, QApplication::palette().color(QPalette::Base));
+
+    for (int b = 0; b < quiz::AnswerCount; ++b) {
+        QLabel* box = makeLabel(Background, QString(), comicSans(21.75), answerPlaces[b].left, answerPlaces[b].top,
+                                4815, 630, Qt::AlignCenter);
+        setColours(box, Qt::white, Qt::black);
+        box->installEventFilter(this);
+        AnswerBox[b] = box;
+    }
+
+    Picture1 = new QWidget(Background);
+    geometry::place(Picture1, 10680, 480, 2055, 3615);
+    setBackColour(Picture1, Navy);
+    const QFont ladderFont = designFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    for (int i = 0; i < quiz::LadderRows; ++i) {
+        // As wide as the ladder itself: the free font that stands in for the design font is
+        // wider, and "€1 MILLION" would lose its last letters in a narrower row.
+        Money[i] = makeLabel(Picture1, quiz::ladderCaption(i), ladderFont, 0, 240 * (14 - i), 2055, 240,
+                             Qt::AlignLeft | Qt::AlignVCenter);
+        setColours(Money[i], Navy, Peach);
+    }
+
+    const QFont buttonFont = comicSans(14.25);
+    Command1 = makeButton(Background, QStringLiteral("Commencer"), ButtonTeal, buttonFont, 6150, 7080, 1875, 615,
+                          QStringLiteral(" Start "));
+    Command9 = makeButton(Background, QStringLiteral("Suivant"), ButtonTeal, buttonFont, 6150, 7080, 1875, 615,
+                          QStringLiteral(" Next "));
+    Command2 = makeButton(Background, QStringLiteral("Arrêter"), ButtonTeal, buttonFont, 6150, 8040, 1875, 615,
+                          QStringLiteral(" Stop "));
+    Command9->hide();
+    Command2->hide();
+
+    connect(Command1, &QPushButton::clicked, this, &Millionaire::onStart);
+    connect(Command9, &QPushButton::clicked, this, &Millionaire::onNext);
+    connect(Command2, &QPushButton::clicked, this, &Millionaire::onStop);
+    connect(&Timer1, &Timer::tick, this, &Millionaire::ResetScreen);
+    connect(&TimerDisplay, &Timer::tick, this, &Millionaire::onTimerDisplay);
+    connect(&TimerCheck, &Timer::tick, this, &Millionaire::onTimerCheck);
+    connect(&TimerCheck2, &Timer::tick, this, &Millionaire::onTimerCheck2);
+    connect(&TimerEnd, &Timer::tick, this, &Millionaire::onTimerEnd);
 }
 
-void Millionaire::onTimer1() { Timer1.setEnabled(false); }
+void Millionaire::ResetScreen()
+{
+    Timer1.setEnabled(false);
+    ClearQuestion();
+    state().AwaitingMove = false;
+    for (QWidget* button : {Command1, Command5, Command7, Command8})
+        button->show();
+    Command2->hide();
+    Command9->hide();
+    for (QLabel* row : Money)
+        setColours(row, Navy, Peach);
+    Command1->setFocus();
+}
+
+void Millionaire::ClearQuestion()
+{
+    for (QLabel* box : AnswerBox) {
+        setBackColour(box, Qt::white);
+        box->clear();
+    }
+    PictureBox->clear();
+}
+
+void Millionaire::MarkLadder()
+{
+    if (LadderLevel > 1)
+        setColours(Money[LadderLevel - 2], Navy, Peach);
+    setColours(Money[LadderLevel - 1], Peach, Qt::white);
+}
+
+void Millionaire::FindWinnings() { WinningsText = quiz::FindWinnings(LadderLevel).value_or(WinningsText); }
+
+void Millionaire::beforeLeavingForMenu() { ClearQuestion(); }
+
+void Millionaire::onStart()
+{
+    LadderLevel = 0;
+    for (QWidget* button : {Command1, Command5, Command7, Command8})
+        button->hide();
+    // Shown before the question so that a question that cannot be built can take it away again.
+    Command2->show();
+    NewQuestion();
+}
+
+void Millionaire::onNext()
+{
+    Command9->hide();
+    Background->setFocus();
+    NewQuestion();
+}
+
+void Millionaire::onStop()
+{
+    for (Timer* timer : {&TimerDisplay, &TimerCheck, &TimerCheck2, &TimerEnd})
+        timer->setEnabled(false);
+    ResetScreen();
+}
+
+bool Millionaire::NewQuestion()
+{
+    SharedState& s = state();
+    s.UserFileLoaded = false;
+    ClearQuestion();
+    if (!loadRandomTopic()) {
+        ResetScreen();
+        return false;
+    }
+
+    QuestionWords = quiz::drawQuestionWords(s.WordCount);
+    s.ScratchPath = wordPicturePath(QuestionWords[0]);
+    PictureBox->setPixmap(QPixmap(s.ScratchPath));
+
+    BoxOrder = quiz::drawBoxOrder();
+    CorrectBox = int(std::find(BoxOrder.begin(), BoxOrder.end(), 0) - BoxOrder.begin());
+
+    AnswersShown = -1;
+    TimerDisplay.setEnabled(true);
+    return true;
+}
+
+bool Millionaire::loadRandomTopic()
+{
+    SharedState& s = state();
+    for (int attempt = 0; attempt < TopicAttempts; ++attempt) {
+        const int topic = quiz::drawTopic(s.LastTopic);
+        s.TopicTitle = TopicTitleOf(topic);
+        s.LastTopic = topic;
+        LoadTopic();
+        if (s.setLoaded() && s.WordCount >= quiz::AnswerCount)
+            return true;
+    }
+    return false;
+}
+
+void Millionaire::speakWord(int word) { PlaySound(builtInSoundName(word)); }
+
+void Millionaire::onTimerDisplay()
+{
+    const int b = ++AnswersShown;
+    const int word = QuestionWords[BoxOrder[b]];
+    const QString& text = state().SetWords[word];
+    QFont font = AnswerBox[b]->font();
+    font.setPointSizeF(quiz::answerFontSize(text));
+    AnswerBox[b]->setFont(font);
+    AnswerBox[b]->setText(text);
+    speakWord(word);
+    if (b == quiz::AnswerCount - 1) {
+        TimerDisplay.setEnabled(false);
+        state().AwaitingMove = true;
+    }
+}
+
+void Millionaire::onAnswerClick(int box)
+{
+    SharedState& s = state();
+    if (!s.AwaitingMove)
+        return;
+    s.AwaitingMove = false;
+    setBackColour(AnswerBox[box], Peach);
+    ChosenBox = box;
+    TimerCheck.setEnabled(true);
+}
+
+void Millionaire::onTimerCheck()
+{
+    TimerCheck.setEnabled(false);
+    speakWord(QuestionWords[BoxOrder[CorrectBox]]);
+    setBackColour(AnswerBox[CorrectBox], Green);
+    TimerCheck2.setEnabled(true);
+    PictureBox->setFocus();
+}
+
+void Millionaire::onTimerCheck2()
+{
+    TimerCheck2.setEnabled(false);
+    if (ChosenBox == CorrectBox) {
+        ++LadderLevel;
+        MarkLadder();
+        if (LadderLevel < quiz::LadderRows) {
+            if (state().SoundEffectsOn)
+                PlaySound(QStringLiteral("dingdong.wav"));
+            Command9->show();
+            Command9->setFocus();
+            return;
+        }
+    }
+    FinishGame();
+}
+
+void Millionaire::FinishGame()
+{
+    const quiz::Verdict verdict = quiz::verdictFor(LadderLevel);
+    WinGame& box = windows().winGame();
+    box.Label1->setText(verdict.title);
+    box.Label1->setToolTip(verdict.titleTip);
+    if (state().SoundEffectsOn)
+        PlaySound(verdict.sound);
+    TimerEnd.setEnabled(true);
+}
+
+void Millionaire::onTimerEnd()
+{
+    TimerEnd.setEnabled(false);
+    FindWinnings();
+
+    WinGame& box = windows().winGame();
+    box.placeOver(*this, *Background, 6960 - geometry::twips(box.width()) / 2, 4980);
+    QPalette palette = box.Label2->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    box.Label2->setPalette(palette);
+    const quiz::Message message = quiz::resultMessage(LadderLevel, WinningsText);
+    box.Label2->setText(message.text);
+    box.Label2->setToolTip(message.toolTip);
+    platform::showModal(box);
+
+    setBackColour(AnswerBox[CorrectBox], Qt::white);
+    ResetScreen();
+}
+
+bool Millionaire::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int b = 0; b < quiz::AnswerCount; ++b) {
+            if (watched == AnswerBox[b]) {
+                onAnswerClick(b);
+                return true;
+            }
+        }
+    }
+    return SoloGame::eventFilter(watched, event);
+}
+
+void Millionaire::keyPressEvent(QKeyEvent* event)
+{
+    // The keys 1 to 4 answer with the boxes in reading order. Enter and Space are left to the
+    // button that has the focus, so that a press meant for "Suivant" never answers by chance.
+    const int key = event->key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_4) {
+        onAnswerClick(key - Qt::Key_1);
+        return;
+    }
+    SoloGame::keyPressEvent(event);
+}

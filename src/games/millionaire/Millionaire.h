@@ -1,7 +1,12 @@
 #pragma once
 // The Millionaire quiz: fifteen picture questions with four spoken choices and a money ladder.
 
+#include "games/millionaire/QuizRules.h"
 #include "shell/GameScreen.h"
+
+#include <array>
+
+class QLabel;
 
 class Millionaire : public SoloGame
 {
@@ -9,6 +14,50 @@ class Millionaire : public SoloGame
 public:
     Millionaire();
 
+    QLabel* PictureBox;
+    std::array<QLabel*, quiz::AnswerCount> AnswerBox{};
+    QWidget* Picture1; // the money ladder
+    std::array<QLabel*, quiz::LadderRows> Money{};
+    QPushButton* Command1; // "Commencer"
+    QPushButton* Command9; // "Suivant"
+    QPushButton* Command2; // "Arrêter"
+
+    Timer TimerDisplay{1700};
+    Timer TimerCheck{1200};
+    Timer TimerCheck2{1500};
+    Timer TimerEnd{2000};
+
+    int LadderLevel = 0;
+    std::array<int, quiz::AnswerCount> QuestionWords{};
+    std::array<int, quiz::AnswerCount> BoxOrder{};
+    int CorrectBox = 0;
+    int ChosenBox = 0;
+    int AnswersShown = -1;
+    QString WinningsText;
+
+    void ResetScreen();
+    void ClearQuestion();
+    void MarkLadder();
+    void FindWinnings();
+
+protected:
+    void beforeLeavingForMenu() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
-    void onTimer1();
+    void onStart();
+    void onNext();
+    void onStop();
+    void onAnswerClick(int box);
+    void onTimerDisplay();
+    void onTimerCheck();
+    void onTimerCheck2();
+    void onTimerEnd();
+
+    // False when no topic could be loaded: the game is then back in the ready state.
+    bool NewQuestion();
+    bool loadRandomTopic();
+    void FinishGame();
+    void speakWord(int word);
 };
