@@ -2,6 +2,7 @@
 
 #include "dialogs/OnScreenKeyboard.h"
 #include "dialogs/Options.h"
+#include "help/Help.h"
 #include "shell/MainMenu.h"
 #include "shell/SharedState.h"
 #include "shell/Platform.h"
@@ -75,6 +76,7 @@ GameScreen::GameScreen(int gameNumber)
     Command8 = frameButton(Background, "Menu", f.menu, f.menuTip, f.buttonsShownAtLoad);
     connect(Command8, &QPushButton::clicked, this, &GameScreen::backToMenu);
     connect(Command5, &QPushButton::clicked, this, &GameScreen::showOptions);
+    connect(Command7, &QPushButton::clicked, this, &GameScreen::showNotes);
 }
 
 void GameScreen::showOptions()
@@ -87,6 +89,12 @@ void GameScreen::afterOptionsClosed()
 {
     for (OnScreenKeyboard* keyboard : findChildren<OnScreenKeyboard*>())
         keyboard->LabelLetterKeys();
+}
+
+void GameScreen::showNotes()
+{
+    openHelp();
+    afterNotesClosed();
 }
 
 void GameScreen::backToMenu()

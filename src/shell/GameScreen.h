@@ -28,6 +28,9 @@ public:
     // The Options button: the options dialog, then whatever this game applies of it.
     void showOptions();
 
+    // The Notes button: the help window on this game's page.
+    void showNotes();
+
 protected:
     // A game's own steps before the common way back to the menu.
     virtual void beforeLeavingForMenu() {}
@@ -35,6 +38,10 @@ protected:
     // What a game applies once the options dialog has closed. By default the screen's
     // on-screen keyboards follow the letter-case option; Snap also focuses "Commencer".
     virtual void afterOptionsClosed();
+
+    // What a game does once the help window has closed: Snap, the Millionaire quiz, hangman
+    // and jigsaw give the focus back to their "Commencer".
+    virtual void afterNotesClosed() {}
 
     void closeEvent(QCloseEvent* event) override;
 

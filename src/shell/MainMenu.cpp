@@ -1,5 +1,6 @@
 #include "shell/MainMenu.h"
 
+#include "help/Help.h"
 #include "shell/GameScreen.h"
 #include "shell/Geometry.h"
 #include "shell/Platform.h"
@@ -71,6 +72,7 @@ Menu::Menu()
     Command4 = makeButton(Background, QStringLiteral("Notes"), ButtonTeal, commandFont, 2520, 8760, 1575, 615);
     Command9 = makeButton(Background, QStringLiteral("Musique"), ButtonTeal, commandFont, 4560, 8760, 1575, 615);
     connect(Command1, &QPushButton::clicked, this, &Menu::quit);
+    connect(Command4, &QPushButton::clicked, this, &openHelp);
     connect(Command9, &QPushButton::clicked, this, &Menu::toggleMusic);
 
     const QPixmap cover(state().PicturesFolder + QStringLiteral("cover.jpg"));

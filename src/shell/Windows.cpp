@@ -11,6 +11,7 @@
 #include "games/millionaire/Millionaire.h"
 #include "games/snap/Snap.h"
 #include "games/tictactoe/Connections.h"
+#include "help/Help.h"
 #include "shell/MainMenu.h"
 #include "words/Dummy.h"
 #include "words/GetWords.h"
@@ -32,6 +33,7 @@ struct Windows::Store
     std::unique_ptr<WinPoints> winPoints;
     std::unique_ptr<MemMatch> memMatch;
     std::unique_ptr<Dummy> dummy;
+    std::unique_ptr<Help> help;
     std::unique_ptr<GetWords> getWords;
     std::unique_ptr<GetNames> getNames;
     std::unique_ptr<Options> options;
@@ -61,6 +63,7 @@ WinGame& Windows::winGame() { return lazily(m_store->winGame); }
 WinPoints& Windows::winPoints() { return lazily(m_store->winPoints); }
 MemMatch& Windows::memMatch() { return lazily(m_store->memMatch); }
 Dummy& Windows::dummy() { return lazily(m_store->dummy); }
+Help& Windows::help() { return lazily(m_store->help); }
 GetWords& Windows::getWords() { return lazily(m_store->getWords); }
 GetNames& Windows::getNames() { return lazily(m_store->getNames); }
 Options& Windows::options() { return lazily(m_store->options); }

@@ -11,6 +11,7 @@ class GetNames;
 class GetWords;
 class Guessing;
 class Hangman;
+class Help;
 class Jigsaw;
 class MemMatch;
 class Memory;
@@ -42,6 +43,7 @@ public:
     WinPoints& winPoints();
     MemMatch& memMatch();
     Dummy& dummy();
+    Help& help();
     GetWords& getWords();
     GetNames& getNames();
     Options& options();

@@ -127,6 +127,8 @@ void Millionaire::FindWinnings() { WinningsText = quiz::FindWinnings(LadderLevel
 
 void Millionaire::beforeLeavingForMenu() { ClearQuestion(); }
 
+void Millionaire::afterNotesClosed() { Command1->setFocus(); }
+
 void Millionaire::onStart()
 {
     LadderLevel = 0;

@@ -1,0 +1,172 @@
+#include "help/Help.h"
+
+#include "help/HelpPages.h"
+#include "shell/Geometry.h"
+#include "shell/Platform.h"
+#include "shell/SharedState.h"
+#include "shell/Widgets.h"
+#include "shell/Windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int WindowWidth = 7650;
+// The page area under the menu bar: the buttons with a margin below them as wide as the one
+// above the text. With the menu bar and a title bar the window comes to about 5280 twips.
+constexpr int PageAreaHeight = 120 + 4080 + 615 + 120;
+
+const QColor LinkBlue{0, 0, 255};
+const QColor LinkVisited{128, 128, 0};
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+Help::Help() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("Ludomot Help"));
+    setBackColour(this, Qt::white);
+
+    MenuBar = new QMenuBar(this);
+    mnuTopics = MenuBar->addMenu(QStringLiteral("Help Topics"));
+    MnuGeneral = addPageItem(mnuTopics, QStringLiteral("General"), GeneralPage);
+    mnuTopics->addSeparator();
+    mnuFastfinger = addPageItem(mnuTopics, QStringLiteral("Bataille"), SnapGame);
+    mnuMatchmaker = addPageItem(mnuTopics, QStringLiteral("Jeu de Mémoire"), MemoryGame);
+    mnuThree = addPageItem(mnuTopics, QStringLiteral("Tic-tac-toe"), TicTacToeGame);
+    mnuGuess = addPageItem(mnuTopics, QStringLiteral("Devine quoi!"), GuessGame);
+    mnuTopics->addSeparator();
+    mnuMillionaire = addPageItem(mnuTopics, QStringLiteral("Millionnaire"), MillionaireGame);
+    mnuHangman = addPageItem(mnuTopics, QStringLiteral("Pendu"), HangmanGame);
+    mnuJigsaw = addPageItem(mnuTopics, QStringLiteral("Puzzle"), JigsawGame);
+    mnuTopics->addSeparator();
+    mnuCreating = addPageItem(mnuTopics, QStringLiteral("Creating files"), CreatingFilesPage);
+    mnuTopics->addSeparator();
+    mnuAbout = addPageItem(mnuTopics, QStringLiteral("About Ludomot"), AboutPage);
+
+    mnuSound = MenuBar->addMenu(QStringLiteral("Sound Effects"));
+    mnuEffects = mnuSound->addAction(QStringLiteral("Sound Effects"));
+    mnuEffects->setCheckable(true);
+    mnuEffects->setChecked(state().SoundEffectsOn);
+    // Opening the menu is enough to show the page that explains it.
+    connect(mnuSound, &QMenu::aboutToShow, this, [this] { showPage(SoundEffectsPage); });
+    connect(mnuEffects, &QAction::triggered, this, &Help::onEffects);
+
+    auto* pageArea = new QWidget(this);
+    pageArea->setFixedSize(geometry::px(WindowWidth), geometry::px(PageAreaHeight));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MenuBar);
+    layout->addWidget(pageArea);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QFont font = comicSans(12);
+    Picture1 = makeLabel(pageArea, QString(), font, 120, 120, 7485, 5175);
+    setBackColour(Picture1, QApplication::palette().color(QPalette::Base));
+    Picture1->setTextFormat(Qt::PlainText);
+
+    ComBack = makeButton(Picture1, QStringLiteral("Back"), ButtonTeal, font, 840, 4080, 1455, 615);
+    ComNext = makeButton(Picture1, QStringLiteral("Next"), ButtonTeal, font, 3000, 4080, 1455, 615);
+    ComClose = makeButton(Picture1, QStringLiteral("Close"), ButtonTeal, font, 5160, 4080, 1455, 615);
+    connect(ComBack, &QPushButton::clicked, this, [this] { showPage(HelpPage - 1); });
+    connect(ComNext, &QPushButton::clicked, this, [this] { showPage(HelpPage + 1); });
+    connect(ComClose, &QPushButton::clicked, this, &QDialog::accept);
+
+    QFont linkFont = font;
+    linkFont.setUnderline(true);
+    HyperLabel = makeLabel(Picture1, HomePage.toString(), linkFont, 0, 3360, 4455, 495);
+    setBackColour(HyperLabel, Qt::white);
+    setTextColour(HyperLabel, LinkBlue);
+    HyperLabel->setCursor(Qt::PointingHandCursor);
+    HyperLabel->installEventFilter(this);
+    HyperLabel->hide();
+
+    connect(&Timer1, &Timer::tick, this, &Help::onTimer1);
+    connect(&Timer2, &Timer::tick, this, &Help::onTimer2);
+
+    adjustSize();
+    geometry::centreOnScreen(this, geometry::twips(width()), geometry::twips(height()));
+}
+
+QAction* Help::addPageItem(QMenu* menu, const QString& caption, int page)
+{
+    QAction* item = menu->addAction(caption);
+    connect(item, &QAction::triggered, this, [this, page] { showPage(page); });
+    return item;
+}
+
+void Help::showPage(int page)
+{
+    HelpPage = page;
+    ShowHelpPage();
+}
+
+void Help::ShowHelpPage()
+{
+    ComBack->setEnabled(HelpPage > GeneralPage);
+    ComNext->setEnabled(HelpPage < AboutPage);
+    HyperLabel->setVisible(HelpPage == AboutPage);
+    Picture1->setText(helpPageText(HelpPage));
+}
+
+void Help::onTimer1()
+{
+    Timer1.setEnabled(false);
+    HelpPage = state().CurrentGame;
+    ComNext->setFocus();
+    ShowHelpPage();
+}
+
+void Help::onEffects()
+{
+    SharedState& s = state();
+    s.SoundEffectsOn = !s.SoundEffectsOn;
+    mnuEffects->setChecked(s.SoundEffectsOn);
+}
+
+void Help::onLinkClicked()
+{
+    setTextColour(HyperLabel, LinkVisited);
+    setCursor(Qt::WaitCursor);
+    HyperLabel->setCursor(Qt::WaitCursor);
+    Timer2.setEnabled(true);
+}
+
+void Help::onTimer2()
+{
+    Timer2.setEnabled(false);
+    platform::openUrl(HomePage);
+    unsetCursor();
+    HyperLabel->setCursor(Qt::PointingHandCursor);
+}
+
+bool Help::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == HyperLabel && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        onLinkClicked();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void openHelp()
+{
+    Help& help = windows().help();
+    help.Timer1.setEnabled(true);
+    platform::showModal(help);
+}

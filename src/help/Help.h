@@ -1,0 +1,64 @@
+#pragma once
+// The help window: short pages in English, one per game and a few more, and the program's
+// switch for the sound effects.
+
+#include "shell/Timer.h"
+
+#include <QDialog>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+class Help : public QDialog
+{
+    Q_OBJECT
+public:
+    Help();
+
+    QMenuBar* MenuBar;
+    QMenu* mnuTopics;
+    QAction* MnuGeneral;
+    QAction* mnuFastfinger;
+    QAction* mnuMatchmaker;
+    QAction* mnuThree;
+    QAction* mnuGuess;
+    QAction* mnuMillionaire;
+    QAction* mnuHangman;
+    QAction* mnuJigsaw;
+    QAction* mnuCreating;
+    QAction* mnuAbout;
+    QMenu* mnuSound;
+    QAction* mnuEffects;
+
+    QLabel* Picture1; // the page text, with the buttons and the link over it
+    QPushButton* ComBack;
+    QPushButton* ComNext;
+    QPushButton* ComClose;
+    QLabel* HyperLabel;
+
+    // Opening: the page of the game on screen.
+    Timer Timer1{20};
+    // Opens the web page once the hourglass shows.
+    Timer Timer2{20};
+
+    int HelpPage = 0;
+
+    void ShowHelpPage();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* addPageItem(QMenu* menu, const QString& caption, int page);
+    void showPage(int page);
+    void onTimer1();
+    void onTimer2();
+    void onEffects();
+    void onLinkClicked();
+};
+
+// Opens the help window modally on the page of CurrentGame; returns when it is closed.
+void openHelp();

@@ -1,0 +1,247 @@
+// The help window: which page it opens on, stepping through the pages, the menus, the sound
+// effects switch and the web link; and that every page fits its window.
+
+#include "TestEnvironment.h"
+
+#include "games/millionaire/Millionaire.h"
+#include "help/Help.h"
+#include "help/HelpPages.h"
+#include "shell/Geometry.h"
+#include "shell/MainMenu.h"
+#include "shell/SharedState.h"
+#include "shell/Startup.h"
+#include "shell/Windows.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct Seen
+{
+    int page = -1;
+    bool backEnabled = false;
+    bool nextEnabled = false;
+    QString firstLine;
+};
+
+QString firstLineOf(const QString& text) { return text.section(u'\n', 0, 0); }
+
+} // namespace
+
+class HelpTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+
+    // Lets the opening tick run while the window is up, and notes what it shows.
+    void expectHelp(Seen& seen)
+    {
+        env->responders.push_back([this, &seen](QDialog& dialog) {
+            env->clock.advance(20);
+            auto& help = static_cast<Help&>(dialog);
+            seen = {help.HelpPage, help.ComBack->isEnabled(), help.ComNext->isEnabled(),
+                    firstLineOf(help.Picture1->text())};
+        });
+    }
+
+    Help& helpOn(int page)
+    {
+        Help& help = windows().help();
+        help.HelpPage = page;
+        help.ShowHelpPage();
+        return help;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { substituteDesignFonts(); }
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void opensFromTheMenuOnTheGeneralPage()
+    {
+        Menu& menu = windows().menu();
+        Seen seen;
+        expectHelp(seen);
+        QTest::mouseClick(menu.Command4, Qt::LeftButton);
+        QCOMPARE(env->modalsShown, QStringList{QStringLiteral("Help")});
+        QCOMPARE(seen.page, 0);
+        QVERIFY(!seen.backEnabled);
+        QVERIFY(seen.nextEnabled);
+        QVERIFY(seen.firstLine.startsWith(QStringLiteral("The first four games")));
+    }
+
+    void opensFromAGameOnThatGamesPage_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("snap") << 1 << QStringLiteral("\"Bataille\" (Snap)");
+        QTest::newRow("memory") << 2 << QStringLiteral("\"Jeu de Mémoire\" (Matching pairs)");
+        QTest::newRow("tic-tac-toe") << 3 << QStringLiteral("\"Tic-tac-toe\" (Noughts and Crosses)");
+        QTest::newRow("guess-what") << 4 << QStringLiteral("\"Devine quoi!\" (Guessing / memory game)");
+        QTest::newRow("millionaire") << 5 << QStringLiteral("\"Millionnaire\"");
+        QTest::newRow("hangman") << 6 << QStringLiteral("\"Pendu\" (Hangman)");
+        QTest::newRow("jigsaw") << 7 << QStringLiteral("\"Puzzle\" (Jigsaw)");
+    }
+    void opensFromAGameOnThatGamesPage()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, firstLine);
+        // The page of the previous opening must not linger.
+        helpOn(AboutPage);
+        state().CurrentGame = game;
+        GameScreen& screen = windows().game(game);
+        Seen seen;
+        expectHelp(seen);
+        screen.Command7->click();
+        QCOMPARE(seen.page, game);
+        QVERIFY(seen.backEnabled);
+        QVERIFY(seen.nextEnabled);
+        QCOMPARE(seen.firstLine, firstLine);
+    }
+
+    void theQuizTakesTheFocusBackToCommencer()
+    {
+        state().CurrentGame = MillionaireGame;
+        Millionaire& quiz = windows().millionaire();
+        quiz.Command5->setFocus();
+        quiz.Command7->click();
+        QCOMPARE(quiz.focusWidget(), static_cast<QWidget*>(quiz.Command1));
+    }
+
+    void nextStepsThroughEveryPageToTheAboutPage()
+    {
+        Help& help = helpOn(GeneralPage);
+        QVERIFY(help.HyperLabel->isHidden());
+        QStringList seenTexts{help.Picture1->text()};
+        for (int page = 1; page < HelpPageCount; ++page) {
+            QTest::mouseClick(help.ComNext, Qt::LeftButton);
+            QCOMPARE(help.HelpPage, page);
+            QCOMPARE(help.Picture1->text(), helpPageText(page));
+            QVERIFY(!seenTexts.contains(help.Picture1->text()));
+            seenTexts.append(help.Picture1->text());
+            QCOMPARE(help.ComNext->isEnabled(), page < AboutPage);
+            QVERIFY(help.ComBack->isEnabled());
+            QCOMPARE(help.HyperLabel->isHidden(), page != AboutPage);
+        }
+        QCOMPARE(help.HyperLabel->text(), HomePage.toString());
+
+        for (int page = AboutPage - 1; page >= 0; --page) {
+            QTest::mouseClick(help.ComBack, Qt::LeftButton);
+            QCOMPARE(help.HelpPage, page);
+        }
+        QVERIFY(!help.ComBack->isEnabled());
+        QVERIFY(help.HyperLabel->isHidden());
+    }
+
+    void menuItemsLeadToTheirPages()
+    {
+        Help& help = helpOn(AboutPage);
+        const std::pair<QAction*, int> items[] = {
+            {help.MnuGeneral, 0},     {help.mnuFastfinger, 1}, {help.mnuMatchmaker, 2}, {help.mnuThree, 3},
+            {help.mnuGuess, 4},       {help.mnuMillionaire, 5}, {help.mnuHangman, 6},   {help.mnuJigsaw, 7},
+            {help.mnuCreating, 9},    {help.mnuAbout, 12}};
+        for (const auto& [item, page] : items) {
+            item->trigger();
+            QCOMPARE(help.HelpPage, page);
+            QCOMPARE(help.Picture1->text(), helpPageText(page));
+        }
+        // Opening the "Sound Effects" menu is enough for its page.
+        Q_EMIT help.mnuSound->aboutToShow();
+        QCOMPARE(help.HelpPage, int(SoundEffectsPage));
+        QVERIFY(help.Picture1->text().contains(QStringLiteral("\"Sound Effects\" menu")));
+    }
+
+    void twoClicksOnSoundEffectsLeaveThemAsTheyWere()
+    {
+        Help& help = windows().help();
+        QVERIFY(state().SoundEffectsOn);
+        QVERIFY(help.mnuEffects->isChecked());
+        help.mnuEffects->trigger();
+        QVERIFY(!state().SoundEffectsOn);
+        QVERIFY(!help.mnuEffects->isChecked());
+        help.mnuEffects->trigger();
+        QVERIFY(state().SoundEffectsOn);
+        QVERIFY(help.mnuEffects->isChecked());
+    }
+
+    void theWebLinkOpensOurHomePageAndStaysVisited()
+    {
+        Help& help = helpOn(AboutPage);
+        QTest::mouseClick(help.HyperLabel, Qt::LeftButton);
+        QCOMPARE(help.HyperLabel->palette().color(QPalette::WindowText), QColor(128, 128, 0));
+        QCOMPARE(help.cursor().shape(), Qt::WaitCursor);
+        QVERIFY(env->openedUrls.empty());
+
+        env->clock.advance(20);
+        QCOMPARE(env->openedUrls, std::vector<QUrl>{HomePage});
+        QCOMPARE(help.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(help.HyperLabel->cursor().shape(), Qt::PointingHandCursor);
+        env->clock.advance(1000);
+        QCOMPARE(env->openedUrls.size(), size_t(1));
+
+        // Another opening and another visit to the page keep the new colour.
+        state().CurrentGame = MenuShowing;
+        env->responders.push_back([this](QDialog&) { env->clock.advance(20); });
+        openHelp();
+        helpOn(AboutPage);
+        QCOMPARE(help.HyperLabel->palette().color(QPalette::WindowText), QColor(128, 128, 0));
+    }
+
+    void thePagesSayWhatTheyMust_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<QStringList>("mentions");
+        QTest::newRow("general") << 0 << QString() << QStringList{"78", "Creating", "computer", "Pendu"};
+        QTest::newRow("snap") << 1 << QString() << QStringList{"25", "A gagner:", "50", "Options"};
+        QTest::newRow("sound effects") << 8 << QString() << QStringList{"Sound Effects"};
+        QTest::newRow("creating") << 9 << QStringLiteral("Creating your own user files:")
+                                  << QStringList{"nine words", "In ..."};
+        QTest::newRow("pictures") << 10 << QString() << QStringList{"250 X 180", "JPEG", "Sound files ...."};
+        QTest::newRow("sounds") << 11 << QString() << QStringList{"WAV", "Autres"};
+        QTest::newRow("about") << 12 << QString() << QStringList{"Fluent Emoji", "Microsoft", "MIT", "eSpeak NG",
+                                                               "synthesised"};
+    }
+    void thePagesSayWhatTheyMust()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, firstLine);
+        QFETCH(QStringList, mentions);
+        const QString text = helpPageText(page);
+        if (!firstLine.isEmpty())
+            QCOMPARE(firstLineOf(text), firstLine);
+        for (const QString& mention : mentions)
+            QVERIFY2(text.contains(mention), qPrintable(mention));
+    }
+
+    void everyPageFitsAboveItsButtons_data()
+    {
+        QTest::addColumn<int>("page");
+        for (int page = 0; page < HelpPageCount; ++page)
+            QTest::addRow("%d", page) << page;
+    }
+    void everyPageFitsAboveItsButtons()
+    {
+        QFETCH(int, page);
+        Help& help = helpOn(page);
+        const QStringList lines = help.Picture1->text().split(u'\n');
+        QVERIFY(lines.size() <= 12);
+        const QFontMetrics metrics(help.Picture1->font());
+        const int bottom = page == AboutPage ? help.HyperLabel->y() : help.ComNext->y();
+        QVERIFY2(metrics.boundingRect(QRect(0, 0, 10000, 10000), 0, help.Picture1->text()).height() <= bottom,
+                 "the text runs into the buttons");
+        for (const QString& line : lines) {
+            QVERIFY2(line.size() <= 70, qPrintable(line));
+            QVERIFY2(metrics.horizontalAdvance(line) <= geometry::px(7485), qPrintable(line));
+        }
+    }
+};
+
+QTEST_MAIN(HelpTest)
+#include "test_help.moc"
