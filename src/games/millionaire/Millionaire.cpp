@@ -278,8 +278,10 @@ bool Millionaire::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         for (int b = 0; b < quiz::AnswerCount; ++b) {
-            if (watched == AnswerBox[b]) {
+            // A click is a release over the box that was pressed.
+            if (watched == AnswerBox[b] && AnswerBox[b]->rect().contains(at)) {
                 onAnswerClick(b);
                 return true;
             }

@@ -424,6 +424,19 @@ private Q_SLOTS:
         QCOMPARE(backOf(quiz.AnswerBox[1]), White);
     }
 
+    void aPressDraggedOffTheBoxIsNoChoice()
+    {
+        env->scriptRandom(drawsOf(questionsOnNewTopics(1)));
+        Millionaire& quiz = openedQuiz();
+        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
+        letAnswersAppear();
+        QLabel* box = quiz.AnswerBox[2];
+        QTest::mousePress(box, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(box->width() + 20, 10));
+        QVERIFY(state().AwaitingMove);
+        QCOMPARE(backOf(box), White);
+    }
+
     void keysOneToFourAnswerWithTheirBox_data()
     {
         QTest::addColumn<int>("key");
