@@ -6,6 +6,7 @@
 #include "dialogs/GetNames.h"
 #include "dialogs/OnScreenKeyboard.h"
 #include "dialogs/PlayerRules.h"
+#include "games/snap/Snap.h"
 #include "shell/GameScreen.h"
 #include "shell/Geometry.h"
 #include "shell/MainMenu.h"
@@ -313,6 +314,25 @@ private Q_SLOTS:
         QVERIFY(state().NamesGiven);
         QVERIFY(!state().KeysGiven);
         QVERIFY(!state().NamesCancelled);
+    }
+
+    void okOnSnapShowsThePlayersWithTheirKeys()
+    {
+        withDialog(SnapGame, [](GetNames& d) {
+            QTest::keyClicks(d.TextBox[0], QStringLiteral("anne"));
+            QTest::keyClicks(d.TextBox[1], QStringLiteral("paul"));
+            QTest::keyClicks(d.TextBox[2], QStringLiteral("a"));
+            QTest::keyClicks(d.TextBox[3], QStringLiteral("l"));
+            d.Command1->click();
+        });
+        Snap& snap = windows().snap();
+        QCOMPARE(snap.PlayA->text(), QStringLiteral("Anne (A)"));
+        QCOMPARE(snap.PlayB->text(), QStringLiteral("Paul (L)"));
+        QVERIFY(state().KeysGiven);
+        // Each score box stands 120 twips after its player's name.
+        QCOMPARE(snap.ScoreBox[0]->x(), snap.PlayA->geometry().right() + 1 + geometry::px(120));
+        QCOMPARE(snap.ScoreBox[1]->x(), snap.PlayB->geometry().right() + 1 + geometry::px(120));
+        QVERIFY(snap.PlayA->width() > 0);
     }
 
     void enterOnTheComputersKeyboardMovesOnOrAccepts_data()

@@ -322,3 +322,5 @@ void Hangman::onTimerFinal()
     platform::showModal(box);
     ResetScreen();
 }
+
+void Hangman::afterNotesClosed() { Command1->setFocus(); }

@@ -18,6 +18,10 @@ public:
     std::array<QLabel*, 2> PictureBox{};
     std::array<QLabel*, 2> Image1{};
     std::array<QLabel*, 2> WordBox{};
+    // The players with their snap keys, each followed by the cards they hold.
+    QLabel* PlayA;
+    QLabel* PlayB;
+    std::array<QLabel*, 2> ScoreBox{};
 
     // Turns the next card.
     Timer Timer1{1500};
@@ -26,4 +30,7 @@ public:
 
     // Play goes on after a judged snap: both cards blank, the next one turns 100 ms later.
     void resumeAfterSnap();
+
+    // "Name (K)" for each player, and each score box just after its name.
+    void showPlayers() override;
 };
