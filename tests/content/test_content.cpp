@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QtEndian>
 #include <QSet>
 #include <QTest>
 #include <cmath>
@@ -57,8 +56,9 @@ std::optional<Wav> readWav(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
-    auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
-    auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    auto byte = [&](qsizetype at) { return quint32(quint8(bytes[at])); };
+    auto u16 = [&](qsizetype at) { return quint16(byte(at) | byte(at + 1) << 8); };
+    auto u32 = [&](qsizetype at) { return u16(at) | quint32(u16(at + 2)) << 16; };
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
         return std::nullopt;
     Wav wav;
@@ -80,7 +80,7 @@ std::optional<Wav> readWav(const QString& path)
             const qsizetype samples = size / 2;
             double sum = 0;
             for (qsizetype i = 0; i < samples; ++i) {
-                const double v = qFromLittleEndian<qint16>(bytes.constData() + body + 2 * i) / 32768.0;
+                const double v = qint16(u16(body + 2 * i)) / 32768.0;
                 sum += v * v;
             }
             wav.seconds = double(samples) / wav.channels / wav.rate;
