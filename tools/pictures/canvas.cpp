@@ -64,6 +64,15 @@ Part parsePart(QString text)
     return part;
 }
 
+// "part+part+..."
+QList<Part> parseParts(const QString &text)
+{
+    QList<Part> parts;
+    for (const QString &piece : text.split('+'))
+        parts << parsePart(piece);
+    return parts;
+}
+
 bool checkParts(const QList<Part> &parts, QString *error)
 {
     for (const Part &part : parts) {
@@ -134,10 +143,7 @@ bool drawSource(QPainter &p, const QString &source, const QRectF &subject, QStri
             drawEmoji(p, part.name, QRectF(25, 0, 150, 150), 1.0, part.recolour);
     } else if (kind == "combo") {
         // A person or main thing, and the thing that names it in front.
-        const QStringList names = rest.split('+');
-        QList<Part> parts;
-        for (const QString &n : names)
-            parts << parsePart(n);
+        const QList<Part> parts = parseParts(rest);
         ok = parts.size() == 2 && checkParts(parts, error);
         if (ok) {
             drawEmoji(p, parts[0].name, QRectF(8, 2, 140, 140), 1.0, parts[0].recolour);
@@ -145,9 +151,7 @@ bool drawSource(QPainter &p, const QString &source, const QRectF &subject, QStri
         }
     } else if (kind == "group") {
         // Several things of the same size in an overlapping row.
-        QList<Part> parts;
-        for (const QString &n : rest.split('+'))
-            parts << parsePart(n);
+        const QList<Part> parts = parseParts(rest);
         ok = !parts.isEmpty() && checkParts(parts, error);
         if (ok) {
             // Larger groups overlap more, so that each member stays large.
@@ -163,10 +167,7 @@ bool drawSource(QPainter &p, const QString &source, const QRectF &subject, QStri
         }
     } else if (kind == "vs") {
         // The thing named, bright, beside a faded thing it is compared with.
-        const QStringList names = rest.split('+');
-        QList<Part> parts;
-        for (const QString &n : names)
-            parts << parsePart(n);
+        const QList<Part> parts = parseParts(rest);
         ok = parts.size() == 2 && checkParts(parts, error);
         if (ok) {
             double a = 150 * parts[0].scale, b = 150 * parts[1].scale;
@@ -180,10 +181,7 @@ bool drawSource(QPainter &p, const QString &source, const QRectF &subject, QStri
         }
     } else if (kind == "baby") {
         // A young animal in front of its faded parent.
-        const QStringList names = rest.split('+');
-        QList<Part> parts;
-        for (const QString &n : names)
-            parts << parsePart(n);
+        const QList<Part> parts = parseParts(rest);
         ok = parts.size() == 2 && checkParts(parts, error);
         if (ok) {
             drawEmoji(p, parts[0].name, QRectF(2, 4, 128, 128), 0.3, parts[0].recolour);
