@@ -83,18 +83,26 @@ QImage render(const Entry &e, QSize size, QString *error)
     return img;
 }
 
+// Reads the recipe, saying what is wrong with it when it cannot be used.
+bool loadRecipe(const QString &path, QList<Entry> &entries)
+{
+    QString error;
+    entries = readRecipe(path, &error);
+    if (error.isEmpty())
+        return true;
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return false;
+}
+
 int words(const QStringList &args)
 {
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: picgen words <recipe> <emoji-folder> <Pictures-folder> [folder...]\n");
         return 2;
     }
-    QString error;
-    const QList<Entry> entries = readRecipe(args[0], &error);
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    QList<Entry> entries;
+    if (!loadRecipe(args[0], entries))
         return 1;
-    }
     setEmojiFolder(args[1]);
     const QDir out(args[2]);
     const QStringList only = args.mid(3);
@@ -128,12 +136,9 @@ int sheets(const QStringList &args)
         std::fprintf(stderr, "usage: picgen sheets <recipe> <Pictures-folder> <sheets-folder>\n");
         return 2;
     }
-    QString error;
-    const QList<Entry> entries = readRecipe(args[0], &error);
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    QList<Entry> entries;
+    if (!loadRecipe(args[0], entries))
         return 1;
-    }
     const QDir pics(args[1]);
     QDir().mkpath(args[2]);
     const QDir out(args[2]);
