@@ -1,7 +1,7 @@
-#include "shell/SharedState.h"
-#include "shell/Random.h"
-#include "shell/Startup.h"
-#include "shell/Windows.h"
+#include "shell/base/SharedState.h"
+#include "shell/base/Random.h"
+#include "shell/app/Startup.h"
+#include "shell/app/Windows.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -2,13 +2,10 @@
 
 #include "dialogs/OnScreenKeyboard.h"
 #include "dialogs/PlayerRules.h"
-#include "games/snap/Snap.h"
-#include "shell/GameScreen.h"
-#include "shell/Geometry.h"
-#include "shell/Platform.h"
-#include "shell/SharedState.h"
-#include "shell/Widgets.h"
-#include "shell/Windows.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/Platform.h"
+#include "shell/base/SharedState.h"
+#include "shell/base/Widgets.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -24,6 +21,7 @@ constexpr int HeightAtLoad = 2640;
 constexpr int HeightWithKeyboard = 3885;
 constexpr int HeightWithoutKeyboard = 2700;
 constexpr int NameLength = 25;
+
 
 const QString ComputerName = QStringLiteral("L'ordinateur");
 const QString ComputerKey = QStringLiteral("?");
@@ -85,9 +83,18 @@ QString textBeforeInsertion(const QLineEdit* box)
 
 } // namespace
 
+const KeyboardLayout& playerDialogKeyboard()
+{
+    // Small letters, with the keys hidden until the keyboard button shows them; the dialog
+    // decides each typed letter's case itself, so the captions never change.
+    static const KeyboardLayout layout{97,    false, QRect(120, 2640, 10245, 1080), QColor(224, 224, 224), false, true,
+                                       false, 'b',   600,   std::nullopt, false};
+    return layout;
+}
+
 GetNames::GetNames()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint),
-      Keyboard(new OnScreenKeyboard(OnScreenKeyboard::Owner::PlayerDialog, this)),
+      Keyboard(new OnScreenKeyboard(playerDialogKeyboard(), this)),
       Picture2(Keyboard->letterPanel),
       Letter(Keyboard->Letter)
 {
@@ -157,13 +164,18 @@ GetNames::GetNames()
     connect(&Timer2, &Timer::tick, this, &GetNames::onTimer2);
 }
 
-void GetNames::showModally()
+PlayersOutcome GetNames::showModally(const PlayerQuestions& questions)
 {
+    m_questions = questions;
+    m_outcome = PlayersOutcome::Kept;
+    // Nothing of an earlier opening shows while the opening tick is due.
+    Command1->setEnabled(false);
+    if (state().PlayerAName.isEmpty())
+        TextBox[0]->clear();
     Timer2.setEnabled(true);
     platform::showModal(*this);
+    return m_outcome;
 }
-
-bool GetNames::isSnap() const { return state().CurrentGame == SnapGame; }
 
 void GetNames::onTimer2()
 {
@@ -172,7 +184,7 @@ void GetNames::onTimer2()
     const SharedState& s = state();
     for (QWidget* keyControl : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
                                 static_cast<QWidget*>(TextBox[2]), static_cast<QWidget*>(TextBox[3])})
-        keyControl->setVisible(isSnap());
+        keyControl->setVisible(asksKeys());
 
     TextBox[0]->setText(s.PlayerAName);
     TextBox[1]->setText(s.PlayerBName);
@@ -188,11 +200,11 @@ void GetNames::onTimer2()
 
     if (s.PlayerAName.isEmpty())
         focusBox(0);
-    else if (isSnap() && s.PlayerAKey == 0)
+    else if (asksKeys() && s.PlayerAKey == 0)
         focusBox(2);
     else if (s.PlayerBName.isEmpty())
         focusBox(1);
-    else if (isSnap() && s.PlayerBKey == 0)
+    else if (asksKeys() && s.PlayerBKey == 0)
         focusBox(3);
     else
         focusBox(0);
@@ -213,7 +225,7 @@ void GetNames::onePlayerChosen()
     TextBox[3]->setEnabled(false);
     if (TextBox[0]->text().isEmpty())
         focusBox(0);
-    else if (isSnap() && TextBox[2]->text().isEmpty())
+    else if (asksKeys() && TextBox[2]->text().isEmpty())
         focusBox(2);
     else
         Command1->setFocus();
@@ -229,7 +241,7 @@ void GetNames::twoPlayersChosen()
     TextBox[3]->setEnabled(true);
     if (TextBox[0]->text().isEmpty())
         focusBox(0);
-    else if (isSnap() && TextBox[2]->text().isEmpty())
+    else if (asksKeys() && TextBox[2]->text().isEmpty())
         focusBox(2);
     else
         focusBox(1);
@@ -268,7 +280,7 @@ void GetNames::checkKeyClash(int box)
 void GetNames::UpdateOkButton()
 {
     Command1->setEnabled(
-        playersComplete(isSnap(), TypedNameA, TypedNameB, TextBox[2]->text(), TextBox[3]->text()));
+        playersComplete(asksKeys(), TypedNameA, TypedNameB, TextBox[2]->text(), TextBox[3]->text()));
 }
 
 bool GetNames::eventFilter(QObject* watched, QEvent* event)
@@ -321,7 +333,7 @@ void GetNames::enterOnKeyboard(int box)
     const bool twoPlayers = state().TwoPlayers;
     switch (box) {
     case 0:
-        if (isSnap())
+        if (asksKeys())
             focusBox(2);
         else if (twoPlayers)
             focusBox(1);
@@ -329,7 +341,7 @@ void GetNames::enterOnKeyboard(int box)
             runOkIfEnabled();
         break;
     case 1:
-        if (isSnap())
+        if (asksKeys())
             focusBox(3);
         else if (!runOkIfEnabled())
             focusBox(0);
@@ -385,13 +397,13 @@ void GetNames::enterOnScreen()
     const bool twoPlayers = state().TwoPlayers;
     switch (CurrentBox) {
     case 0:
-        if (isSnap())
+        if (asksKeys())
             focusBox(2);
         else if (twoPlayers)
             focusBox(1);
         break;
     case 1:
-        focusBox(isSnap() ? 3 : 0);
+        focusBox(asksKeys() ? 3 : 0);
         break;
     case 2:
         if (twoPlayers)
@@ -440,26 +452,23 @@ void GetNames::accepted()
     s.PlayerAKey = TypedKeyA;
     s.PlayerBKey = TypedKeyB;
     s.NamesGiven = true;
-    if (isSnap()) {
+    if (asksKeys())
         s.KeysGiven = true;
-        windows().snap().showPlayers();
-    }
+    m_outcome = PlayersOutcome::Accepted;
     accept();
 }
 
 void GetNames::reject()
 {
     QDialog::reject();
-    const SharedState& s = state();
-    const int game = s.CurrentGame;
+    SharedState& s = state();
     const bool namesKnown = !s.PlayerAName.isEmpty() && !s.PlayerBName.isEmpty();
     const bool keysKnown = s.PlayerAKey != 0 && s.PlayerBKey != 0;
-    const bool acceptedBefore = (s.NamesGiven && game > SnapGame) || (s.KeysGiven && game == SnapGame);
-    const bool keepPlayers = (Command1->isEnabled() && acceptedBefore) || (game == SnapGame && namesKnown && keysKnown)
-                             || (game == MemoryGame && namesKnown);
+    const bool acceptedBefore = asksKeys() ? s.KeysGiven : s.NamesGiven;
+    const bool keepPlayers = (Command1->isEnabled() && acceptedBefore) || (asksKeys() && namesKnown && keysKnown)
+                             || (m_questions.cancelKeepsKnownNames && namesKnown);
     if (keepPlayers)
         return;
-    state().NamesCancelled = true;
-    if (game >= SnapGame && game <= GuessGame)
-        static_cast<TopicGame&>(windows().game(game)).Timer3.setEnabled(true);
+    s.NamesCancelled = true;
+    m_outcome = PlayersOutcome::Unusable;
 }

@@ -3,18 +3,39 @@
 // their names and, in Snap, their snap keys. Its own on-screen keyboard lets the names be
 // typed with the mouse.
 
-#include "shell/Timer.h"
+#include "shell/base/Timer.h"
 
 #include <QDialog>
 #include <array>
 
 class KeyArray;
 class OnScreenKeyboard;
+struct KeyboardLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+// What a game asks of its players, beside their names.
+struct PlayerQuestions
+{
+    // Snap: each player's snap key.
+    bool snapKeys = false;
+    // Pairs memory: Cancel keeps the players whenever both names are known, even with OK
+    // disabled.
+    bool cancelKeepsKnownNames = false;
+};
+
+// How the dialog ended for the game that opened it.
+enum class PlayersOutcome {
+    Accepted, // OK: the shared players are the ones typed
+    Kept,     // Cancel, and the players as they were can still play
+    Unusable, // Cancel without players the game can use: it goes back to the menu
+};
+
+// The dialog's own keyboard: small letters, with punctuation and editing keys beside them.
+const KeyboardLayout& playerDialogKeyboard();
 
 class GetNames : public QDialog
 {
@@ -48,8 +69,8 @@ public:
     int TypedKeyA = 0;
     int TypedKeyB = 0;
 
-    // The way every caller opens the dialog: the opening tick, then the modal window.
-    void showModally();
+    // The way every game opens the dialog: the opening tick, then the modal window.
+    PlayersOutcome showModally(const PlayerQuestions& questions);
 
     void UpdateOkButton();
 
@@ -73,7 +94,10 @@ private:
     void showKeyboard(bool shown);
     void accepted();
 
-    bool isSnap() const;
+    bool asksKeys() const { return m_questions.snapKeys; }
     bool runOkIfEnabled();
     void focusBox(int box);
+
+    PlayerQuestions m_questions;
+    PlayersOutcome m_outcome = PlayersOutcome::Kept;
 };

@@ -1,12 +1,12 @@
 #include "dialogs/Note.h"
 
-#include "shell/Geometry.h"
-#include "shell/Widgets.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/Widgets.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-Note::Note() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint)
+Note::Note(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint)
 {
     constexpr int Width = 3990;
     constexpr int Height = 2310;

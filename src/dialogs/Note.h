@@ -10,7 +10,7 @@ class Note : public QDialog
 {
     Q_OBJECT
 public:
-    Note();
+    explicit Note(QWidget* parent);
 
     QLabel* Label1;
     QPushButton* Command1; // "OK"

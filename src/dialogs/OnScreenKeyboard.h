@@ -7,7 +7,9 @@
 #include <QFont>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <map>
+#include <optional>
 
 class QPushButton;
 class QWidget;
@@ -55,17 +57,34 @@ constexpr int AccentKeyCount = 11;
 // The small accented letter that accent key k types (its tag).
 int accentKeyTag(int k);
 
+// Where one screen's keyboard stands and how it looks; each screen gives its own.
+struct KeyboardLayout
+{
+    // The code of the first letter key: 97 for small letters, 65 for capitals.
+    int firstCode;
+    bool capitalsAtLoad;
+    // The letter panel: left, top, width, height in twips.
+    QRect letters;
+    QColor panelColour;
+    bool bordered;
+    bool lettersShownAtLoad;
+    bool keysShownAtLoad;
+    // The one key that stands off the grid, if any (0 for none), and its left.
+    int offGridCode;
+    int offGridLeft;
+    // The row of accent keys, for the screens whose words need them.
+    std::optional<QRect> accents;
+    // The keys' captions follow the letter-case option; the player dialog's never do.
+    bool followsLetterCase;
+};
+
 class OnScreenKeyboard : public QObject
 {
     Q_OBJECT
 public:
-    enum class Owner { PlayerDialog, GuessWhat, Hangman, Jigsaw };
-
-    // Builds the owner's letter panel with its 26 keys inside parent and, for guess-what and
-    // jigsaw, the accent panel with its eleven keys.
-    OnScreenKeyboard(Owner owner, QWidget* parent);
-
-    Owner owner() const { return m_owner; }
+    // Builds the letter panel with its 26 keys inside parent and, where the layout has one,
+    // the accent panel with its eleven keys.
+    OnScreenKeyboard(const KeyboardLayout& layout, QWidget* parent);
 
     // The panel of the letter keys (the owner's Picture1, Picture2 or Picture3).
     QWidget* letterPanel;
@@ -76,12 +95,12 @@ public:
     KeyArray Char;
 
     // The code of the first letter key: 97 for small letters, 65 for capitals.
-    int firstLetterCode() const;
+    int firstLetterCode() const { return m_layout.firstCode; }
 
-    // Captions the letter keys, and the accent keys if any, for CapitalLetters. The player
-    // dialog's keys always read in small letters and are left alone.
+    // Captions the letter keys, and the accent keys if any, for CapitalLetters; a keyboard
+    // that does not follow the letter case is left alone.
     void LabelLetterKeys();
 
 private:
-    Owner m_owner;
+    const KeyboardLayout& m_layout;
 };

@@ -1,13 +1,10 @@
 #include "dialogs/Options.h"
 
 #include "dialogs/Note.h"
-#include "dialogs/ReactionRule.h"
-#include "games/snap/Snap.h"
-#include "shell/Geometry.h"
-#include "shell/Platform.h"
-#include "shell/SharedState.h"
-#include "shell/Widgets.h"
-#include "shell/Windows.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/Platform.h"
+#include "shell/base/SharedState.h"
+#include "shell/base/Widgets.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -50,21 +47,6 @@ void unselectAll(std::initializer_list<QRadioButton*> options)
         option->setAutoExclusive(true);
     }
 }
-
-struct UsedWordsCaptions
-{
-    const char* hideCaption;
-    const char* hideTip;
-    const char* keepCaption;
-    const char* keepTip;
-};
-
-// Tic-tac-toe hides a used word from its list; guess-what shows or hides its whole list.
-// Either way the first button stands for HideUsedWords true.
-const UsedWordsCaptions ticTacToeCaptions{" Cacher les mots utilisés", " Hide used words ",
-                                          " Retenir les mots utilisés", " Keep used words "};
-const UsedWordsCaptions guessWhatCaptions{" Montrer les mots", " Show the words ", " Cacher les mots",
-                                          " Hide the words "};
 
 } // namespace
 
@@ -128,8 +110,9 @@ Options::Options() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint)
     connect(&Timer1, &Timer::tick, this, &Options::onTimer1);
 }
 
-void Options::showModally()
+void Options::showModally(const OptionGroups& groups)
 {
+    m_groups = groups;
     Timer1.setEnabled(true);
     platform::showModal(*this);
 }
@@ -140,28 +123,26 @@ void Options::onTimer1()
     Check3->hide();
     Picture2->hide();
     const SharedState& s = state();
-    const int game = s.CurrentGame;
     HScroll1->setValue(SpeedScaleSum - s.SpeedInterval);
 
-    Frame2->setVisible(game == SnapGame);
-    if (game == SnapGame)
+    Frame2->setVisible(m_groups.speed);
+    if (m_groups.speed)
         HScroll1->setFocus();
 
-    if (game == TicTacToeGame || game == GuessGame) {
-        const UsedWordsCaptions& captions = game == TicTacToeGame ? ticTacToeCaptions : guessWhatCaptions;
-        Option4->setText(QString::fromUtf8(captions.hideCaption));
-        Option4->setToolTip(QString::fromUtf8(captions.hideTip));
-        Option5->setText(QString::fromUtf8(captions.keepCaption));
-        Option5->setToolTip(QString::fromUtf8(captions.keepTip));
+    if (m_groups.usedWords) {
+        const UsedWordsCaptions& captions = *m_groups.usedWords;
+        Option4->setText(captions.hideCaption);
+        Option4->setToolTip(captions.hideTip);
+        Option5->setText(captions.keepCaption);
+        Option5->setToolTip(captions.keepTip);
         Picture2->show();
         (s.HideUsedWords ? Option4 : Option5)->setChecked(true);
     }
-    if (game == GuessGame || game == JigsawGame) {
+    if (m_groups.typedAnswers) {
         Check3->show();
         Check3->setChecked(s.ShowKeyboard);
     }
 
-    const bool levelsOpen = !s.TwoPlayers && game < MillionaireGame;
     if (s.TwoPlayers) {
         unselectAll({Option1, Option2, Option3});
     } else {
@@ -169,11 +150,11 @@ void Options::onTimer1()
         level->setChecked(true);
     }
     for (QRadioButton* option : {Option1, Option2, Option3})
-        option->setEnabled(levelsOpen);
+        option->setEnabled(m_groups.levels && !s.TwoPlayers);
 
-    Picture1->setVisible(game != MillionaireGame);
+    Picture1->setVisible(m_groups.letterCase);
     (s.CapitalLetters ? Option6 : Option7)->setChecked(true);
-    Command3->setVisible(game == GuessGame || game == JigsawGame);
+    Command3->setVisible(m_groups.typedAnswers);
     Command1->setFocus();
 }
 
@@ -182,12 +163,6 @@ void Options::accepted()
     SharedState& s = state();
     s.SpeedInterval = SpeedScaleSum - HScroll1->value();
     s.Difficulty = Option1->isChecked() ? 1 : Option2->isChecked() ? 2 : 3;
-
-    // Snap's timers follow the options whichever game is on screen.
-    Snap& snap = windows().snap();
-    snap.Timer1.setInterval(s.SpeedInterval);
-    snap.Timer4.setInterval(snapReactionDelay(s.SpeedInterval, s.Difficulty));
-
     if (!Picture2->isHidden())
         s.HideUsedWords = Option4->isChecked();
     if (!Picture1->isHidden())
@@ -199,7 +174,9 @@ void Options::accepted()
 
 void Options::showNote()
 {
-    Note& note = windows().note();
+    if (!m_note)
+        m_note = new Note(this);
+    Note& note = *m_note;
     const QPoint corner = frameGeometry().topLeft();
     note.move(corner.x() + geometry::px(1620), corner.y() + geometry::px(900));
     platform::showModal(note);

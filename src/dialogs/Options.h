@@ -1,19 +1,46 @@
 #pragma once
 // The options dialog behind every game's "Options" button: the computer's level, Snap's
 // speed, the used-words option of tic-tac-toe and guess-what, capitals or small letters, and
-// the on-screen keyboard. It shows only the groups that matter to the game on screen; OK
-// writes them to the shared state and Cancel writes nothing.
+// the on-screen keyboard. It shows only the groups the game on screen asks for; OK writes
+// them to the shared state and Cancel writes nothing.
 
-#include "shell/Timer.h"
+#include "shell/base/Timer.h"
 
 #include <QDialog>
+#include <QString>
+#include <optional>
 
+class Note;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+
+// The captions of the used-words pair: its first button stands for HideUsedWords true.
+struct UsedWordsCaptions
+{
+    QString hideCaption;
+    QString hideTip;
+    QString keepCaption;
+    QString keepTip;
+};
+
+// The groups of the dialog that matter to one game.
+struct OptionGroups
+{
+    // The computer's level can be chosen (a topic game played against the computer).
+    bool levels = false;
+    // Snap's card speed.
+    bool speed = false;
+    // The used-words pair, in the game's own words.
+    std::optional<UsedWordsCaptions> usedWords;
+    // Answers are typed on an on-screen keyboard: its check box, and the note on letter case.
+    bool typedAnswers = false;
+    // Capitals or small letters.
+    bool letterCase = true;
+};
 
 class Options : public QDialog
 {
@@ -42,11 +69,15 @@ public:
     // The opening tick: fills the dialog from the shared state for the game on screen.
     Timer Timer1{20};
 
-    // The way every game opens the dialog: the opening tick, then the modal window.
-    void showModally();
+    // The way every game opens the dialog, with its own groups: the opening tick, then the
+    // modal window.
+    void showModally(const OptionGroups& groups);
 
 private:
     void onTimer1();
     void accepted();
     void showNote();
+
+    OptionGroups m_groups;
+    Note* m_note = nullptr;
 };

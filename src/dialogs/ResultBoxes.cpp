@@ -1,9 +1,8 @@
 #include "dialogs/ResultBoxes.h"
 
-#include "games/snap/Snap.h"
-#include "shell/Geometry.h"
-#include "shell/Widgets.h"
-#include "shell/Windows.h"
+#include "shell/base/SharedState.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/Widgets.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +41,17 @@ void ResultBox::placeOver(const QWidget& gameWindow, const QWidget& background, 
     m_place = {origin.x() + geometry::px(xTwips), origin.y() + geometry::px(yTwips)};
 }
 
+void ResultBox::setLine(QLabel* line, const QString& text, const QString& toolTip)
+{
+    line->setText(text);
+    line->setToolTip(toolTip);
+}
+
+void ResultBox::placeCentredOver(const QWidget& gameWindow, const QWidget& background, int xTwips, int yTwips)
+{
+    placeOver(gameWindow, background, xTwips - geometry::twips(width()) / 2, yTwips);
+}
+
 void ResultBox::placeTopOver(const QWidget& gameWindow, const QWidget& background, int yTwips)
 {
     const QPoint origin = gameWindow.mapToGlobal(background.pos());
@@ -71,7 +81,10 @@ void WinPoints::showEvent(QShowEvent* event)
 
 void WinPoints::onContinue()
 {
-    windows().snap().resumeAfterSnap();
+    // The next card goes to the left pile, and no move is awaited until it turns.
+    state().AwaitingMove = false;
+    state().PhaseFlag = false;
+    Q_EMIT continued();
     accept();
 }
 

@@ -15,8 +15,13 @@ public:
     QLabel* Label2;
     QPushButton* Command1;
 
+    // Sets one of the box's lines: its text and its tool tip.
+    static void setLine(QLabel* line, const QString& text, const QString& toolTip);
+
     // Places the box over a game window, x and y measured from its Background panel.
     void placeOver(const QWidget& gameWindow, const QWidget& background, int xTwips, int yTwips);
+    // The same, with the box's middle at x.
+    void placeCentredOver(const QWidget& gameWindow, const QWidget& background, int xTwips, int yTwips);
     // The same, setting the top only: the left stays where it was.
     void placeTopOver(const QWidget& gameWindow, const QWidget& background, int yTwips);
 
@@ -50,6 +55,10 @@ class WinPoints : public ResultBox
     Q_OBJECT
 public:
     WinPoints();
+
+Q_SIGNALS:
+    // "Continue": the game resumes its play, then the box closes.
+    void continued();
 
 protected:
     void showEvent(QShowEvent* event) override;

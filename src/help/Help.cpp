@@ -1,11 +1,10 @@
 #include "help/Help.h"
 
 #include "help/HelpPages.h"
-#include "shell/Geometry.h"
-#include "shell/Platform.h"
-#include "shell/SharedState.h"
-#include "shell/Widgets.h"
-#include "shell/Windows.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/Platform.h"
+#include "shell/base/SharedState.h"
+#include "shell/base/Widgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,9 +163,8 @@ bool Help::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void openHelp()
+void Help::showModally()
 {
-    Help& help = windows().help();
-    help.Timer1.setEnabled(true);
-    platform::showModal(help);
+    Timer1.setEnabled(true);
+    platform::showModal(*this);
 }

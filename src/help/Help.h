@@ -2,7 +2,7 @@
 // The help window: short pages in English, one per game and a few more, and the program's
 // switch for the sound effects.
 
-#include "shell/Timer.h"
+#include "shell/base/Timer.h"
 
 #include <QDialog>
 
@@ -48,6 +48,9 @@ public:
 
     void ShowHelpPage();
 
+    // Opens the window modally on the page of CurrentGame; returns when it is closed.
+    void showModally();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,5 +63,3 @@ private:
     void onLinkClicked();
 };
 
-// Opens the help window modally on the page of CurrentGame; returns when it is closed.
-void openHelp();

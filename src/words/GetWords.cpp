@@ -1,9 +1,9 @@
 #include "words/GetWords.h"
 
-#include "shell/Geometry.h"
-#include "shell/Platform.h"
-#include "shell/SharedState.h"
-#include "shell/Widgets.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/Platform.h"
+#include "shell/base/SharedState.h"
+#include "shell/base/Widgets.h"
 #include "words/TopicGrid.h"
 #include "words/UserWords.h"
 #include "words/WordSet.h"

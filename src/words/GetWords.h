@@ -3,7 +3,7 @@
 // shared word set at once and closes the chooser; "Autres" opens a word file of the user's
 // own; Cancel tells the caller through TopicCancelled.
 
-#include "shell/Timer.h"
+#include "shell/base/Timer.h"
 #include "words/TopicTable.h"
 
 #include <QDialog>

@@ -1,10 +1,8 @@
 #include "words/UserWords.h"
 
-#include "shell/Platform.h"
-#include "shell/Random.h"
-#include "shell/SharedState.h"
-#include "shell/Windows.h"
-#include "words/Dummy.h"
+#include "shell/base/Platform.h"
+#include "shell/base/Random.h"
+#include "shell/base/SharedState.h"
 #include "words/FieldReader.h"
 #include "words/WordSet.h"
 
@@ -131,19 +129,6 @@ void LoadUserWords()
     s.UserFileFolder = withoutEnding.left(nameStart);
     s.SetFolderName = withoutEnding.mid(nameStart);
 
-    Dummy& dummy = windows().dummy();
-    bool allLoaded = true;
-    for (int i = 0; i < WordsPerSet && allLoaded; ++i) {
-        s.ScratchPath = wordPicturePath(i);
-        allLoaded = dummy.loadPicture(s.ScratchPath);
-    }
-    dummy.clearPicture();
-    if (!allLoaded)
+    if (!setPicturesLoad())
         ReportSetError(PicturesNotFoundMessage);
-}
-
-QString userWordSoundPath(int n)
-{
-    const SharedState& s = state();
-    return s.UserFileFolder + s.SetFolderName + QString::number(s.SoundFileIndex[n]) + QStringLiteral(".wav");
 }

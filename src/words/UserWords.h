@@ -18,7 +18,3 @@ bool OpenUserFile(QWidget* owner);
 // Reads the file at WordFilePath and loads nine of its entries. On failure the user has been
 // told and no set is loaded.
 void LoadUserWords();
-
-// Where word n of a user's set has its recording: by its full path, wherever the current
-// folder happens to be.
-QString userWordSoundPath(int n);

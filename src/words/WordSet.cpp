@@ -1,10 +1,10 @@
 #include "words/WordSet.h"
 
-#include "shell/Platform.h"
-#include "shell/SharedState.h"
-#include "shell/Windows.h"
-#include "words/Dummy.h"
+#include "shell/base/Platform.h"
+#include "shell/base/SharedState.h"
 #include "words/FieldReader.h"
+#include "words/PictureCheck.h"
+#include "words/WordMedia.h"
 
 #include <QApplication>
 #include <QFile>
@@ -45,18 +45,6 @@ std::optional<TopicRecord> findRecord(const QString& cataloguePath, const QStrin
     return std::nullopt;
 }
 
-bool picturesLoad()
-{
-    SharedState& s = state();
-    Dummy& dummy = windows().dummy();
-    bool allLoaded = true;
-    for (int n = 0; n < s.WordCount && allLoaded; ++n) {
-        s.ScratchPath = wordPicturePath(n);
-        allLoaded = dummy.loadPicture(s.ScratchPath);
-    }
-    dummy.clearPicture();
-    return allLoaded;
-}
 
 } // namespace
 
@@ -77,25 +65,22 @@ NormalisedWord NormaliseWord(const QString& word)
     return result;
 }
 
+bool setPicturesLoad()
+{
+    SharedState& s = state();
+    for (int n = 0; n < s.WordCount; ++n) {
+        s.ScratchPath = wordPicturePath(n);
+        if (!pictureLoads(s.ScratchPath))
+            return false;
+    }
+    return true;
+}
+
 void ReportSetError(const QString& message)
 {
     platform::beep();
     platform::message(QApplication::activeWindow(), message);
     state().SetWords[0].clear();
-}
-
-QString wordPicturePath(int n)
-{
-    const SharedState& s = state();
-    if (s.UserFileLoaded)
-        return s.UserFileFolder + s.SetFolderName + QString::number(s.UserFileIndex[n]) + QStringLiteral(".jpg");
-    return s.PicturesFolder + s.SetFolderName + u'/' + s.SetFolderName + QString::number(n) + QStringLiteral(".jpg");
-}
-
-QString builtInSoundName(int n)
-{
-    const SharedState& s = state();
-    return s.SetFolderName + u'/' + s.SetFolderName + QString::number(n) + QStringLiteral(".wav");
 }
 
 void LoadTopic()
@@ -118,6 +103,6 @@ void LoadTopic()
         s.SetWordsUpper[k] = word.capitals;
     }
 
-    if (!picturesLoad())
+    if (!setPicturesLoad())
         ReportSetError(PicturesNotFoundMessage);
 }

@@ -20,12 +20,12 @@ NormalisedWord NormaliseWord(const QString& word);
 // pictures. On failure the user is told, and no set is loaded.
 void LoadTopic();
 
+// Loads each picture of the loaded set once (ScratchPath: the one tried last); false as soon as
+// one is missing or cannot be decoded.
+bool setPicturesLoad();
+
 // Beep, a message box titled "Ludomot", and no set loaded.
 void ReportSetError(const QString& message);
-
-// Where word n of the loaded set has its picture and its recording.
-QString wordPicturePath(int n);
-QString builtInSoundName(int n);
 
 inline const QString InvalidFileMessage = QStringLiteral("  Invalid file ! ");
 inline const QString PicturesNotFoundMessage = QStringLiteral("  Picture(s) not found ! ");

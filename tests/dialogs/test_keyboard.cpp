@@ -3,17 +3,33 @@
 
 #include "TestEnvironment.h"
 
+#include "dialogs/GetNames.h"
 #include "dialogs/OnScreenKeyboard.h"
-#include "shell/Geometry.h"
-#include "shell/SharedState.h"
+#include "games/guess/Guessing.h"
+#include "games/hangman/Hangman.h"
+#include "games/jigsaw/Jigsaw.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/SharedState.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
-using Owner = OnScreenKeyboard::Owner;
-Q_DECLARE_METATYPE(OnScreenKeyboard::Owner)
+// The four screens that carry a keyboard, each with its own layout.
+enum class Owner { PlayerDialog, GuessWhat, Hangman, Jigsaw };
+Q_DECLARE_METATYPE(Owner)
+
+const KeyboardLayout& layoutOf(Owner owner)
+{
+    switch (owner) {
+    case Owner::PlayerDialog: return playerDialogKeyboard();
+    case Owner::GuessWhat: return guessKeyboard();
+    case Owner::Hangman: return hangmanKeyboard();
+    case Owner::Jigsaw: return jigsawKeyboard();
+    }
+    return hangmanKeyboard();
+}
 
 class KeyboardTest : public QObject
 {
@@ -25,7 +41,7 @@ class KeyboardTest : public QObject
     OnScreenKeyboard* keyboardOf(Owner owner)
     {
         screen = std::make_unique<QWidget>();
-        return new OnScreenKeyboard(owner, screen.get());
+        return new OnScreenKeyboard(layoutOf(owner), screen.get());
     }
 
 private Q_SLOTS:

@@ -6,12 +6,12 @@
 #include "dialogs/Note.h"
 #include "dialogs/OnScreenKeyboard.h"
 #include "dialogs/Options.h"
-#include "dialogs/ReactionRule.h"
+#include "games/hangman/Hangman.h"
 #include "games/memory/Memory.h"
 #include "games/snap/Snap.h"
-#include "shell/Geometry.h"
-#include "shell/SharedState.h"
-#include "shell/Windows.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/SharedState.h"
+#include "shell/app/Windows.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -35,7 +35,7 @@ class OptionsTest : public QObject
             env->clock.advance(20);
             act(static_cast<Options&>(dialog));
         });
-        windows().options().showModally();
+        windows().options().showModally(windows().game(game).description().options);
     }
 
     struct Snapshot
@@ -53,30 +53,6 @@ class OptionsTest : public QObject
 private Q_SLOTS:
     void init() { env = std::make_unique<TestEnvironment>(); }
     void cleanup() { env.reset(); }
-
-    void snapReactionDelayByLevel_data()
-    {
-        QTest::addColumn<int>("interval");
-        QTest::addColumn<int>("novice");
-        QTest::addColumn<int>("moyen");
-        QTest::addColumn<int>("expert");
-        QTest::newRow("1000, fastest") << 1000 << 900 << 600 << 350;
-        QTest::newRow("1001: 3503.5 rounds to 3504") << 1001 << 900 << 600 << 350;
-        QTest::newRow("1003: 3510.5 rounds to 3510") << 1003 << 902 << 601 << 351;
-        QTest::newRow("1500, the default") << 1500 << 1350 << 900 << 525;
-        QTest::newRow("2500, slowest") << 2500 << 2250 << 1500 << 875;
-    }
-    void snapReactionDelayByLevel()
-    {
-        QFETCH(int, interval);
-        QFETCH(int, novice);
-        QFETCH(int, moyen);
-        QFETCH(int, expert);
-        QCOMPARE(snapReactionDelay(interval, 1), novice);
-        QCOMPARE(snapReactionDelay(interval, 2), moyen);
-        QCOMPARE(snapReactionDelay(interval, 3), expert);
-        QCOMPARE(snapReactionDelay(interval, 0), expert);
-    }
 
     void eachGameSeesItsOwnGroups_data()
     {
@@ -210,6 +186,7 @@ private Q_SLOTS:
 
     void okSetsSnapsTimersFromAnyGame()
     {
+        windows().snap();
         state().TwoPlayers = false;
         withOptions(TicTacToeGame, [](Options& o) {
             o.Option1->click();
@@ -283,14 +260,14 @@ private Q_SLOTS:
             o.Command3->click();
         });
         QCOMPARE(env->modalsShown, (QStringList{QStringLiteral("Options"), QStringLiteral("Note")}));
-        QCOMPARE(windows().note().pos(), expected);
+        QCOMPARE(windows().options().findChild<Note*>()->pos(), expected);
     }
 
     void aGamesOptionsButtonOpensTheDialogAndRelabelsItsKeyboard()
     {
         // Any keyboard on a game screen follows the letter case once the dialog has closed.
         Memory& screen = windows().memory();
-        auto* keyboard = new OnScreenKeyboard(OnScreenKeyboard::Owner::Hangman, screen.Background);
+        auto* keyboard = new OnScreenKeyboard(hangmanKeyboard(), screen.Background);
         state().CurrentGame = MemoryGame;
         env->responders.push_back([this](QDialog& dialog) {
             env->clock.advance(20);

@@ -7,11 +7,11 @@
 #include "dialogs/OnScreenKeyboard.h"
 #include "dialogs/PlayerRules.h"
 #include "games/snap/Snap.h"
-#include "shell/GameScreen.h"
-#include "shell/Geometry.h"
-#include "shell/MainMenu.h"
-#include "shell/SharedState.h"
-#include "shell/Windows.h"
+#include "shell/frame/TopicGame.h"
+#include "shell/base/Geometry.h"
+#include "shell/app/MainMenu.h"
+#include "shell/base/SharedState.h"
+#include "shell/app/Windows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -42,7 +42,8 @@ class PlayerDialogTest : public QObject
 
     std::unique_ptr<TestEnvironment> env;
 
-    // Opens the dialog over game; act runs while it is on screen, after its opening tick.
+    // Opens the dialog as game's "Changer de joueurs" does; act runs while it is on screen,
+    // after its opening tick.
     void withDialog(int game, const std::function<void(GetNames&)>& act)
     {
         state().CurrentGame = game;
@@ -53,7 +54,7 @@ class PlayerDialogTest : public QObject
             env->clock.advance(20);
             act(static_cast<GetNames&>(dialog));
         });
-        windows().getNames().showModally();
+        static_cast<TopicGame&>(windows().game(game)).Command3->click();
     }
 
     static void setPlayers(const QString& a, const QString& b, int keyA = 0, int keyB = 0)

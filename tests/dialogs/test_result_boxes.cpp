@@ -4,10 +4,10 @@
 
 #include "dialogs/ResultBoxes.h"
 #include "games/snap/Snap.h"
-#include "shell/Geometry.h"
-#include "shell/Platform.h"
-#include "shell/SharedState.h"
-#include "shell/Windows.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/Platform.h"
+#include "shell/base/SharedState.h"
+#include "shell/app/Windows.h"
 
 #include <QGuiApplication>
 #include <QLabel>

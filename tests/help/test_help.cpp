@@ -6,11 +6,11 @@
 #include "games/millionaire/Millionaire.h"
 #include "help/Help.h"
 #include "help/HelpPages.h"
-#include "shell/Geometry.h"
-#include "shell/MainMenu.h"
-#include "shell/SharedState.h"
-#include "shell/Startup.h"
-#include "shell/Windows.h"
+#include "shell/base/Geometry.h"
+#include "shell/app/MainMenu.h"
+#include "shell/base/SharedState.h"
+#include "shell/app/Startup.h"
+#include "shell/app/Windows.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -188,7 +188,7 @@ private Q_SLOTS:
         // Another opening and another visit to the page keep the new colour.
         state().CurrentGame = MenuShowing;
         env->responders.push_back([this](QDialog&) { env->clock.advance(20); });
-        openHelp();
+        windows().help().showModally();
         helpOn(AboutPage);
         QCOMPARE(help.HyperLabel->palette().color(QPalette::WindowText), QColor(128, 128, 0));
     }

@@ -1,10 +1,10 @@
 #include "TestEnvironment.h"
 
-#include "shell/Platform.h"
-#include "shell/Random.h"
-#include "shell/SharedState.h"
-#include "shell/Sound.h"
-#include "shell/Windows.h"
+#include "shell/base/Platform.h"
+#include "shell/base/Random.h"
+#include "shell/base/SharedState.h"
+#include "shell/base/Sound.h"
+#include "shell/app/Windows.h"
 
 #include <QDialog>
 #include <random>

@@ -2,7 +2,7 @@
 
 #include "TestEnvironment.h"
 
-#include "shell/SharedState.h"
+#include "shell/base/SharedState.h"
 #include "words/FieldReader.h"
 #include "words/TopicTable.h"
 #include "words/WordSet.h"

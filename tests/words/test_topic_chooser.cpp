@@ -2,9 +2,9 @@
 
 #include "TestEnvironment.h"
 
-#include "shell/Geometry.h"
-#include "shell/SharedState.h"
-#include "shell/Windows.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/SharedState.h"
+#include "shell/app/Windows.h"
 #include "words/GetWords.h"
 #include "words/TopicGrid.h"
 #include "words/TopicTable.h"

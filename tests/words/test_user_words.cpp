@@ -3,8 +3,9 @@
 
 #include "TestEnvironment.h"
 
-#include "shell/SharedState.h"
+#include "shell/base/SharedState.h"
 #include "words/UserWords.h"
+#include "words/WordMedia.h"
 #include "words/WordSet.h"
 
 #include <QDir>
@@ -174,7 +175,8 @@ private Q_SLOTS:
         QCOMPARE(s.SetWords[0], QStringLiteral("mot12"));
         QCOMPARE(wordPicturePath(0), folder->path() + QStringLiteral("Maison12.jpg"));
         // By its full path: the current folder is not the user's folder.
-        QCOMPARE(userWordSoundPath(0), folder->path() + QStringLiteral("Maison12.wav"));
+        playWord(0);
+        QCOMPARE(s.ScratchPath, folder->path() + QStringLiteral("Maison12.wav"));
         QVERIFY(QDir::currentPath() + u'/' != folder->path());
     }
 

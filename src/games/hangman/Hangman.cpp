@@ -3,14 +3,15 @@
 #include "dialogs/ResultBoxes.h"
 #include "games/hangman/HangmanRules.h"
 #include "games/hangman/ShapeCanvas.h"
-#include "shell/Geometry.h"
-#include "shell/Platform.h"
-#include "shell/Random.h"
-#include "shell/SharedState.h"
-#include "shell/Sound.h"
-#include "shell/Widgets.h"
-#include "shell/Windows.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/Platform.h"
+#include "shell/base/Random.h"
+#include "shell/base/SharedState.h"
+#include "shell/base/Sound.h"
+#include "shell/base/Widgets.h"
+#include "shell/frame/SharedDialogs.h"
 #include "words/TopicTable.h"
+#include "words/WordMedia.h"
 #include "words/WordSet.h"
 
 #include <QKeyEvent>
@@ -23,28 +24,32 @@ namespace {
 constexpr int PatternStartPoints = 20;
 constexpr int PatternWidthLimit = 8415;
 
-void playEffect(const QString& name)
+const GameDescription& hangmanDescription()
 {
-    if (state().SoundEffectsOn)
-        PlaySound(name);
+    static const GameDescription description{
+        HangmanGame, QStringLiteral("Pendu"), Qt::black, BackgroundWindow::Border::Sizable, {13935, 10305},
+        {5580, 8040}, {2280, 8040}, {8880, 8040}, true, QString(), QString(), QString(), 20, true,
+        OptionGroups{}};
+    return description;
 }
 
-// A picture box with a sunken border and the window colours.
-void givePictureBoxLook(QFrame* box)
-{
-    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    box->setLineWidth(2);
-    setBackColour(box, Qt::white);
-}
 
 } // namespace
 
-Hangman::Hangman()
-    : SoloGame(HangmanGame), Keyboard(OnScreenKeyboard::Owner::Hangman, Background),
+const KeyboardLayout& hangmanKeyboard()
+{
+    // Capital letters in two rows on a white bordered panel, always shown.
+    static const KeyboardLayout layout{65, true, QRect(3195, 5400, 7605, 1080), Qt::white, true, true, true, 0, 0,
+                                       std::nullopt, true};
+    return layout;
+}
+
+Hangman::Hangman(SharedDialogs& dialogs)
+    : SoloGame(hangmanDescription(), dialogs), Keyboard(hangmanKeyboard(), Background),
       Picture1(Keyboard.letterPanel), Letter(Keyboard.Letter)
 {
     HangmanFrame = new ShapeCanvas(Background);
-    givePictureBoxLook(HangmanFrame);
+    givePictureFrameLook(HangmanFrame, 2);
     geometry::place(HangmanFrame, 2880, 1320, 3735, 2730);
     drawGallows(*HangmanFrame);
     const GrowingMan growing = makeGrowingMan(*HangmanFrame);
@@ -58,7 +63,7 @@ Hangman::Hangman()
         man->hide();
 
     PictureBox = new QLabel(Background);
-    givePictureBoxLook(PictureBox);
+    givePictureFrameLook(PictureBox, 2);
     PictureBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     geometry::place(PictureBox, 7260, 1320, 4020, 2730);
     // The labels stand in the box's client area, inside its border.
@@ -117,8 +122,8 @@ void Hangman::ResetScreen()
     Label3->clear();
     Label2->hide();
     Label3->hide();
-    for (QPushButton* button : {Command1, Command5, Command7, Command8})
-        button->show();
+    Command1->show();
+    setFrameButtonsVisible(true);
     Command2->hide();
     Command1->setFocus();
 }
@@ -128,8 +133,8 @@ void Hangman::LabelLetterKeys() { Keyboard.LabelLetterKeys(); }
 void Hangman::onStart()
 {
     TimerSwing.setEnabled(false);
-    for (QPushButton* button : {Command1, Command5, Command7, Command8})
-        button->hide();
+    Command1->hide();
+    setFrameButtonsVisible(false);
     Command2->show();
     for (const auto& [code, key] : Letter.keys())
         key->setEnabled(true);
@@ -246,13 +251,13 @@ void Hangman::CheckLetter()
     const int letter = LastLetter;
     if (RevealLetter(HiddenWord, ShownWord, letter)) {
         ShowPattern();
-        playEffect(QStringLiteral("dingdong.wav"));
+        PlayEffect(QStringLiteral("dingdong.wav"));
         if (ShownWord == HiddenWord)
             TimerEndGame.setEnabled(true);
         else
             s.AwaitingMove = true;
     } else {
-        playEffect(QStringLiteral("error.wav"));
+        PlayEffect(QStringLiteral("error.wav"));
         ++Misses;
         DrawNextStage();
         if (Misses < MissesToLose)
@@ -294,31 +299,25 @@ void Hangman::onTimerEndGame()
     ShowPattern();
     Label2->hide();
     Label3->hide();
-    s.ScratchPath = wordPicturePath(WordNumber);
-    PictureBox->setPixmap(QPixmap(s.ScratchPath));
-    PlaySound(builtInSoundName(WordNumber));
+    PictureBox->setPixmap(wordPicture(WordNumber));
+    playWord(WordNumber);
     TimerFinal.setEnabled(true);
 }
 
 void Hangman::onTimerFinal()
 {
     TimerFinal.setEnabled(false);
-    WinGame& box = windows().winGame();
-    QPalette palette = box.Label2->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    box.Label2->setPalette(palette);
+    WinGame& box = dialogs().winGame();
+    setTextColour(box.Label2, Qt::black);
     if (Misses >= MissesToLose) {
-        box.Label2->setText(QStringLiteral("Tu perds !"));
-        box.Label2->setToolTip(QStringLiteral(" You lose ! "));
-        playEffect(QStringLiteral("laugh.wav"));
+        ResultBox::setLine(box.Label2, QStringLiteral("Tu perds !"), QStringLiteral(" You lose ! "));
+        PlayEffect(QStringLiteral("laugh.wav"));
     } else {
-        box.Label2->setText(QStringLiteral("Tu gagnes !"));
-        box.Label2->setToolTip(QStringLiteral(" You win ! "));
-        playEffect(QStringLiteral("success.wav"));
+        ResultBox::setLine(box.Label2, QStringLiteral("Tu gagnes !"), QStringLiteral(" You win ! "));
+        PlayEffect(QStringLiteral("success.wav"));
     }
-    box.Label1->clear();
-    box.Label1->setToolTip(QString());
-    box.placeOver(*this, *Background, 6960 - geometry::twips(box.width()) / 2, 5640);
+    ResultBox::setLine(box.Label1, QString(), QString());
+    box.placeCentredOver(*this, *Background, 6960, 5640);
     platform::showModal(box);
     ResetScreen();
 }

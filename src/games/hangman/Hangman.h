@@ -3,7 +3,7 @@
 
 #include "dialogs/OnScreenKeyboard.h"
 #include "games/hangman/HangmanFigure.h"
-#include "shell/GameScreen.h"
+#include "shell/frame/SoloGame.h"
 
 #include <array>
 
@@ -12,11 +12,13 @@ class QPushButton;
 class CanvasShape;
 class ShapeCanvas;
 
+const KeyboardLayout& hangmanKeyboard();
+
 class Hangman : public SoloGame
 {
     Q_OBJECT
 public:
-    Hangman();
+    explicit Hangman(SharedDialogs& dialogs);
 
     // The gallows and the man.
     ShapeCanvas* HangmanFrame;

@@ -1,7 +1,7 @@
 #include "games/hangman/HangmanFigure.h"
 
 #include "games/hangman/ShapeCanvas.h"
-#include "shell/Geometry.h"
+#include "shell/base/Geometry.h"
 
 namespace {
 

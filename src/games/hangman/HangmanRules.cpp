@@ -1,6 +1,6 @@
 #include "games/hangman/HangmanRules.h"
 
-#include "shell/Random.h"
+#include "shell/base/Random.h"
 
 #include <QStringList>
 #include <algorithm>

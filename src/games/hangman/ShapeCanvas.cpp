@@ -1,6 +1,6 @@
 #include "games/hangman/ShapeCanvas.h"
 
-#include "shell/Geometry.h"
+#include "shell/base/Geometry.h"
 
 #include <QPainter>
 #include <algorithm>

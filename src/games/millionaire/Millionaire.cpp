@@ -1,13 +1,14 @@
 #include "games/millionaire/Millionaire.h"
 
 #include "dialogs/ResultBoxes.h"
-#include "shell/Geometry.h"
-#include "shell/Platform.h"
-#include "shell/SharedState.h"
-#include "shell/Sound.h"
-#include "shell/Widgets.h"
-#include "shell/Windows.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/Platform.h"
+#include "shell/base/SharedState.h"
+#include "shell/base/Sound.h"
+#include "shell/base/Widgets.h"
+#include "shell/frame/SharedDialogs.h"
 #include "words/TopicTable.h"
+#include "words/WordMedia.h"
 #include "words/WordSet.h"
 
 #include <QApplication>
@@ -33,17 +34,18 @@ struct Place
 };
 constexpr Place answerPlaces[quiz::AnswerCount] = {{1500, 4920}, {7680, 4920}, {1500, 5880}, {7680, 5880}};
 
-void setColours(QLabel* label, const QColor& back, const QColor& text)
+const GameDescription& millionaireDescription()
 {
-    setBackColour(label, back);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, text);
-    label->setPalette(palette);
+    static const GameDescription description{
+        MillionaireGame, QStringLiteral("Millionnaire"), Navy, BackgroundWindow::Border::Sizable, {13935, 10300},
+        {5700, 8040}, {2520, 8040}, {8880, 8040}, true, QStringLiteral(" Options "), QStringLiteral(" Notes"),
+        QStringLiteral(" Menu "), 20, true, OptionGroups{.letterCase = false}};
+    return description;
 }
 
 } // namespace
 
-Millionaire::Millionaire() : SoloGame(MillionaireGame)
+Millionaire::Millionaire(SharedDialogs& dialogs) : SoloGame(millionaireDescription(), dialogs)
 {
     // Suivant and Arrêter hand the focus to the panel or the picture; keys then reach the form.
     Background->setFocusPolicy(Qt::ClickFocus);
@@ -98,8 +100,8 @@ void Millionaire::ResetScreen()
     Timer1.setEnabled(false);
     ClearQuestion();
     state().AwaitingMove = false;
-    for (QWidget* button : {Command1, Command5, Command7, Command8})
-        button->show();
+    Command1->show();
+    setFrameButtonsVisible(true);
     Command2->hide();
     Command9->hide();
     for (QLabel* row : Money)
@@ -132,8 +134,8 @@ void Millionaire::afterNotesClosed() { Command1->setFocus(); }
 void Millionaire::onStart()
 {
     LadderLevel = 0;
-    for (QWidget* button : {Command1, Command5, Command7, Command8})
-        button->hide();
+    Command1->hide();
+    setFrameButtonsVisible(false);
     // Shown before the question so that a question that cannot be built can take it away again.
     Command2->show();
     NewQuestion();
@@ -164,8 +166,7 @@ bool Millionaire::NewQuestion()
     }
 
     QuestionWords = quiz::drawQuestionWords(s.WordCount);
-    s.ScratchPath = wordPicturePath(QuestionWords[0]);
-    PictureBox->setPixmap(QPixmap(s.ScratchPath));
+    PictureBox->setPixmap(wordPicture(QuestionWords[0]));
 
     BoxOrder = quiz::drawBoxOrder();
     CorrectBox = int(std::find(BoxOrder.begin(), BoxOrder.end(), 0) - BoxOrder.begin());
@@ -189,7 +190,7 @@ bool Millionaire::loadRandomTopic()
     return false;
 }
 
-void Millionaire::speakWord(int word) { PlaySound(builtInSoundName(word)); }
+void Millionaire::speakWord(int word) { playWord(word); }
 
 void Millionaire::onTimerDisplay()
 {
@@ -234,8 +235,7 @@ void Millionaire::onTimerCheck2()
         ++LadderLevel;
         MarkLadder();
         if (LadderLevel < quiz::LadderRows) {
-            if (state().SoundEffectsOn)
-                PlaySound(QStringLiteral("dingdong.wav"));
+            PlayEffect(QStringLiteral("dingdong.wav"));
             Command9->show();
             Command9->setFocus();
             return;
@@ -247,11 +247,8 @@ void Millionaire::onTimerCheck2()
 void Millionaire::FinishGame()
 {
     const quiz::Verdict verdict = quiz::verdictFor(LadderLevel);
-    WinGame& box = windows().winGame();
-    box.Label1->setText(verdict.title);
-    box.Label1->setToolTip(verdict.titleTip);
-    if (state().SoundEffectsOn)
-        PlaySound(verdict.sound);
+    ResultBox::setLine(dialogs().winGame().Label1, verdict.title, verdict.titleTip);
+    PlayEffect(verdict.sound);
     TimerEnd.setEnabled(true);
 }
 
@@ -260,14 +257,11 @@ void Millionaire::onTimerEnd()
     TimerEnd.setEnabled(false);
     FindWinnings();
 
-    WinGame& box = windows().winGame();
-    box.placeOver(*this, *Background, 6960 - geometry::twips(box.width()) / 2, 4980);
-    QPalette palette = box.Label2->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    box.Label2->setPalette(palette);
+    WinGame& box = dialogs().winGame();
+    box.placeCentredOver(*this, *Background, 6960, 4980);
+    setTextColour(box.Label2, Qt::black);
     const quiz::Message message = quiz::resultMessage(LadderLevel, WinningsText);
-    box.Label2->setText(message.text);
-    box.Label2->setToolTip(message.toolTip);
+    ResultBox::setLine(box.Label2, message.text, message.toolTip);
     platform::showModal(box);
 
     setBackColour(AnswerBox[CorrectBox], Qt::white);

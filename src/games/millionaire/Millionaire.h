@@ -2,7 +2,7 @@
 // The Millionaire quiz: fifteen picture questions with four spoken choices and a money ladder.
 
 #include "games/millionaire/QuizRules.h"
-#include "shell/GameScreen.h"
+#include "shell/frame/SoloGame.h"
 
 #include <array>
 
@@ -12,7 +12,7 @@ class Millionaire : public SoloGame
 {
     Q_OBJECT
 public:
-    Millionaire();
+    explicit Millionaire(SharedDialogs& dialogs);
 
     QLabel* PictureBox;
     std::array<QLabel*, quiz::AnswerCount> AnswerBox{};

@@ -1,6 +1,6 @@
 #include "games/millionaire/QuizRules.h"
 
-#include "shell/Random.h"
+#include "shell/base/Random.h"
 #include "words/TopicTable.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include "dialogs/ResultBoxes.h"
 #include "games/hangman/Hangman.h"
 #include "games/hangman/ShapeCanvas.h"
-#include "shell/Geometry.h"
-#include "shell/SharedState.h"
-#include "shell/Windows.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/SharedState.h"
+#include "shell/app/Windows.h"
 #include "words/TopicTable.h"
 #include "words/WordSet.h"
 

@@ -6,9 +6,9 @@
 
 #include "dialogs/ResultBoxes.h"
 #include "games/millionaire/Millionaire.h"
-#include "shell/Geometry.h"
-#include "shell/SharedState.h"
-#include "shell/Windows.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/SharedState.h"
+#include "shell/app/Windows.h"
 #include "words/TopicTable.h"
 
 #include <QDir>

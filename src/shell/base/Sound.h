@@ -1,0 +1,29 @@
+#pragma once
+// Every sound of the program is a WAV file played asynchronously; a new sound cuts off the
+// one playing. A file that cannot be opened is skipped in silence.
+
+#include <QString>
+
+// Plays SoundsFolder + name ("dingdong.wav", "Farm/Farm3.wav").
+void PlaySound(const QString& name);
+// Plays the file at path as given (a user's word recording).
+void PlaySoundFile(const QString& path);
+// Cuts off whatever is playing by playing the silent "Blank.wav".
+void StopSound();
+// An effect sound (cheers, bleeps, jingles) from the sounds folder, played only while the
+// sound effects are switched on; spoken words never depend on that switch.
+void PlayEffect(const QString& name);
+
+// Where sounds go. The program plays them through Qt Multimedia; tests listen in.
+class SoundOutput
+{
+public:
+    virtual ~SoundOutput() = default;
+    virtual void play(const QString& path) = 0;
+};
+
+// nullptr gives back the real output.
+void setSoundOutput(SoundOutput* output);
+
+// Creates the real audio objects early: the first sound after start-up is then on time.
+void prepareSoundOutput();

@@ -1,0 +1,38 @@
+#pragma once
+// Small builders for the controls every window uses: coloured buttons, labels, fonts.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// A font by the family name the screens are designed with; main() maps the names to the
+// free fonts installed with the program.
+QFont designFont(const QString& family, double points, bool bold = false);
+QFont comicSans(double points, bool bold = false);
+
+// The frame buttons' colour.
+inline const QColor ButtonTeal{0, 192, 192};
+
+// A raised, coloured push button placed in twips.
+QPushButton* makeButton(QWidget* parent, const QString& caption, const QColor& back, const QFont& font,
+                        int left, int top, int width, int height, const QString& toolTip = {});
+
+// A plain label placed in twips.
+QLabel* makeLabel(QWidget* parent, const QString& caption, const QFont& font, int left, int top,
+                  int width, int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+void setBackColour(QWidget* widget, const QColor& colour);
+void setTextColour(QWidget* widget, const QColor& colour);
+void setColours(QWidget* widget, const QColor& back, const QColor& text);
+
+// A picture box's look: a sunken border around the window colours.
+void givePictureFrameLook(QFrame* frame, int lineWidth = 1);
+// A picture box placed in twips; a picture of 250 x 180 pixels fills a 3780 x 2730 one.
+QLabel* makePictureFrame(QWidget* parent, int left, int top, int width, int height);
+// A large word box: a single border, centred "Comic Sans MS" 21.75 pt in the window colours.
+QLabel* makeWordBox(QWidget* parent, int left, int top, int width, int height);

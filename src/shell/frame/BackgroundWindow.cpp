@@ -1,0 +1,60 @@
+#include "shell/frame/BackgroundWindow.h"
+
+#include "shell/base/Geometry.h"
+#include "shell/base/Widgets.h"
+
+#include <QEvent>
+#include <QLabel>
+
+BackgroundWindow::BackgroundWindow(const QString& caption, const QColor& backColour, int backgroundWidth,
+                                   int backgroundHeight, Border border)
+    : Background(new QLabel(this)), m_border(border)
+{
+    setWindowTitle(caption);
+    setBackColour(this, backColour);
+    setBackColour(Background, backColour);
+    geometry::resize(Background, backgroundWidth, backgroundHeight);
+    geometry::centreOnScreen(this, geometry::WindowWidth, geometry::WindowHeight);
+    fixSizeWhenNormal();
+    placeBackground();
+}
+
+void BackgroundWindow::takeWindowStateOf(const QWidget& other)
+{
+    if (other.isMaximized()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    } else if (!other.isMinimized()) {
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+        fixSizeWhenNormal();
+    }
+}
+
+void BackgroundWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeBackground();
+}
+
+void BackgroundWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowNoState)
+        fixSizeWhenNormal();
+}
+
+void BackgroundWindow::placeBackground()
+{
+    // The window's client area counts as its size: the window manager owns the frame.
+    const QPoint origin = geometry::backgroundOrigin(geometry::twips(width()), geometry::twips(height()));
+    geometry::move(Background, origin.x(), origin.y());
+}
+
+void BackgroundWindow::fixSizeWhenNormal()
+{
+    // A fixed-border window cannot be resized by hand, but it can still be maximised along
+    // with the menu.
+    if (m_border == Border::FixedSingle)
+        setFixedSize(geometry::px(geometry::WindowWidth), geometry::px(geometry::WindowHeight));
+}

@@ -1,0 +1,45 @@
+#include "words/WordDisplay.h"
+
+#include "shell/base/SharedState.h"
+#include "words/WordMedia.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+int WordFontSize(int length, bool capitals)
+{
+    // Capitals are wider, so they step down sooner.
+    if (capitals)
+        return length <= 15 ? 22 : length <= 20 ? 20 : 16;
+    return length <= 18 ? 22 : length <= 22 ? 20 : 18;
+}
+
+QRect CentrePicture(QSize picture, QSize frame)
+{
+    const QSize shown = picture.width() > frame.width() || picture.height() > frame.height()
+                            ? picture.scaled(frame, Qt::KeepAspectRatio)
+                            : picture;
+    return {QPoint((frame.width() - shown.width()) / 2, (frame.height() - shown.height()) / 2), shown};
+}
+
+void showWordIn(QLabel* wordBox, int n)
+{
+    const QString word = shownWord(n);
+    QFont font = wordBox->font();
+    font.setPointSize(WordFontSize(static_cast<int>(word.size()), state().CapitalLetters));
+    wordBox->setFont(font);
+    wordBox->setText(word);
+}
+
+void showPictureIn(QLabel* picture, const QPixmap& pixmap, const QWidget* frame)
+{
+    if (pixmap.isNull()) {
+        picture->clear();
+        return;
+    }
+    const QRect place = CentrePicture(pixmap.size(), frame->contentsRect().size());
+    picture->setPixmap(place.size() == pixmap.size()
+                           ? pixmap
+                           : pixmap.scaled(place.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    picture->setGeometry(place.translated(frame->contentsRect().topLeft()));
+}

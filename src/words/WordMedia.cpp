@@ -1,0 +1,67 @@
+#include "words/WordMedia.h"
+
+#include "shell/base/SharedState.h"
+#include "shell/base/Sound.h"
+
+namespace {
+
+QString builtInPicturePath(int n, const QString& ending)
+{
+    const SharedState& s = state();
+    return s.PicturesFolder + s.SetFolderName + u'/' + s.SetFolderName + QString::number(n) + ending;
+}
+
+QPixmap loadScratchPicture(const QString& path)
+{
+    state().ScratchPath = path;
+    return QPixmap(path);
+}
+
+} // namespace
+
+QString wordPicturePath(int n)
+{
+    const SharedState& s = state();
+    if (s.UserFileLoaded)
+        return s.UserFileFolder + s.SetFolderName + QString::number(s.UserFileIndex[n]) + QStringLiteral(".jpg");
+    return builtInPicturePath(n, QStringLiteral(".jpg"));
+}
+
+QPixmap wordPicture(int n) { return loadScratchPicture(wordPicturePath(n)); }
+
+QPixmap cardPicture(int n)
+{
+    if (state().UserFileLoaded)
+        return wordPicture(n);
+    const QPixmap card = loadScratchPicture(builtInPicturePath(n, QStringLiteral("a.jpg")));
+    return card.isNull() ? wordPicture(n) : card;
+}
+
+void playWord(int n)
+{
+    SharedState& s = state();
+    if (s.UserFileLoaded) {
+        // By its full path: the current folder says nothing about where the word file is.
+        s.ScratchPath =
+            s.UserFileFolder + s.SetFolderName + QString::number(s.SoundFileIndex[n]) + QStringLiteral(".wav");
+        PlaySoundFile(s.ScratchPath);
+    } else {
+        s.ScratchPath = s.SetFolderName + u'/' + s.SetFolderName + QString::number(n) + QStringLiteral(".wav");
+        PlaySound(s.ScratchPath);
+    }
+}
+
+void replayScratchSound()
+{
+    const SharedState& s = state();
+    if (s.UserFileLoaded)
+        PlaySoundFile(s.ScratchPath);
+    else
+        PlaySound(s.ScratchPath);
+}
+
+QString shownWord(int n)
+{
+    const SharedState& s = state();
+    return s.CapitalLetters ? s.SetWordsUpper[n] : s.SetWords[n];
+}

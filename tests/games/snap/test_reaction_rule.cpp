@@ -1,0 +1,39 @@
+// How long the computer takes to press its snap key, by the card interval and its level.
+
+#include "games/snap/ReactionRule.h"
+
+#include <QTest>
+
+class ReactionRuleTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void snapReactionDelayByLevel_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("novice");
+        QTest::addColumn<int>("moyen");
+        QTest::addColumn<int>("expert");
+        QTest::newRow("1000, fastest") << 1000 << 900 << 600 << 350;
+        QTest::newRow("1001: 3503.5 rounds to 3504") << 1001 << 900 << 600 << 350;
+        QTest::newRow("1003: 3510.5 rounds to 3510") << 1003 << 902 << 601 << 351;
+        QTest::newRow("1500, the default") << 1500 << 1350 << 900 << 525;
+        QTest::newRow("2500, slowest") << 2500 << 2250 << 1500 << 875;
+    }
+    void snapReactionDelayByLevel()
+    {
+        QFETCH(int, interval);
+        QFETCH(int, novice);
+        QFETCH(int, moyen);
+        QFETCH(int, expert);
+        QCOMPARE(snapReactionDelay(interval, 1), novice);
+        QCOMPARE(snapReactionDelay(interval, 2), moyen);
+        QCOMPARE(snapReactionDelay(interval, 3), expert);
+        QCOMPARE(snapReactionDelay(interval, 0), expert);
+    }
+
+};
+
+QTEST_MAIN(ReactionRuleTest)
+#include "test_reaction_rule.moc"

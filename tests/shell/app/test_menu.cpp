@@ -1,0 +1,165 @@
+// The main menu: its opening animation, the music loop and the way into a game and back.
+
+#include "TestEnvironment.h"
+
+#include "games/hangman/Hangman.h"
+#include "games/snap/Snap.h"
+#include "shell/base/Geometry.h"
+#include "shell/app/MainMenu.h"
+#include "shell/base/SharedState.h"
+#include "shell/app/Startup.h"
+#include "shell/app/Windows.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class MenuTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+
+    Menu& startedMenu()
+    {
+        Menu& menu = windows().menu();
+        menu.closeCover();
+        menu.Timer1.setEnabled(true);
+        menu.show();
+        return menu;
+    }
+
+    int musicRequests() const { return static_cast<int>(env->sounds.count(QStringLiteral("Music.wav"))); }
+
+private Q_SLOTS:
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void musicStartsOneSecondAfterTheMenuThenEvery16050ms()
+    {
+        startedMenu();
+        QVERIFY(!state().MusicOn);
+        env->clock.advance(999);
+        QCOMPARE(musicRequests(), 0);
+        env->clock.advance(1);
+        QCOMPARE(musicRequests(), 1);
+        QVERIFY(state().MusicOn);
+        env->clock.advance(16049);
+        QCOMPARE(musicRequests(), 1);
+        env->clock.advance(1);
+        QCOMPARE(musicRequests(), 2);
+        env->clock.advance(16050 * 3);
+        QCOMPARE(musicRequests(), 5);
+    }
+
+    void coverOpensFromTheMiddleAndIsGoneAtTheHundredAndSixteenthTick()
+    {
+        Menu& menu = startedMenu();
+        for (QWidget* quarter : menu.Quarter)
+            QVERIFY(quarter->isVisible());
+        const QPoint pictureOnScreen = menu.Picture1[3]->mapTo(menu.Background, QPoint(0, 0));
+
+        env->clock.advance(500 + 1000); // Timer1, then the first animation step
+        QCOMPARE(menu.Quarter[0]->width(), geometry::px(6960 - 60));
+        QCOMPARE(menu.Quarter[3]->x(), geometry::px(6945 + 60));
+        // The picture of a moving quarter stays where it was on the screen.
+        QCOMPARE(menu.Picture1[3]->mapTo(menu.Background, QPoint(0, 0)), pictureOnScreen);
+
+        env->clock.advance(114 * 20); // the 115th tick: 60 twips wide, still showing
+        QVERIFY(menu.Quarter[0]->isVisible());
+        env->clock.advance(20); // the 116th
+        for (QWidget* quarter : menu.Quarter)
+            QVERIFY(!quarter->isVisible());
+        QVERIFY(!menu.Timer2.isEnabled());
+    }
+
+    void musiqueTwiceLeavesTheMusicAsItWas()
+    {
+        Menu& menu = startedMenu();
+        env->clock.advance(1000);
+        QVERIFY(state().MusicOn);
+
+        menu.Command9->click();
+        QVERIFY(!state().MusicOn);
+        QCOMPARE(env->lastSound(), QStringLiteral("Blank.wav"));
+        env->clock.advance(20000);
+        QCOMPARE(musicRequests(), 1);
+
+        menu.Command9->click();
+        QVERIFY(state().MusicOn);
+        env->clock.advance(20);
+        QCOMPARE(musicRequests(), 2);
+        env->clock.advance(16050);
+        QCOMPARE(musicRequests(), 3);
+    }
+
+    void choosingAGameSilencesTheMusicAtOnce()
+    {
+        Menu& menu = startedMenu();
+        env->clock.advance(1000 + 5000); // in the middle of the tune
+        menu.SelectGame[0]->click();
+        QCOMPARE(env->lastSound(), QStringLiteral("Blank.wav"));
+        QCOMPARE(state().CurrentGame, 1);
+        QVERIFY(!menu.isVisible());
+        QVERIFY(windows().snap().isVisible());
+        env->clock.advance(60000);
+        QCOMPARE(musicRequests(), 1);
+    }
+
+    void eachButtonOpensItsGameAndMenuComesBackWithItsMusic()
+    {
+        Menu& menu = startedMenu();
+        env->clock.advance(1000);
+        for (int game = 1; game <= 7; ++game) {
+            menu.SelectGame[game - 1]->click();
+            GameScreen& screen = windows().game(game);
+            QCOMPARE(state().CurrentGame, game);
+            QCOMPARE(screen.gameNumber(), game);
+            QVERIFY(screen.isVisible());
+            screen.Command8->click();
+            QCOMPARE(state().CurrentGame, 0);
+            QVERIFY(menu.isVisible());
+            QVERIFY(!screen.isVisible());
+            const int before = musicRequests();
+            env->clock.advance(20);
+            QCOMPARE(musicRequests(), before + 1);
+        }
+    }
+
+    void noMusicComesBackWhenItWasSwitchedOff()
+    {
+        Menu& menu = startedMenu();
+        env->clock.advance(1000);
+        menu.Command9->click();
+        menu.SelectGame[5]->click();
+        windows().hangman().Command8->click();
+        env->clock.advance(40000);
+        QCOMPARE(musicRequests(), 1);
+    }
+
+    void sortirAndClosingTheMenuEndTheProgramAfterSilence()
+    {
+        Menu& menu = startedMenu();
+        menu.Command1->click();
+        QCOMPARE(env->programEnds, 1);
+        QCOMPARE(env->lastSound(), QStringLiteral("Blank.wav"));
+        menu.close();
+        QCOMPARE(env->programEnds, 2);
+    }
+
+    void appFolderIsTheProgramFolderWhenItHoldsTheCatalogue()
+    {
+        QTemporaryDir folder;
+        QFile catalogue(folder.filePath(QStringLiteral("Words_f.txt")));
+        QVERIFY(catalogue.open(QIODevice::WriteOnly));
+        catalogue.close();
+        QCOMPARE(findAppFolder(folder.path()), folder.path() + u'/');
+        QCOMPARE(findAppFolder(QStringLiteral("/opt/ludomot/bin/")), QStringLiteral("/opt/ludomot/share/ludomot/"));
+        QCOMPARE(findAppFolder(QStringLiteral("/")), QStringLiteral("/share/ludomot/"));
+    }
+};
+
+QTEST_MAIN(MenuTest)
+#include "test_menu.moc"
