@@ -35,7 +35,7 @@ struct OptionGroups
     // Snap's card speed.
     bool speed = false;
     // The used-words pair, in the game's own words.
-    std::optional<UsedWordsCaptions> usedWords;
+    std::optional<UsedWordsCaptions> usedWords = std::nullopt;
     // Answers are typed on an on-screen keyboard: its check box, and the note on letter case.
     bool typedAnswers = false;
     // Capitals or small letters.

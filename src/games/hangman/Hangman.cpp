@@ -322,4 +322,4 @@ void Hangman::onTimerFinal()
     ResetScreen();
 }
 
-void Hangman::afterNotesClosed() { Command1->setFocus(); }
+void Hangman::focusAfterDialogs() { Command1->setFocus(); }

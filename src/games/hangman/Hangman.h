@@ -59,7 +59,7 @@ public:
 protected:
     // The physical keyboard: a letter acts as a click of its key while that key is enabled.
     void keyPressEvent(QKeyEvent* event) override;
-    void afterNotesClosed() override;
+    void focusAfterDialogs() override;
 
 private:
     void onTimer1();

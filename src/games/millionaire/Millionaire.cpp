@@ -129,7 +129,7 @@ void Millionaire::FindWinnings() { WinningsText = quiz::FindWinnings(LadderLevel
 
 void Millionaire::beforeLeavingForMenu() { ClearQuestion(); }
 
-void Millionaire::afterNotesClosed() { Command1->setFocus(); }
+void Millionaire::focusAfterDialogs() { Command1->setFocus(); }
 
 void Millionaire::onStart()
 {

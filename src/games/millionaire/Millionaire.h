@@ -42,7 +42,7 @@ public:
 
 protected:
     void beforeLeavingForMenu() override;
-    void afterNotesClosed() override;
+    void focusAfterDialogs() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

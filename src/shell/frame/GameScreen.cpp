@@ -49,6 +49,7 @@ void GameScreen::showOptions()
 {
     m_dialogs.options().showModally(m_description.options);
     afterOptionsClosed();
+    focusAfterDialogs();
 }
 
 void GameScreen::afterOptionsClosed()
@@ -60,7 +61,7 @@ void GameScreen::afterOptionsClosed()
 void GameScreen::showNotes()
 {
     m_dialogs.help().showModally();
-    afterNotesClosed();
+    focusAfterDialogs();
 }
 
 void GameScreen::backToMenu()

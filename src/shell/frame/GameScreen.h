@@ -51,8 +51,10 @@ protected:
     // on-screen keyboards follow the letter-case option.
     virtual void afterOptionsClosed();
 
-    // What a game does once the help window has closed.
-    virtual void afterNotesClosed() {}
+    // Where the focus goes once the help window or the options dialog has closed: a game
+    // with a "Commencer" puts it there, so that the next key press starts the game rather
+    // than open the dialog again.
+    virtual void focusAfterDialogs() {}
 
     void closeEvent(QCloseEvent* event) override;
 

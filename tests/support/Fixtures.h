@@ -1,0 +1,49 @@
+#pragma once
+// Small data folders for tests, laid out as the program reads them: a catalogue of a few
+// topics with their pictures (and card pictures, and recordings when asked), and word files of
+// a user's own with their pictures beside them. Each lives in a temporary folder that goes
+// with the fixture.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class DataFolder
+{
+public:
+    DataFolder();
+
+    // The folder, ending in "/": an AppFolder for TestEnvironment.
+    QString path() const { return m_dir.path() + u'/'; }
+
+    // One catalogue record: title, folder name and nine words, one quoted field a line, in
+    // Windows-1252. Without words, "<folder> mot <n>".
+    static QByteArray record(const QString& title, const QString& folder, const QStringList& words = {});
+
+    // Writes "Words_f.txt" with exactly these bytes.
+    void writeCatalogue(const QByteArray& bytes) const;
+
+    // Pictures 0 to count - 1 of a built-in set, and their card versions when asked.
+    void writePictures(const QString& setFolder, int count = 9, bool cardVersions = false) const;
+
+    // Short silent recordings 0 to count - 1 of a built-in set.
+    void writeSounds(const QString& setFolder, int count = 9) const;
+
+    // A word file of the user's own, base + ".txt" in a sub-folder of this one (so that it
+    // lies elsewhere than the program's folder), one entry a line, with a picture for each
+    // entry except the ones listed. Returns its full path.
+    QString writeWordFile(const QString& base, const QStringList& entries, const QList<int>& withoutPictures = {},
+                          bool withSounds = false) const;
+
+    // The folder writeWordFile writes into, ending in "/".
+    QString userFolder() const { return path() + QStringLiteral("Mes mots/"); }
+
+    // A small JPEG picture, or a short silent 22050 Hz mono WAV.
+    static void writePicture(const QString& path);
+    static void writeSound(const QString& path);
+
+private:
+    QTemporaryDir m_dir;
+};
