@@ -765,6 +765,231 @@ DrawingTable jobs()
              drawEmoji(p, "candle", QRectF(10, 52, 36, 48));
              return true;
          }},
+        {"hairdresser", [](QPainter &p, const QStringList &) {
+             // Cutting a seated client's hair, scissors and comb in hand.
+             shape(p, rectPath(18, 100, 84, 12, 4), hex("3a3a44"), 2);
+             line(p, {60, 112}, {60, 146}, hex("6b7280"), 6);
+             shape(p, ellipsePath(60, 146, 26, 4), hex("6b7280"), 1.5);
+             Person client;
+             client.shirt = hex("e3e9f0");
+             client.hair = hex("e0a030");
+             client.longHair = true;
+             client.lElbow = {-18, -12};
+             client.lHand = {-14, -2};
+             client.rElbow = {18, -12};
+             client.rHand = {14, -2};
+             person(p, client, {60, 100}, 0.9);
+             shape(p, polygonPath({{34, 66}, {86, 66}, {100, 112}, {20, 112}}), hex("8fd3ff"), 2); // the cape
+             Person who;
+             who.shirt = hex("2b2b33");
+             who.look = {-1, 0.5};
+             who.lElbow = {-30, -40};
+             who.lHand = {-46, -56};
+             who.rElbow = {26, -22};
+             who.rHand = {30, -6};
+             person(p, who, {150, 94}, 1.0);
+             drawEmoji(p, "scissors", QRectF(82, 24, 34, 34));
+             drawEmoji(p, "hair-pick", QRectF(160, 70, 30, 30));
+             p.setPen(QPen(hex("e0a030"), 2, Qt::SolidLine, Qt::RoundCap));
+             for (auto q : {QPointF(96, 70), QPointF(104, 86), QPointF(92, 96)})
+                 p.drawLine(q, q + QPointF(4, 5));
+             return true;
+         }},
+        {"doctor", [](QPainter &p, const QStringList &a) {
+             // doctor: listening to a child's chest; nurse: a syringe held up by
+             // the bed; vet: a dog on the table; dentist: a patient's open mouth.
+             const QString kind = a.value(0, "doctor");
+             if (kind != "doctor" && kind != "nurse" && kind != "vet" && kind != "dentist")
+                 return false;
+             shape(p, rectPath(150, 10, 34, 34, 4), Qt::white, 2);
+             shape(p, rectPath(162, 14, 10, 26), hex("e8453c"), 0);
+             shape(p, rectPath(154, 22, 26, 10), hex("e8453c"), 0);
+             Person who;
+             who.shirt = kind == "vet" ? hex("4caf8a") : Qt::white;
+             who.trousers = hex("5d8fc7");
+             who.longHair = kind == "nurse";
+             who.hair = kind == "nurse" ? hex("2b2b33") : hex("6d4534");
+             who.look = {1, 0.6};
+             who.rElbow = {28, -30};
+             who.rHand = {44, -30};
+             person(p, who, {62, 92}, 1.0);
+             if (kind == "nurse") {
+                 shape(p, rectPath(50, 10, 24, 12, 2), Qt::white, 1.5);
+                 shape(p, rectPath(59, 11, 6, 10), hex("e8453c"), 0);
+                 shape(p, rectPath(56, 13, 12, 5), hex("e8453c"), 0);
+             }
+             // The stethoscope round the neck.
+             p.setPen(QPen(hex("3a3a44"), 2.5, Qt::SolidLine, Qt::RoundCap));
+             p.setBrush(Qt::NoBrush);
+             p.drawArc(QRectF(50, 42, 24, 30), 200 * 16, 140 * 16);
+             if (kind == "doctor") {
+                 Person child;
+                 child.shirt = hex("fdd835");
+                 child.hair = hex("2b2b33");
+                 child.look = {-1, 0};
+                 person(p, child, {140, 108}, 0.72);
+                 line(p, {106, 62}, {128, 76}, hex("3a3a44"), 2.5);
+                 shape(p, ellipsePath(130, 78, 5, 5), hex("c3cad3"), 1.5);
+             } else if (kind == "nurse") {
+                 drawEmoji(p, "syringe", QRectF(96, 34, 40, 40));
+                 shape(p, rectPath(112, 104, 84, 14, 3), Qt::white, 2);
+                 line(p, {120, 118}, {120, 146}, hex("9aa5b1"), 4);
+                 line(p, {188, 118}, {188, 146}, hex("9aa5b1"), 4);
+                 shape(p, rectPath(112, 88, 22, 18, 6), Qt::white, 1.5);
+                 // The patient lying in the bed under a blanket.
+                 shape(p, ellipsePath(128, 90, 13, 13), who.skin, 2);
+                 shape(p, rectPath(136, 90, 58, 16, 5), hex("8fd3ff"), 2);
+             } else if (kind == "vet") {
+                 shape(p, rectPath(102, 104, 94, 10, 3), hex("c3cad3"), 2);
+                 line(p, {112, 114}, {112, 146}, hex("9aa5b1"), 4);
+                 line(p, {186, 114}, {186, 146}, hex("9aa5b1"), 4);
+                 drawEmoji(p, "dog", QRectF(112, 44, 70, 70));
+                 line(p, {106, 62}, {124, 80}, hex("3a3a44"), 2.5);
+                 shape(p, ellipsePath(126, 82, 5, 5), hex("c3cad3"), 1.5);
+             } else {
+                 // A lamp over the chair, the patient's wide-open mouth, a tooth.
+                 line(p, {150, 0}, {130, 24}, hex("9aa5b1"), 3);
+                 shape(p, ellipsePath(128, 28, 12, 7), hex("fff3a0"), 2);
+                 shape(p, rectPath(110, 96, 86, 18, 6), hex("4caf8a"), 2);
+                 shape(p, rectPath(176, 60, 20, 44, 6), hex("4caf8a"), 2);
+                 drawEmoji(p, "face-with-open-mouth", QRectF(140, 40, 50, 50));
+                 line(p, {106, 62}, {138, 66}, hex("9aa5b1"), 2.5);
+                 shape(p, ellipsePath(140, 66, 4, 4), hex("c3cad3"), 1.5);
+                 drawEmoji(p, "tooth", QRectF(150, 104, 40, 40));
+                 shape(p, rectPath(50, 48, 24, 12, 4), hex("8fd3ff"), 1.5); // mask
+             }
+             return true;
+         }},
+        {"plumber", [](QPainter &p, const QStringList &) {
+             // Kneeling at a leaking pipe under the sink, a wrench on the nut.
+             shape(p, rectPath(96, 8, 104, 30, 3), hex("eceff3"), 2);
+             shape(p, rectPath(92, 4, 108, 8, 2), hex("c3cad3"), 2);
+             line(p, {150, 38}, {150, 80}, hex("9aa5b1"), 10);
+             line(p, {150, 80}, {196, 80}, hex("9aa5b1"), 10);
+             shape(p, rectPath(142, 58, 16, 12, 2), hex("6b7280"), 1.5);
+             p.setPen(Qt::NoPen);
+             p.setBrush(hex("4fb3f0"));
+             for (auto q : {QPointF(160, 92), QPointF(166, 106), QPointF(158, 118)})
+                 p.drawEllipse(q, 3, 4.5);
+             shape(p, ellipsePath(162, 140, 26, 6), hex("8fd3ff"), 1.5);
+             Person who;
+             who.shirt = hex("1e5fd8");
+             who.trousers = hex("1e5fd8");
+             who.hat = Person::Hat::Cap;
+             who.hatColour = hex("e8453c");
+             who.look = {1, 0};
+             who.rElbow = {30, -30};
+             who.rHand = {52, -36};
+             who.lKnee = {-14, 30};
+             who.lFoot = {-40, 40};
+             who.rKnee = {16, 34};
+             who.rFoot = {0, 52};
+             person(p, who, {90, 92}, 1.0);
+             drawEmoji(p, "wrench", QRectF(128, 40, 40, 40));
+             return true;
+         }},
+        {"carpenter", [](QPainter &p, const QStringList &) {
+             // Sawing a plank on the workbench, shavings falling.
+             Person who;
+             who.shirt = hex("43a047");
+             who.hat = Person::Hat::Cap;
+             who.hatColour = hex("a0703f");
+             who.look = {1, 1};
+             who.rElbow = {28, -14};
+             who.rHand = {46, -16};
+             who.lElbow = {22, -30};
+             who.lHand = {38, -24};
+             person(p, who, {60, 94}, 1.0);
+             shape(p, rectPath(70, 96, 120, 12, 2), hex("a0703f"), 2.5);
+             line(p, {82, 108}, {82, 146}, hex("8d5a2b"), 7);
+             line(p, {178, 108}, {178, 146}, hex("8d5a2b"), 7);
+             shape(p, rectPath(84, 80, 110, 14, 2), hex("f2c48c"), 2);
+             drawEmoji(p, "carpentry-saw", QRectF(92, 34, 58, 58));
+             for (auto q : {QPointF(150, 118), QPointF(158, 130), QPointF(144, 138)})
+                 shape(p, ellipsePath(q.x(), q.y(), 4, 2), hex("f2c48c"), 1);
+             return true;
+         }},
+        {"mason", [](QPainter &p, const QStringList &) {
+             // Laying bricks on a wall half built, a trowel in the hand.
+             groundLine(p);
+             for (int r = 0; r < 5; ++r)
+                 for (int c = 0; c < 4 - (r > 2 ? 1 : 0); ++c) {
+                     const double x = 100 + c * 24 + (r % 2) * 12, y = 130 - r * 14;
+                     if (x + 22 <= 196)
+                         shape(p, rectPath(x, y, 22, 12, 1), hex("d9623b"), 1.5);
+                 }
+             Person who;
+             who.shirt = hex("ff9800");
+             who.hat = Person::Hat::Helmet;
+             who.hatColour = hex("fdd835");
+             who.look = {1, 0.5};
+             who.rElbow = {30, -26};
+             who.rHand = {48, -28};
+             person(p, who, {58, 92}, 1.0);
+             shape(p, polygonPath({{96, 60}, {116, 56}, {112, 68}}), hex("9aa5b1"), 1.5);
+             line(p, {104, 62}, {98, 58}, hex("8d5a2b"), 4);
+             shape(p, rectPath(8, 118, 30, 28, 4), hex("9aa5b1"), 2);
+             shape(p, ellipsePath(23, 118, 15, 4), hex("c9c1b4"), 1.5);
+             return true;
+         }},
+        {"gardener", [](QPainter &p, const QStringList &) {
+             // Pushing a wheelbarrow of plants along the flower bed.
+             shape(p, rectPath(-4, 132, 208, 20, 4), hex("7cc95a"), 1.5);
+             Person who;
+             who.shirt = hex("2e7d32");
+             who.trousers = hex("6d5a3a");
+             who.hat = Person::Hat::Cap;
+             who.hatColour = hex("e0c070");
+             who.look = {1, 0.5};
+             who.rElbow = {24, -16};
+             who.rHand = {40, -6};
+             who.lElbow = {20, -18};
+             who.lHand = {36, -8};
+             who.lKnee = {-4, 26};
+             who.lFoot = {-12, 50};
+             who.rKnee = {12, 24};
+             who.rFoot = {16, 50};
+             person(p, who, {56, 86}, 0.95);
+             line(p, {92, 80}, {120, 96}, hex("8d5a2b"), 4);
+             shape(p, polygonPath({{110, 84}, {180, 84}, {168, 116}, {122, 116}}), hex("e8453c"), 2.5);
+             drawEmoji(p, "potted-plant", QRectF(116, 48, 40, 40));
+             drawEmoji(p, "tulip", QRectF(146, 52, 36, 36));
+             shape(p, ellipsePath(162, 124, 12, 12), hex("3a3a44"), 2);
+             line(p, {132, 116}, {128, 134}, hex("6b7280"), 3);
+             drawEmoji(p, "sunflower", QRectF(4, 96, 36, 40));
+             return true;
+         }},
+        {"miner", [](QPainter &p, const QStringList &) {
+             // In a dark tunnel, the lamp on the helmet lit, a cart of ore.
+             shape(p, rectPath(2, 2, 196, 146, 14), hex("3b3026"), 2);
+             QPainterPath arch;
+             arch.moveTo(20, 148);
+             arch.lineTo(20, 60);
+             arch.quadTo(100, -10, 180, 60);
+             arch.lineTo(180, 148);
+             p.setPen(QPen(hex("8d5a2b"), 8, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+             p.setBrush(hex("5a4636"));
+             p.drawPath(arch);
+             line(p, {20, 140}, {180, 140}, hex("9aa5b1"), 3);
+             Person who;
+             who.shirt = hex("607d8b");
+             who.hat = Person::Hat::Helmet;
+             who.hatColour = hex("fdd835");
+             who.rElbow = {30, -44};
+             who.rHand = {26, -64};
+             person(p, who, {70, 90}, 0.95);
+             shape(p, ellipsePath(70, 17, 5, 4), hex("fff7c2"), 1.5);
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(255, 240, 150, 90));
+             p.drawPolygon(QPolygonF({QPointF(72, 14), QPointF(150, 0), QPointF(160, 40)}));
+             drawEmoji(p, "pick", QRectF(80, 6, 46, 46));
+             shape(p, polygonPath({{116, 104}, {184, 104}, {176, 132}, {124, 132}}), hex("6b7280"), 2.5);
+             for (auto q : {QPointF(132, 100), QPointF(148, 96), QPointF(164, 100), QPointF(156, 104)})
+                 shape(p, ellipsePath(q.x(), q.y(), 9, 7), hex("2b2b33"), 1.5);
+             shape(p, ellipsePath(132, 136, 6, 6), hex("3a3a44"), 1.5);
+             shape(p, ellipsePath(168, 136, 6, 6), hex("3a3a44"), 1.5);
+             return true;
+         }},
         {"journalist", [](QPainter &p, const QStringList &) {
              Person who;
              who.shirt = hex("5d6d7e");
