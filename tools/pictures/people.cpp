@@ -395,6 +395,31 @@ DrawingTable verbs()
              drawEmoji(p, "seedling", QRectF(110, 100, 30, 30));
              return true;
          }},
+        {"sweep", [](QPainter &p, const QStringList &) {
+             // Sweeping the floor, a little heap of dust in front of the broom.
+             groundLine(p);
+             Person who;
+             who.shirt = hex("ec407a");
+             who.longHair = true;
+             who.hair = hex("2b2b33");
+             who.look = {1, 1};
+             who.rElbow = {30, -34};
+             who.rHand = {58, -42};
+             who.lElbow = {28, -12};
+             who.lHand = {61, -12};
+             p.save();
+             p.translate(126, 96);
+             p.rotate(-35);
+             drawEmoji(p, "broom", QRectF(-44, -44, 88, 88));
+             p.restore();
+             person(p, who, {72, 92}, 1.0);
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(140, 120, 100, 170));
+             p.drawEllipse(QPointF(172, 142), 16, 5);
+             for (auto q : {QPointF(160, 132), QPointF(182, 128), QPointF(170, 124)})
+                 p.drawEllipse(q, 2.5, 2.5);
+             return true;
+         }},
         {"hide", [](QPainter &p, const QStringList &) {
              // Behind a bush, only the top of the head and the eyes show.
              Person who;
@@ -988,6 +1013,30 @@ DrawingTable jobs()
                  shape(p, ellipsePath(q.x(), q.y(), 9, 7), hex("2b2b33"), 1.5);
              shape(p, ellipsePath(132, 136, 6, 6), hex("3a3a44"), 1.5);
              shape(p, ellipsePath(168, 136, 6, 6), hex("3a3a44"), 1.5);
+             return true;
+         }},
+        {"waiter", [](QPainter &p, const QStringList &) {
+             // A tray held high with a coffee and a plate, a napkin on the arm.
+             Person who;
+             who.shirt = hex("2b2b33");
+             who.look = {1, 0};
+             who.rElbow = {34, -50};
+             who.rHand = {40, -70};
+             who.lElbow = {-24, -18};
+             who.lHand = {-10, -10};
+             person(p, who, {80, 94}, 1.0);
+             shape(p, polygonPath({{72, 50}, {88, 50}, {80, 66}}), Qt::white, 1.5);
+             shape(p, polygonPath({{80, 54}, {72, 50}, {72, 58}}), hex("c0392b"), 1);
+             shape(p, polygonPath({{80, 54}, {88, 50}, {88, 58}}), hex("c0392b"), 1);
+             shape(p, polygonPath({{60, 72}, {74, 72}, {70, 96}, {62, 96}}), Qt::white, 1.5);
+             shape(p, ellipsePath(120, 22, 44, 6), hex("c3cad3"), 2);
+             drawEmoji(p, "hot-beverage", QRectF(84, -8, 32, 32));
+             drawEmoji(p, "fork-and-knife-with-plate", QRectF(112, -12, 44, 36));
+             drawEmoji(p, "wine-glass", QRectF(146, -8, 28, 30));
+             shape(p, rectPath(130, 96, 60, 10, 3), hex("c98545"), 2);
+             line(p, {160, 106}, {160, 146}, hex("8d5a2b"), 6);
+             drawEmoji(p, "croissant", QRectF(136, 70, 34, 30));
+             groundLine(p);
              return true;
          }},
         {"journalist", [](QPainter &p, const QStringList &) {
