@@ -609,7 +609,6 @@ DrawingTable places()
          }},
         {"chimney", [](QPainter &p, const QStringList &) {
              // The top of a roof, a brick chimney on it, smoke rising.
-             shape(p, polygonPath({{0, 150}, {0, 120}, {200, 70}, {200, 150}}), hex("d84315"), 2.5);
              shape(p, rectPath(92, 34, 50, 80), hex("b5533c"), 2.5);
              p.save();
              p.setClipRect(QRectF(92, 34, 50, 80));
@@ -620,7 +619,13 @@ DrawingTable places()
                           hex("e8d5c4"), 1.5);
              }
              p.restore();
-             shape(p, polygonPath({{142, 100}, {200, 86}, {200, 150}, {142, 150}}), hex("d84315"), 0);
+             const QPainterPath roof = polygonPath({{0, 150}, {0, 120}, {200, 70}, {200, 150}});
+             shape(p, roof, hex("d84315"), 2.5);
+             p.save();
+             p.setClipPath(roof);
+             for (int k = 1; k < 7; ++k)
+                 line(p, {0, 120.0 + k * 11}, {200, 70.0 + k * 11}, hex("a8321a"), 2);
+             p.restore();
              shape(p, rectPath(86, 26, 62, 12, 2), hex("8d3b2a"), 2.5);
              p.setPen(Qt::NoPen);
              for (int i = 0; i < 4; ++i) {
@@ -643,7 +648,7 @@ DrawingTable places()
              p.setBrush(Qt::NoBrush);
              for (int i = 0; i < 3; ++i)
                  p.drawArc(QRectF(140 - i * 8, 14 - i * 8, 36 + i * 16, 36 + i * 16), 10 * 16, 70 * 16);
-             text(p, "dring !", {166, 10}, 16, hex("e8453c"));
+             text(p, "dring !", {128, 10}, 15, hex("e8453c"));
              return true;
          }},
         {"photo", [](QPainter &p, const QStringList &) {
@@ -921,7 +926,6 @@ DrawingTable toys()
                  line(p, {56.0 + i * 3.4, 10}, {56.0 + i * 3.4, 44}, hex("2b2b33"), i % 3 ? 1.5 : 2.5);
              p.restore();
              drawEmoji(p, "airplane", QRectF(60, 8, 46, 46));
-             text(p, "2A", {160, 46}, 17, hex("1e5fd8"));
              return true;
          }},
         {"suncream", [](QPainter &p, const QStringList &) {
