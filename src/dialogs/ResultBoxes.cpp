@@ -79,6 +79,8 @@ void WinPoints::showEvent(QShowEvent* event)
     ResultBox::showEvent(event);
 }
 
+void WinPoints::reject() { onContinue(); }
+
 void WinPoints::onContinue()
 {
     // The next card goes to the left pile, and no move is awaited until it turns.
