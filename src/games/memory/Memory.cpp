@@ -77,6 +77,8 @@ Memory::Memory(SharedDialogs& dialogs) : TopicGame(memoryDescription(), dialogs)
         PictureBox[card] = picture;
         coverCard(card);
     }
+    // From the panel that has the focus during play, Tab reaches the cards before "Arrêter".
+    QWidget::setTabOrder(PictureBox[CardCount - 1], Command2);
     // Raised over the grid, so that the buttons standing in its empty middle stay clickable.
     for (QPushButton* button : {Command1, Command9, Command11})
         button->raise();
@@ -295,6 +297,9 @@ void Memory::showMemMatch()
 
 void Memory::focusBoard()
 {
+    // Keys and the focus ring come back to this window, whatever the desktop did with the
+    // focus while the box was up.
+    activateWindow();
     if (std::ranges::find(PictureBox, focusWidget()) == PictureBox.end())
         Background->setFocus();
 }

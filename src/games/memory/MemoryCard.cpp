@@ -82,8 +82,9 @@ void MemoryCard::paintEvent(QPaintEvent* event)
     // A thick ring in two colours stays visible on every picture and on both tiles.
     QPainter painter(this);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 6));
-    painter.drawRect(rect().adjusted(3, 3, -3, -3));
-    painter.setPen(QPen(Qt::yellow, 3));
-    painter.drawRect(rect().adjusted(3, 3, -3, -3));
+    const QRect ring = rect().adjusted(4, 4, -4, -4);
+    painter.setPen(QPen(Qt::black, 8));
+    painter.drawRect(ring);
+    painter.setPen(QPen(Qt::yellow, 4));
+    painter.drawRect(ring);
 }

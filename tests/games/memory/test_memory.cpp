@@ -587,7 +587,9 @@ private Q_SLOTS:
     {
         Memory& m = started(SideBySide);
         QCOMPARE(m.focusWidget(), m.Background);
-        m.PictureBox[0]->setFocus();
+        // Tab goes to the first card, not to "Arrêter".
+        QTest::keyClick(m.Background, Qt::Key_Tab);
+        QCOMPARE(m.focusWidget(), m.PictureBox[0]);
         QTest::keyClick(m.PictureBox[0], Qt::Key_Space);
         QCOMPARE(m.CardState[0], int(memory::FaceUp));
         QTest::keyClick(m.PictureBox[0], Qt::Key_Right);
