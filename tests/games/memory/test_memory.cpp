@@ -632,6 +632,32 @@ private Q_SLOTS:
         QVERIFY(shows(3, QStringLiteral("red.jpg")) && shows(12, QStringLiteral("red.jpg")));
         QVERIFY(env->messages.isEmpty());
     }
+
+    void withoutTheGridsOwnPicturesCoversAndTilesArePlainColours()
+    {
+        DataFolder bare;
+        bare.writeCatalogue(DataFolder::record(QStringLiteral("La ferme"), QStringLiteral("Farm")));
+        bare.writePictures(QStringLiteral("Farm"), 9, true);
+        env.reset();
+        env = std::make_unique<TestEnvironment>(bare.path());
+        state().PlayerAName = QStringLiteral("Anne");
+        state().PlayerBName = QStringLiteral("Bruno");
+        useTopic(QStringLiteral("La ferme"));
+
+        const auto colourOf = [this](int card) { return screen().PictureBox[card]->pixmap().toImage().pixelColor(0, 0); };
+        Memory& m = started(SideBySide);
+        const QColor cover = colourOf(0);
+        QCOMPARE(cover, QColor(214, 186, 140));
+        turn(0, 1);
+        QCOMPARE(colourOf(0), QColor(0, 0, 255));
+        QCOMPARE(colourOf(1), QColor(0, 0, 255));
+        turn(2, 4);
+        QCOMPARE(colourOf(2), cover);
+        turn(2, 3);
+        QCOMPARE(colourOf(3), QColor(255, 0, 0));
+        QCOMPARE(state().PointsA + state().PointsB, 2);
+        QVERIFY(m.PlayerName->text().startsWith(QStringLiteral("Joueur: ")));
+    }
 };
 
 QTEST_MAIN(MemoryTest)
