@@ -132,7 +132,11 @@ Jigsaw::Jigsaw(SharedDialogs& dialogs)
     MyScore->hide();
 
     TextBox = new AnswerField(Background);
-    TextBox->setFont(designFont(QStringLiteral("Courier New"), 26.25, true));
+    QFont fieldFont = designFont(QStringLiteral("Courier New"), 26.25, true);
+    // A field of "?" alone has no letter to tie it to the typewriter face, and without the
+    // hint the desktop's font matching draws it in a proportional face.
+    fieldFont.setStyleHint(QFont::TypeWriter);
+    TextBox->setFont(fieldFont);
     geometry::place(TextBox, 3180, 4920, 7755, 660);
     // The word stays readable while the field is closed, as when a lost picture shows it.
     QPalette fieldColours = TextBox->palette();
