@@ -163,7 +163,7 @@ Jigsaw::Jigsaw(SharedDialogs& dialogs)
     connect(&Timer1, &Timer::tick, this, &Jigsaw::ResetScreen);
     connect(Command1, &QPushButton::clicked, this, &Jigsaw::onStart);
     connect(Command2, &QPushButton::clicked, this, &Jigsaw::ResetScreen);
-    connect(Command3, &QPushButton::clicked, this, &Jigsaw::onSend);
+    connect(Command3, &QPushButton::clicked, this, &Jigsaw::sendAnswer);
     connect(&Letter, &KeyArray::clicked, this, &Jigsaw::onLetterKey);
     connect(&Char, &KeyArray::clicked, this, &Jigsaw::onAccentKey);
     connect(&TimerShowPicture, &Timer::tick, this, &Jigsaw::onTimerShowPicture);
@@ -277,8 +277,6 @@ void Jigsaw::onTimerShowPicture()
     state().AwaitingMove = true;
     Command3->show();
 }
-
-void Jigsaw::onSend() { sendAnswer(); }
 
 void Jigsaw::sendAnswer()
 {

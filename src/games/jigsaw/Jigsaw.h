@@ -67,7 +67,6 @@ protected:
 
 private:
     void onStart();
-    void onSend();
     void onLetterKey(int code);
     void onAccentKey(int k);
     void onTimerShowPicture();
@@ -80,6 +79,7 @@ private:
     bool drawTopicAndWord();
     void CheckAnswer();
     void EndPuzzle();
+    // "OK", or Enter: the field closes and the answer is judged.
     void sendAnswer();
 
     void uncover(int k);
