@@ -1,31 +1,426 @@
 #include "games/jigsaw/Jigsaw.h"
 
-#include "dialogs/OnScreenKeyboard.h"
+#include "dialogs/ResultBoxes.h"
+#include "games/hangman/HangmanRules.h"
+#include "games/jigsaw/AnswerField.h"
+#include "games/millionaire/QuizRules.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/Platform.h"
 #include "shell/base/SharedState.h"
+#include "shell/base/Sound.h"
+#include "shell/base/Widgets.h"
+#include "shell/frame/SharedDialogs.h"
+#include "words/TopicTable.h"
+#include "words/WordMedia.h"
+#include "words/WordSet.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
 
 namespace {
+
+const QColor DarkGreen{0, 64, 0};
+const QColor CoverGreen{0, 192, 0};
+
+// The white cover slides this far at each tick, and is gone once its top is past the end.
+constexpr int SlideStep = 30;
+constexpr int SlideEnd = 3000;
+
+// Where the result box stands over the screen: its middle, and its top.
+constexpr int ResultBoxMiddle = 7200;
+constexpr int ResultBoxTop = 6480;
+constexpr double ResultMessagePoints = 12;
+
+// A topic whose pictures will not load is skipped for another; after this many in a row the
+// pictures are plainly missing, and asking again would only repeat the same message.
+constexpr int TopicAttempts = 3;
+
+// The places of the twelve pieces in the picture, in twips: four columns of three rows. The
+// outlines of pieces 2 and 10 stand a little off their covers.
+const QRect coverPlaces[jigsaw::PieceCount] = {
+    {0, 0, 1020, 885},      {720, 0, 1410, 885},     {1848, 0, 960, 1140},     {2490, 0, 1260, 900},
+    {0, 675, 1020, 1305},   {645, 645, 1200, 1155},  {1545, 900, 1260, 1125},  {2595, 675, 1155, 1125},
+    {0, 1800, 1170, 900},   {930, 1590, 930, 1110},  {1620, 1680, 1290, 1020}, {2505, 1515, 1245, 1185},
+};
+
+QRect piecePlace(int k)
+{
+    QRect place = coverPlaces[k];
+    if (k == 2)
+        place.moveLeft(1845);
+    else if (k == 10)
+        place.setWidth(1305);
+    return place;
+}
 
 const GameDescription& jigsawDescription()
 {
     static const GameDescription description{
-        JigsawGame, QStringLiteral("Puzzle"), QColor(0, 64, 0), BackgroundWindow::Border::Sizable, {13935, 10305},
+        JigsawGame, QStringLiteral("Puzzle"), DarkGreen, BackgroundWindow::Border::Sizable, {13935, 10305},
         {5700, 8040}, {2520, 8040}, {8880, 8040}, true, QStringLiteral(" Options "), QStringLiteral(" Notes "),
         QString(), 20, true, OptionGroups{.typedAnswers = true}};
     return description;
+}
+
+// One of the game's own transparent pictures, placed in twips inside the picture box's client
+// area (inset by its border). A missing cover is drawn as a plain block of its colour, so that
+// the picture never shows through a cover that failed to load.
+QLabel* makeImage(QWidget* box, int border, const QString& file, const QRect& place, const QColor& fallback = {})
+{
+    QPixmap pixmap(state().PicturesFolder + file);
+    if (pixmap.isNull() && fallback.isValid()) {
+        pixmap = QPixmap(geometry::px(place.width()), geometry::px(place.height()));
+        pixmap.fill(fallback);
+    }
+    auto* image = new QLabel(box);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setPixmap(pixmap);
+    geometry::place(image, border + place.x(), border + place.y(), place.width(), place.height());
+    return image;
 }
 
 } // namespace
 
 const KeyboardLayout& jigsawKeyboard()
 {
-    static const KeyboardLayout layout{65,    true, QRect(3270, 6600, 7725, 1200), QColor(0, 64, 0), false, true,
+    static const KeyboardLayout layout{65,    true, QRect(3270, 6600, 7725, 1200), DarkGreen, false, true,
                                        true,  0,    0,  QRect(3855, 6075, 6855, 525), true};
     return layout;
 }
 
-Jigsaw::Jigsaw(SharedDialogs& dialogs) : SoloGame(jigsawDescription(), dialogs)
+Jigsaw::Jigsaw(SharedDialogs& dialogs)
+    : SoloGame(jigsawDescription(), dialogs), Keyboard(jigsawKeyboard(), Background),
+      Picture3(Keyboard.letterPanel), FrenchChars(Keyboard.FrenchChars), Letter(Keyboard.Letter),
+      Char(Keyboard.Char)
 {
-    connect(&Timer1, &Timer::tick, this, &Jigsaw::onTimer1);
+    // "Commencer" and the answer hand the focus to the panel while the picture opens.
+    Background->setFocusPolicy(Qt::ClickFocus);
+
+    PictureBox = makePictureFrame(Background, 5130, 1800, 3780, 2730);
+    PictureBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int border = geometry::twips(PictureBox->frameWidth());
+    for (int k = 0; k < jigsaw::PieceCount; ++k)
+        Cover[k] = makeImage(PictureBox, border, QStringLiteral("jigsaw_cover%1.png").arg(k), coverPlaces[k],
+                             CoverGreen);
+    for (int k = 0; k < jigsaw::PieceCount; ++k)
+        Piece[k] = makeImage(PictureBox, border, QStringLiteral("jigsaw_piece%1.png").arg(k), piecePlace(k));
+    CutLines = makeImage(PictureBox, border, QStringLiteral("jigsaw_lines.png"), QRect(0, 0, 3750, 2700));
+    // Above the picture and every piece.
+    Picture2 = new QWidget(PictureBox);
+    setBackColour(Picture2, Qt::white);
+    geometry::place(Picture2, border, border, 3780, 2730);
+
+    auto* panel = new QFrame(Background);
+    givePictureFrameLook(panel);
+    geometry::place(panel, 4680, 840, 4575, 675);
+    panel->hide();
+    Picture1 = panel;
+    const int panelBorder = geometry::twips(panel->frameWidth());
+    Label3 = makeLabel(Picture1, QString(), comicSans(18, true), panelBorder, panelBorder, 4470, 1095,
+                       Qt::AlignHCenter | Qt::AlignTop);
+    Label3->setWordWrap(true);
+
+    Label1 = makeLabel(Background, QStringLiteral("Score:"), comicSans(14.25), 10320, 2340, 915, 375);
+    setTextColour(Label1, Qt::white);
+    Label1->hide();
+    MyScore = makeLabel(Background, QString(), designFont(QStringLiteral("MS Sans Serif"), 18), 11520, 2280, 735,
+                        495, Qt::AlignCenter);
+    givePictureFrameLook(MyScore);
+    MyScore->hide();
+
+    TextBox = new AnswerField(Background);
+    QFont fieldFont = designFont(QStringLiteral("Courier New"), 26.25, true);
+    // A field of "?" alone has no letter to tie it to the typewriter face, and without the
+    // hint the desktop's font matching draws it in a proportional face.
+    fieldFont.setStyleHint(QFont::TypeWriter);
+    TextBox->setFont(fieldFont);
+    geometry::place(TextBox, 3180, 4920, 7755, 660);
+    // The word stays readable while the field is closed, as when a lost picture shows it.
+    QPalette fieldColours = TextBox->palette();
+    fieldColours.setColor(QPalette::Disabled, QPalette::Base, fieldColours.color(QPalette::Active, QPalette::Base));
+    fieldColours.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
+    TextBox->setPalette(fieldColours);
+    TextBox->setEnabled(false);
+
+    const QFont buttonFont = comicSans(14.25);
+    Command1 = makeButton(Background, QStringLiteral("Commencer"), ButtonTeal, buttonFont, 6150, 7080, 1875, 615,
+                          QStringLiteral(" Start "));
+    Command3 = makeButton(Background, QStringLiteral("OK"), ButtonTeal, buttonFont, 6150, 7800, 1875, 615);
+    Command2 = makeButton(Background, QStringLiteral("Arrêter"), ButtonTeal, buttonFont, 6150, 8640, 1875, 615,
+                          QStringLiteral(" Stop "));
+    Command3->hide();
+    Command2->hide();
+
+    TextBox->installEventFilter(this);
+    Command3->installEventFilter(this);
+    for (const KeyArray* keys : {&Letter, &Char})
+        for (const auto& [number, key] : keys->keys())
+            key->installEventFilter(this);
+
+    connect(&Timer1, &Timer::tick, this, &Jigsaw::ResetScreen);
+    connect(Command1, &QPushButton::clicked, this, &Jigsaw::onStart);
+    connect(Command2, &QPushButton::clicked, this, &Jigsaw::ResetScreen);
+    connect(Command3, &QPushButton::clicked, this, &Jigsaw::sendAnswer);
+    connect(&Letter, &KeyArray::clicked, this, &Jigsaw::onLetterKey);
+    connect(&Char, &KeyArray::clicked, this, &Jigsaw::onAccentKey);
+    connect(&TimerShowPicture, &Timer::tick, this, &Jigsaw::onTimerShowPicture);
+    connect(&Timer2, &Timer::tick, this, &Jigsaw::onTimer2);
+    connect(&TimerEndGame, &Timer::tick, this, &Jigsaw::onTimerEndGame);
 }
 
-void Jigsaw::onTimer1() { Timer1.setEnabled(false); }
+void Jigsaw::ResetScreen()
+{
+    for (Timer* timer : {&Timer1, &TimerShowPicture, &TimerEndGame, &Timer2})
+        timer->setEnabled(false);
+    Command3->hide();
+    state().AwaitingMove = false;
+    MyScore->clear();
+    MyScore->hide();
+    Label1->hide();
+    Picture1->hide();
+    PictureBox->clear();
+    Label3->clear();
+    placeWhiteCover(0);
+    CutLines->hide();
+    coverEveryPiece();
+    TextBox->clear();
+    setFieldOpen(false);
+    Picture3->hide();
+    FrenchChars->hide();
+    Command1->show();
+    setFrameButtonsVisible(true);
+    Command2->hide();
+    Keyboard.LabelLetterKeys();
+    Command1->setFocus();
+}
+
+void Jigsaw::beforeLeavingForMenu() { Command3->hide(); }
+
+void Jigsaw::focusAfterDialogs() { Command1->setFocus(); }
+
+void Jigsaw::onStart()
+{
+    Command1->hide();
+    setFrameButtonsVisible(false);
+    Command2->show();
+    TotalScore = 0;
+    MyScore->setNum(0);
+    MyScore->show();
+    Label1->show();
+    PuzzleNumber = 0;
+    Background->setFocus();
+    NewPuzzle();
+}
+
+void Jigsaw::NewPuzzle()
+{
+    SharedState& s = state();
+    s.UserFileLoaded = false;
+    ++PuzzleNumber;
+    CutLines->hide();
+    placeWhiteCover(0);
+    coverEveryPiece();
+
+    if (!drawTopicAndWord()) {
+        // The user has been told what went wrong; there is no picture to play.
+        ResetScreen();
+        return;
+    }
+    PictureBox->setPixmap(wordPicture(WordNumber));
+
+    s.TopicTitle = ShortTopicTitle(s.TopicTitle);
+    Label3->setText(QStringLiteral("Thème: ") + s.TopicTitle);
+    const jigsaw::PanelPlace panel = jigsaw::topicPanelFor(Label3->text());
+    geometry::place(Picture1, 4680, panel.top, 4575, panel.height);
+    Picture1->show();
+
+    TextBox->MaskAnswer(shownWord(WordNumber));
+
+    for (int k : jigsaw::drawOpeningPieces())
+        uncover(k);
+    TimerShowPicture.setEnabled(true);
+    Tries = 1;
+}
+
+bool Jigsaw::drawTopicAndWord()
+{
+    SharedState& s = state();
+    for (int attempt = 0; attempt < TopicAttempts; ++attempt) {
+        const int topic = quiz::drawTopic(s.LastTopic);
+        s.TopicTitle = TopicTitleOf(topic);
+        s.LastTopic = topic;
+        LoadTopic();
+        if (!s.setLoaded())
+            continue;
+        WordNumber = jigsaw::drawPlayableWord(shownWord, s.WordCount);
+        if (WordNumber >= 0)
+            return true;
+        // A set with no word to write is as unusable as one that will not load.
+        ReportSetError(InvalidFileMessage);
+    }
+    return false;
+}
+
+void Jigsaw::onTimerShowPicture()
+{
+    placeWhiteCover(Picture2Top + SlideStep);
+    if (Picture2Top <= SlideEnd)
+        return;
+    TimerShowPicture.setEnabled(false);
+    setFieldOpen(true);
+    FrenchChars->show();
+    Picture3->setVisible(state().ShowKeyboard);
+    TextBox->setFocus();
+    state().AwaitingMove = true;
+    Command3->show();
+}
+
+void Jigsaw::sendAnswer()
+{
+    setFieldOpen(false);
+    // Off the field and its keys, and never onto "Arrêter" by chance when "OK" goes.
+    Background->setFocus();
+    state().AwaitingMove = false;
+    Command3->hide();
+    CheckAnswer();
+}
+
+void Jigsaw::CheckAnswer()
+{
+    if (TextBox->text() == TextBox->answerWord()) {
+        PuzzleSolved = true;
+        EndPuzzle();
+        return;
+    }
+    const int wrongAnswers = Tries;
+    ++Tries;
+    if (wrongAnswers != jigsaw::WrongAnswersToLose) {
+        TextBox->MarkWrongLetters();
+        PlayEffect(QStringLiteral("error.wav"));
+        Timer2.setEnabled(true);
+    } else {
+        PuzzleSolved = false;
+        TextBox->showAnswerWord();
+        EndPuzzle();
+    }
+}
+
+void Jigsaw::onTimer2()
+{
+    Timer2.setEnabled(false);
+    std::array<bool, jigsaw::PieceCount> covered{};
+    for (int k = 0; k < jigsaw::PieceCount; ++k)
+        covered[k] = !Cover[k]->isHidden();
+    uncover(jigsaw::drawCoveredPiece(covered));
+    setFieldOpen(true);
+    TextBox->CaretToFirstGap();
+    state().AwaitingMove = true;
+    TextBox->setFocus();
+    Command3->show();
+}
+
+void Jigsaw::EndPuzzle()
+{
+    CutLines->show();
+    for (int k = 0; k < jigsaw::PieceCount; ++k) {
+        Cover[k]->hide();
+        Piece[k]->hide();
+    }
+    Picture3->hide();
+    FrenchChars->hide();
+    playWord(WordNumber);
+    TimerEndGame.setEnabled(true);
+}
+
+void Jigsaw::onTimerEndGame()
+{
+    TimerEndGame.setEnabled(false);
+    WinGame& box = dialogs().winGame();
+    setTextColour(box.Label2, Qt::black);
+    if (PuzzleSolved) {
+        TotalScore += jigsaw::pointsFor(Tries);
+        MyScore->setNum(TotalScore);
+    }
+    const jigsaw::Verdict verdict = jigsaw::verdictFor(PuzzleSolved, Tries, PuzzleNumber, TotalScore);
+    ResultBox::setLine(box.Label1, verdict.title, verdict.titleTip);
+    ResultBox::setLine(box.Label2, verdict.text, verdict.textTip);
+    PlayEffect(verdict.sound);
+
+    Command2->hide();
+    box.placeCentredOver(*this, *Background, ResultBoxMiddle, ResultBoxTop);
+    // A smaller message for this game only: the box is shared, so its font goes back after.
+    const QFont messageFont = box.Label2->font();
+    QFont smaller = messageFont;
+    smaller.setPointSizeF(ResultMessagePoints);
+    box.Label2->setFont(smaller);
+    platform::showModal(box);
+    box.Label2->setFont(messageFont);
+    Command2->show();
+
+    if (PuzzleNumber == jigsaw::PuzzlesPerGame) {
+        ResetScreen();
+        return;
+    }
+    Background->setFocus();
+    NewPuzzle();
+}
+
+void Jigsaw::onLetterKey(int code)
+{
+    if (!TextBox->isEnabled())
+        return;
+    if (TextBox->pressLetterKey(code))
+        TextBox->setFocus();
+}
+
+void Jigsaw::onAccentKey(int k)
+{
+    if (!state().AwaitingMove)
+        return;
+    TextBox->pressAccentKey(accentKeyTag(k));
+    TextBox->setFocus();
+}
+
+bool Jigsaw::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && state().AwaitingMove) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            sendAnswer();
+            return true;
+        }
+    }
+    return SoloGame::eventFilter(watched, event);
+}
+
+void Jigsaw::uncover(int k)
+{
+    Cover[k]->hide();
+    Piece[k]->show();
+}
+
+void Jigsaw::coverEveryPiece()
+{
+    for (int k = 0; k < jigsaw::PieceCount; ++k) {
+        Cover[k]->show();
+        Piece[k]->hide();
+    }
+}
+
+void Jigsaw::placeWhiteCover(int top)
+{
+    Picture2Top = top;
+    const int border = geometry::twips(PictureBox->frameWidth());
+    geometry::move(Picture2, border, border + top);
+}
+
+void Jigsaw::setFieldOpen(bool open)
+{
+    TextBox->setEnabled(open);
+    // The keys do nothing while the field is closed, and look it.
+    Picture3->setEnabled(open);
+    FrenchChars->setEnabled(open);
+}

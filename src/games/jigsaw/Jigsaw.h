@@ -1,9 +1,17 @@
 #pragma once
-// Jigsaw guessing: name a picture hidden under jigsaw pieces.
+// Jigsaw guessing: name a picture hidden under jigsaw pieces. Ten pictures a game, each from
+// a topic of its own; every wrong answer uncovers one more piece, and a word found with n
+// pieces still covered scores n points.
 
+#include "dialogs/OnScreenKeyboard.h"
+#include "games/jigsaw/JigsawRules.h"
 #include "shell/frame/SoloGame.h"
 
-struct KeyboardLayout;
+#include <array>
+
+class AnswerField;
+class QLabel;
+class QPushButton;
 
 // Capital letters on the jigsaw's green, and a row of accent keys above them.
 const KeyboardLayout& jigsawKeyboard();
@@ -14,6 +22,69 @@ class Jigsaw : public SoloGame
 public:
     explicit Jigsaw(SharedDialogs& dialogs);
 
+    // The picture and its pieces.
+    QLabel* PictureBox;
+    std::array<QLabel*, jigsaw::PieceCount> Cover{}; // green, shown while the piece is covered
+    std::array<QLabel*, jigsaw::PieceCount> Piece{}; // black outline, shown once it is uncovered
+    QLabel* CutLines;                                // every piece's outline, once the picture is over
+    QWidget* Picture2;                               // the white cover that slides away
+
+    QWidget* Picture1; // the topic panel
+    QLabel* Label3;    // "Thème: " and the topic
+    QLabel* Label1;    // "Score:"
+    QLabel* MyScore;
+
+    AnswerField* TextBox;
+    OnScreenKeyboard Keyboard;
+    QWidget* Picture3;    // the letter keys' panel
+    QWidget* FrenchChars; // the accent keys' panel
+    KeyArray& Letter;     // Letter[65] to Letter[90]
+    KeyArray& Char;       // Char[0] to Char[10]
+
+    QPushButton* Command1; // "Commencer"
+    QPushButton* Command3; // "OK": sends the answer
+    QPushButton* Command2; // "Arrêter"
+
+    Timer TimerShowPicture{20};
+    Timer Timer2{800};
+    Timer TimerEndGame{1700};
+
+    // The game in play.
+    int PuzzleNumber = 0;
+    int TotalScore = 0;
+    int WordNumber = 0;
+    int Tries = 0;
+    bool PuzzleSolved = false;
+    int Picture2Top = 0; // twips
+
+    void ResetScreen();
+
+protected:
+    void beforeLeavingForMenu() override;
+    void focusAfterDialogs() override;
+    // Enter sends the answer wherever the focus is in the field or on its keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void onTimer1();
+    void onStart();
+    void onLetterKey(int code);
+    void onAccentKey(int k);
+    void onTimerShowPicture();
+    void onTimer2();
+    void onTimerEndGame();
+
+    void NewPuzzle();
+    // Draws a topic other than the last one and a word of it that can be played; another
+    // topic when one will not load. False when none could be loaded.
+    bool drawTopicAndWord();
+    void CheckAnswer();
+    void EndPuzzle();
+    // "OK", or Enter: the field closes and the answer is judged.
+    void sendAnswer();
+
+    void uncover(int k);
+    void coverEveryPiece();
+    void placeWhiteCover(int top);
+    // The field and its keys take input, or not.
+    void setFieldOpen(bool open);
 };

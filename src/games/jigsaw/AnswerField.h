@@ -1,0 +1,49 @@
+#pragma once
+// The jigsaw's answer field: one line that always holds as many characters as the word to
+// find, written in overwrite mode by the keys of the computer's keyboard and the on-screen
+// letter and accent keys. Its text changes only through those keys and the game: pasting,
+// undo, dragging text in, the context menu and input-method text are all refused, since every
+// rule of the field counts on its text keeping the word's length.
+
+#include "games/jigsaw/AnswerRules.h"
+
+#include <QLineEdit>
+
+class AnswerField : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit AnswerField(QWidget* parent);
+
+    // The word to find, as it is judged.
+    const QString& answerWord() const { return m_word; }
+
+    // Fills the field for a new word: a "?" for each letter, the rest and a leading article
+    // written in, the caret placed, the length limit set to the word's.
+    void MaskAnswer(const QString& word);
+    // After a wrong answer: the wrong letters go back to "?".
+    void MarkWrongLetters();
+    // The caret before the first "?".
+    void CaretToFirstGap();
+    // Shows the word itself, when the picture is lost.
+    void showAnswerWord();
+
+    // The on-screen keys. A letter key returns false when the focus should stay on the key.
+    bool pressLetterKey(int capitalCode);
+    void pressAccentKey(int smallCode);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    answer::Field field() const;
+    void setField(const answer::Field& field);
+    // What a key did; a refused key beeps.
+    void apply(const answer::KeyResult& result);
+
+    QString m_word;
+};

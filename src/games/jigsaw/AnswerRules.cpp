@@ -1,0 +1,166 @@
+#include "games/jigsaw/AnswerRules.h"
+
+#include <QStringList>
+
+namespace answer {
+
+namespace {
+
+// The articles written in from the start, tried in this order; the word's own case counts.
+const QStringList articles = {QStringLiteral("un "),    QStringLiteral("du "),     QStringLiteral("l'"),
+                              QStringLiteral("une "),   QStringLiteral("des "),    QStringLiteral("de l'"),
+                              QStringLiteral("de la "), QStringLiteral("le "),     QStringLiteral("la "),
+                              QStringLiteral("les ")};
+
+constexpr int CaseShift = 32;
+
+QChar shifted(QChar c, int by) { return QChar(static_cast<char16_t>(c.unicode() + by)); }
+
+// Writes c under the caret and moves the caret on.
+Field written(Field field, QChar c)
+{
+    field.text[field.caret] = c;
+    ++field.caret;
+    return field;
+}
+
+// Puts back the "?" at index unless the word shows that character from the start.
+void reopen(QString& text, const QString& word, int index)
+{
+    if (isLetter(word.at(index)))
+        text[index] = Gap;
+}
+
+bool atEnd(const Field& field) { return field.caret >= field.text.size(); }
+
+} // namespace
+
+bool isLetter(QChar c)
+{
+    const char16_t code = c.unicode();
+    return isCapital(c) || isSmall(c) || (code >= 192 && code <= 255);
+}
+
+bool isCapital(QChar c) { return c.unicode() >= u'A' && c.unicode() <= u'Z'; }
+
+bool isSmall(QChar c) { return c.unicode() >= u'a' && c.unicode() <= u'z'; }
+
+QString judgedForm(const QString& word)
+{
+    QString judged = word;
+    judged.replace(QChar(0x2019), u'\''); // code 146 in Windows-1252
+    return judged;
+}
+
+Field MaskAnswer(const QString& word)
+{
+    Field field;
+    field.text.reserve(word.size());
+    for (QChar c : word)
+        field.text.append(isLetter(c) ? Gap : c);
+    for (const QString& article : articles) {
+        if (word.startsWith(article)) {
+            field.text.replace(0, article.size(), article);
+            field.caret = int(article.size());
+            break;
+        }
+    }
+    return field;
+}
+
+QString MarkWrongLetters(const QString& text, const QString& word)
+{
+    QString marked(word.size(), Gap);
+    for (int k = 0; k < word.size(); ++k) {
+        if (k < text.size() && text.at(k) == word.at(k))
+            marked[k] = word.at(k);
+        else if (!isLetter(word.at(k)))
+            marked[k] = word.at(k);
+    }
+    return marked;
+}
+
+int CaretToFirstGap(const QString& text, int caret)
+{
+    const qsizetype gap = text.indexOf(Gap);
+    return gap < 0 ? caret : int(gap);
+}
+
+KeyResult typeCharacter(const Field& field, const QString& word, QChar c)
+{
+    // A full field takes nothing more.
+    if (atEnd(field))
+        return {field};
+    const QChar a = word.at(field.caret);
+    if (c != a && !isLetter(c))
+        return {field, true};
+    // A to Z follow the case of the word's letter; accented letters keep their own.
+    if (isSmall(c) && isCapital(a))
+        c = shifted(c, -CaseShift);
+    else if (isCapital(c) && isSmall(a))
+        c = shifted(c, CaseShift);
+    if (c == a || isLetter(a))
+        return {written(field, c)};
+    // A letter typed where the word shows a fixed character steps over it.
+    return {{field.text, field.caret + 1}};
+}
+
+KeyResult backspace(const Field& field, const QString& word)
+{
+    if (field.caret == 0)
+        return {field, true};
+    Field result = field;
+    --result.caret;
+    reopen(result.text, word, result.caret);
+    return {result};
+}
+
+KeyResult deleteForward(const Field& field, const QString& word)
+{
+    if (atEnd(field))
+        return {field, true};
+    Field result = field;
+    reopen(result.text, word, result.caret);
+    ++result.caret;
+    return {result};
+}
+
+int moveCaret(int caret, int length, CaretMove move)
+{
+    switch (move) {
+    case CaretMove::Home:
+        return 0;
+    case CaretMove::End:
+        return length;
+    case CaretMove::Left:
+        return caret > 0 ? caret - 1 : caret;
+    case CaretMove::Right:
+        return caret < length ? caret + 1 : caret;
+    }
+    return caret;
+}
+
+LetterKeyResult pressLetterKey(const Field& field, const QString& word, int capitalCode)
+{
+    if (atEnd(field))
+        return {field};
+    const QChar a = word.at(field.caret);
+    const QChar letter(static_cast<char16_t>(isSmall(a) ? capitalCode + CaseShift : capitalCode));
+    if (!isLetter(a))
+        return {{field.text, field.caret + 1}, false};
+    return {written(field, letter)};
+}
+
+KeyResult pressAccentKey(const Field& field, const QString& word, int smallCode)
+{
+    if (atEnd(field))
+        return {field};
+    const QChar a = word.at(field.caret);
+    if (!isLetter(a))
+        return {{field.text, field.caret + 1}, true};
+    const char16_t code = a.unicode();
+    const bool capital = isCapital(a) || (code >= 192 && code <= 222);
+    return {written(field, QChar(static_cast<char16_t>(capital ? smallCode - CaseShift : smallCode)))};
+}
+
+} // namespace answer

@@ -1,0 +1,707 @@
+// The jigsaw screen played on the virtual clock with scripted draws, over a small data folder
+// of our own: every topic carries the same nine words, each showing a rule of the answer
+// field, and the last topic has no pictures.
+
+#include "Fixtures.h"
+#include "TestEnvironment.h"
+
+#include "dialogs/ResultBoxes.h"
+#include "games/jigsaw/AnswerField.h"
+#include "games/jigsaw/Jigsaw.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/SharedState.h"
+#include "shell/app/Windows.h"
+#include "words/TopicTable.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Topics 0 to BrokenTopic - 1 load, and so does the topic with a long title; BrokenTopic
+// has no pictures.
+constexpr int BrokenTopic = 12;
+constexpr int LongTitleTopic = 50; // "Les animaux familiers"
+
+const QStringList words = {"une maison", "un chat", "l'école", "chat", "le grand-père",
+                           "dix-huit", "l'œuf", "", "123"};
+constexpr int EmptyWord = 7;
+constexpr int DigitsWord = 8;
+
+// What to type after the article to find word n (0 to 3).
+const QStringList typedAnswers = {"maison", "chat", "", "chat"};
+
+QString folderOf(int topic) { return QStringLiteral("Set%1").arg(topic); }
+
+double topicDraw(int t) { return (t + 0.5) / BuiltInTopicCount; }
+double wordDraw(int n) { return (n + 0.5) / 9; }
+double pieceDraw(int k) { return (k + 0.5) / jigsaw::PieceCount; }
+
+// A picture to play: its topic and word, the two pieces uncovered at the start, and the try
+// at which it is found (1 to 10), or Lost.
+constexpr int Lost = 11;
+struct Puzzle
+{
+    int topic;
+    int word = 0;
+    int foundAt = 1;
+    std::array<int, 2> opening{0, 1};
+};
+
+int wrongAnswersOf(const Puzzle& p) { return p.foundAt == Lost ? jigsaw::WrongAnswersToLose : p.foundAt - 1; }
+
+// The pieces that wrong answers uncover, in order: the covered ones from the top left.
+std::vector<int> laterPieces(const Puzzle& p)
+{
+    std::vector<int> pieces;
+    for (int k = 0; k < jigsaw::PieceCount; ++k)
+        if (k != p.opening[0] && k != p.opening[1])
+            pieces.push_back(k);
+    return pieces;
+}
+
+std::vector<double> drawsOf(const std::vector<Puzzle>& puzzles)
+{
+    std::vector<double> draws;
+    for (const Puzzle& p : puzzles) {
+        draws.push_back(topicDraw(p.topic));
+        draws.push_back(wordDraw(p.word));
+        draws.push_back(pieceDraw(p.opening[0]));
+        draws.push_back(pieceDraw(p.opening[1]));
+        // No piece is uncovered after the tenth wrong answer.
+        const int uncovered = std::min(wrongAnswersOf(p), jigsaw::WrongAnswersToLose - 1);
+        const std::vector<int> later = laterPieces(p);
+        for (int w = 0; w < uncovered; ++w)
+            draws.push_back(pieceDraw(later[w]));
+    }
+    return draws;
+}
+
+// Ten pictures on topics 1 to 10, alternating "une maison" and "un chat", found at the
+// given tries.
+std::vector<Puzzle> gameOf(const QList<int>& foundAt)
+{
+    std::vector<Puzzle> puzzles;
+    for (int i = 0; i < foundAt.size(); ++i)
+        puzzles.push_back({1 + i, i % 2, foundAt[i]});
+    return puzzles;
+}
+
+// What a result box showed when it came up.
+struct Result
+{
+    QString title, titleTip, text, textTip;
+    QColor textColour;
+    double textPoints = 0;
+    QPoint place;
+    QString score;
+    bool stopShown = true;
+};
+
+const double SlideMs = 101 * 20; // the white cover is gone after 101 ticks
+
+} // namespace
+
+class JigsawTest : public QObject
+{
+    Q_OBJECT
+
+    DataFolder data;
+    DataFolder noPictures;
+    std::unique_ptr<TestEnvironment> env;
+
+    Jigsaw& screen() { return windows().jigsaw(); }
+
+    Jigsaw& opened()
+    {
+        Jigsaw& j = screen();
+        state().CurrentGame = JigsawGame;
+        j.Timer1.setEnabled(true);
+        j.show();
+        env->clock.advance(20);
+        return j;
+    }
+
+    Jigsaw& started(const std::vector<Puzzle>& puzzles)
+    {
+        env->scriptRandom(drawsOf(puzzles));
+        Jigsaw& j = opened();
+        j.Command1->click();
+        return j;
+    }
+
+    int coveredPieces()
+    {
+        int covered = 0;
+        for (const QLabel* cover : screen().Cover)
+            covered += cover->isHidden() ? 0 : 1;
+        return covered;
+    }
+
+    int outlinesShown()
+    {
+        int shown = 0;
+        for (const QLabel* piece : screen().Piece)
+            shown += piece->isHidden() ? 0 : 1;
+        return shown;
+    }
+
+    void pressEnter() { QTest::keyClick(screen().TextBox, Qt::Key_Return); }
+
+    // Plays one picture from the start of its slide to the moment its answer is sent.
+    void play(const Puzzle& p)
+    {
+        env->clock.advance(SlideMs);
+        QVERIFY(state().AwaitingMove);
+        const int wrong = wrongAnswersOf(p);
+        for (int w = 1; w <= wrong; ++w) {
+            pressEnter();
+            if (w < jigsaw::WrongAnswersToLose)
+                env->clock.advance(800);
+        }
+        if (p.foundAt != Lost) {
+            QTest::keyClicks(screen().TextBox, typedAnswers[p.word]);
+            pressEnter();
+        }
+    }
+
+    void expectResult(Result& result)
+    {
+        env->responders.push_back([this, &result](QDialog& dialog) {
+            auto& box = static_cast<WinGame&>(dialog);
+            result = {box.Label1->text(),
+                      box.Label1->toolTip(),
+                      box.Label2->text(),
+                      box.Label2->toolTip(),
+                      box.Label2->palette().color(QPalette::WindowText),
+                      box.Label2->font().pointSizeF(),
+                      box.pos(),
+                      screen().MyScore->text(),
+                      screen().Command2->isVisible()};
+        });
+    }
+
+    void verifyReady(Jigsaw& j)
+    {
+        QVERIFY(j.Command1->isVisible());
+        QVERIFY(j.Command5->isVisible() && j.Command7->isVisible() && j.Command8->isVisible());
+        QVERIFY(!j.Command2->isVisible());
+        QVERIFY(!j.Command3->isVisible());
+        QVERIFY(!state().AwaitingMove);
+        QVERIFY(!j.MyScore->isVisible() && j.MyScore->text().isEmpty());
+        QVERIFY(!j.Label1->isVisible());
+        QVERIFY(!j.Picture1->isVisible());
+        QVERIFY(j.Label3->text().isEmpty());
+        QVERIFY(j.PictureBox->pixmap().isNull());
+        QCOMPARE(j.Picture2Top, 0);
+        QVERIFY(!j.CutLines->isVisible());
+        QCOMPARE(coveredPieces(), 12);
+        QCOMPARE(outlinesShown(), 0);
+        QVERIFY(j.TextBox->text().isEmpty());
+        QVERIFY(!j.TextBox->isEnabled());
+        QVERIFY(!j.Picture3->isVisible() && !j.FrenchChars->isVisible());
+        QCOMPARE(j.focusWidget(), j.Command1);
+        for (const Timer* timer : {&j.Timer1, &j.TimerShowPicture, &j.Timer2, &j.TimerEndGame})
+            QVERIFY(!timer->isEnabled());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QByteArray catalogue;
+        for (int t = 0; t <= LongTitleTopic; ++t) {
+            if (t > BrokenTopic && t < LongTitleTopic)
+                continue;
+            catalogue += DataFolder::record(TopicTitleOf(t), folderOf(t), words);
+            if (t != BrokenTopic)
+                data.writePictures(folderOf(t));
+            data.writeSounds(folderOf(t));
+        }
+        data.writeCatalogue(catalogue);
+        noPictures.writeCatalogue(catalogue);
+        for (const char* effect : {"error.wav", "dingdong.wav", "success.wav", "uhu.wav"})
+            DataFolder::writeSound(data.path() + QStringLiteral("Sounds/") + QLatin1String(effect));
+    }
+    void init() { env = std::make_unique<TestEnvironment>(data.path()); }
+    void cleanup() { env.reset(); }
+
+    void opensReady()
+    {
+        Jigsaw& j = opened();
+        verifyReady(j);
+        QCOMPARE(j.windowTitle(), QStringLiteral("Puzzle"));
+        QCOMPARE(j.Letter['A']->text(), QStringLiteral("a"));
+        QCOMPARE(j.Char[4]->text(), QStringLiteral("é"));
+        QCOMPARE(j.Command7->toolTip(), QStringLiteral(" Notes "));
+        QVERIFY(j.Command8->toolTip().isEmpty());
+    }
+
+    void aPictureOpensUnderItsSlidingCover_data()
+    {
+        QTest::addColumn<bool>("showKeyboard");
+        QTest::newRow("accent keys only") << false;
+        QTest::newRow("with the letter keys") << true;
+    }
+    void aPictureOpensUnderItsSlidingCover()
+    {
+        QFETCH(bool, showKeyboard);
+        state().ShowKeyboard = showKeyboard;
+        // The middle pieces and a piece drawn twice are drawn again.
+        env->scriptRandom({topicDraw(LongTitleTopic), wordDraw(0), pieceDraw(5), pieceDraw(9), pieceDraw(6), pieceDraw(9),
+                           pieceDraw(2)});
+        Jigsaw& j = opened();
+        j.Command1->click();
+
+        QVERIFY(!j.Command1->isVisible());
+        QVERIFY(!j.Command5->isVisible() && !j.Command7->isVisible() && !j.Command8->isVisible());
+        QVERIFY(j.Command2->isVisible());
+        QVERIFY(j.Label1->isVisible());
+        QCOMPARE(j.MyScore->text(), QStringLiteral("0"));
+        QCOMPARE(j.PuzzleNumber, 1);
+        QCOMPARE(j.Tries, 1);
+        QCOMPARE(state().LastTopic, LongTitleTopic);
+        QVERIFY(!state().UserFileLoaded);
+        QVERIFY(!j.PictureBox->pixmap().isNull());
+
+        // Two pieces, never the middle ones.
+        QCOMPARE(coveredPieces(), 10);
+        QVERIFY(j.Cover[9]->isHidden() && j.Cover[2]->isHidden());
+        QVERIFY(!j.Piece[9]->isHidden() && !j.Piece[2]->isHidden());
+        QCOMPARE(outlinesShown(), 2);
+
+        // The topic, shortened, in the two-line panel.
+        QCOMPARE(state().TopicTitle, QStringLiteral("Les animaux familiers"));
+        QCOMPARE(j.Label3->text(), QStringLiteral("Thème: Les animaux familiers"));
+        QVERIFY(j.Picture1->isVisible());
+        QCOMPARE(j.Picture1->geometry(), geometry::rect(4680, 480, 4575, 1155));
+
+        // The field is filled but closed while the cover slides.
+        QCOMPARE(j.TextBox->text(), QStringLiteral("une ??????"));
+        QCOMPARE(j.TextBox->cursorPosition(), 4);
+        QCOMPARE(j.TextBox->maxLength(), 10);
+        QVERIFY(!j.TextBox->isEnabled());
+        QCOMPARE(j.Picture2Top, 0);
+        env->clock.advance(20);
+        QCOMPARE(j.Picture2Top, 30);
+        env->clock.advance(SlideMs - 21);
+        QCOMPARE(j.Picture2Top, 3000);
+        QVERIFY(!state().AwaitingMove);
+        QVERIFY(!j.Command3->isVisible());
+        QVERIFY(!j.FrenchChars->isVisible());
+
+        env->clock.advance(1);
+        QVERIFY(!j.TimerShowPicture.isEnabled());
+        QVERIFY(state().AwaitingMove);
+        QVERIFY(j.TextBox->isEnabled());
+        QCOMPARE(j.focusWidget(), j.TextBox);
+        QVERIFY(j.Command3->isVisible());
+        QVERIFY(j.FrenchChars->isVisible());
+        QCOMPARE(j.Picture3->isVisible(), showKeyboard);
+    }
+
+    void aShortTopicHasTheOneLinePanel()
+    {
+        Jigsaw& j = started({{1}});
+        QCOMPARE(state().TopicTitle, QStringLiteral("Adjectifs"));
+        QCOMPARE(j.Label3->text(), QStringLiteral("Thème: Adjectifs"));
+        QCOMPARE(j.Picture1->geometry(), geometry::rect(4680, 840, 4575, 615));
+    }
+
+    void aWrongAnswerIsMarkedAndUncoversOneMorePiece()
+    {
+        Jigsaw& j = started({{3, 0, 3, {0, 1}}});
+        env->clock.advance(SlideMs);
+        QTest::keyClicks(j.TextBox, QStringLiteral("maisom"));
+        QCOMPARE(j.TextBox->text(), QStringLiteral("une maisom"));
+        pressEnter();
+
+        QCOMPARE(j.TextBox->text(), QStringLiteral("une maiso?"));
+        QVERIFY(!j.TextBox->isEnabled());
+        QVERIFY(!j.Picture3->isEnabled() && !j.FrenchChars->isEnabled());
+        QVERIFY(!state().AwaitingMove);
+        QVERIFY(!j.Command3->isVisible());
+        QCOMPARE(j.focusWidget(), j.Background);
+        QCOMPARE(env->lastSound(), QStringLiteral("error.wav"));
+        QCOMPARE(j.Tries, 2);
+
+        env->clock.advance(799);
+        QCOMPARE(coveredPieces(), 10);
+        QVERIFY(!state().AwaitingMove);
+        env->clock.advance(1);
+        QCOMPARE(coveredPieces(), 9);
+        QVERIFY(j.Cover[2]->isHidden() && !j.Piece[2]->isHidden());
+        QVERIFY(state().AwaitingMove);
+        QVERIFY(j.TextBox->isEnabled() && j.FrenchChars->isEnabled());
+        QCOMPARE(j.TextBox->cursorPosition(), 9);
+        QCOMPARE(j.focusWidget(), j.TextBox);
+        QVERIFY(j.Command3->isVisible());
+
+        // "OK" sends as Enter does.
+        QTest::keyClicks(j.TextBox, QStringLiteral("n"));
+        j.Command3->click();
+        QVERIFY(j.TimerEndGame.isEnabled());
+        QVERIFY(j.PuzzleSolved);
+    }
+
+    void theTenthWrongAnswerLosesThePicture()
+    {
+        const Puzzle p{2, 1, Lost};
+        Jigsaw& j = started({p, {3}});
+        env->clock.advance(SlideMs);
+        for (int w = 1; w < jigsaw::WrongAnswersToLose; ++w) {
+            pressEnter();
+            env->clock.advance(800);
+            QCOMPARE(coveredPieces(), 10 - w);
+        }
+        QCOMPARE(j.Tries, 10);
+        // One piece is still covered at the last answer.
+        QCOMPARE(coveredPieces(), 1);
+        pressEnter();
+
+        QCOMPARE(j.Tries, 11);
+        QVERIFY(!j.PuzzleSolved);
+        QCOMPARE(j.TextBox->text(), QStringLiteral("un chat"));
+        QVERIFY(j.CutLines->isVisible());
+        QCOMPARE(coveredPieces(), 0);
+        QCOMPARE(outlinesShown(), 0);
+        QVERIFY(!j.FrenchChars->isVisible());
+        QCOMPARE(env->lastSound(), QStringLiteral("Set2/Set21.wav"));
+        QVERIFY(!j.Timer2.isEnabled());
+
+        Result result;
+        expectResult(result);
+        env->clock.advance(1699);
+        QVERIFY(env->modalsShown.isEmpty());
+        env->clock.advance(1);
+        QCOMPARE(env->modalsShown, QStringList{QStringLiteral("WinGame")});
+        QCOMPARE(result.title, QStringLiteral("Quel Dommage !"));
+        QCOMPARE(result.titleTip, QStringLiteral(" Too bad ! "));
+        QCOMPARE(result.text, QStringLiteral("Essaie encore !"));
+        QCOMPARE(result.textTip, QStringLiteral(" Try another one. "));
+        QCOMPARE(result.score, QStringLiteral("0"));
+        QVERIFY(env->sounds.contains(QStringLiteral("uhu.wav")));
+        // The next picture follows at once.
+        QCOMPARE(j.PuzzleNumber, 2);
+        QVERIFY(j.TimerShowPicture.isEnabled());
+    }
+
+    void aWholeGameOfTenPictures_data()
+    {
+        QTest::addColumn<QList<int>>("foundAt");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("scores");
+        QTest::addColumn<QString>("lastSound");
+
+        QStringList firstTime;
+        QStringList tens;
+        for (int i = 1; i <= 9; ++i) {
+            firstTime << "Tu l'as trouvée du premier coup.";
+            tens << QString::number(10 * i);
+        }
+        QTest::newRow("all at the first try")
+            << QList<int>(10, 1) << QStringList(10, "Bravo !")
+            << (firstTime + QStringList{"Tu as marqué 100 points."}) << (tens + QStringList{"100"})
+            << "success.wav";
+
+        QTest::newRow("found at various tries, one lost")
+            << QList<int>{1, 3, 4, 2, Lost, 10, 1, 5, 3, 2}
+            << QStringList{"Bravo !", "Bravo !", "Bon !", "Bravo !", "Quel Dommage !",
+                           "Bon !", "Bravo !", "Bon !", "Bravo !", "Bon !"}
+            << QStringList{"Tu l'as trouvée du premier coup.", "Tu l'as trouvée du 3ème coup.",
+                           "Tu l'as trouvée du 4ème coup.", "Tu l'as trouvée du 2ème coup.", "Essaie encore !",
+                           "Tu l'as trouvée du 10ème coup.", "Tu l'as trouvée du premier coup.",
+                           "Tu l'as trouvée du 5ème coup.", "Tu l'as trouvée du 3ème coup.",
+                           "Tu as marqué 68 points."}
+            << QStringList{"10", "18", "25", "34", "34", "35", "45", "51", "59", "68"} << "success.wav";
+
+        QTest::newRow("above 80 points a late answer is still Bravo")
+            << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 10} << (QStringList(9, "Bravo !") << "Bravo !")
+            << (firstTime + QStringList{"Tu as marqué 91 points."}) << (tens + QStringList{"91"})
+            << "success.wav";
+
+        QTest::newRow("the tenth found late with 80 points or fewer")
+            << QList<int>{3, 3, 3, 3, 3, 3, 3, 3, 3, 6} << (QStringList(9, "Bravo !") << "Bon !")
+            << (QStringList(9, "Tu l'as trouvée du 3ème coup.") << "Tu as marqué 77 points.")
+            << QStringList{"8", "16", "24", "32", "40", "48", "56", "64", "72", "77"} << "success.wav";
+
+        QTest::newRow("the tenth lost")
+            << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, Lost} << (QStringList(9, "Bravo !") << "Quel Dommage !")
+            << (firstTime + QStringList{"Tu as marqué 90 points."}) << (tens + QStringList{"90"}) << "uhu.wav";
+    }
+    void aWholeGameOfTenPictures()
+    {
+        QFETCH(QList<int>, foundAt);
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, scores);
+        QFETCH(QString, lastSound);
+        const std::vector<Puzzle> puzzles = gameOf(foundAt);
+        Jigsaw& j = started(puzzles);
+        j.move(120, 60);
+        const QFont messageFont = windows().winGame().Label2->font();
+
+        std::array<Result, jigsaw::PuzzlesPerGame> results;
+        for (int i = 0; i < jigsaw::PuzzlesPerGame; ++i) {
+            QCOMPARE(j.PuzzleNumber, i + 1);
+            QCOMPARE(state().LastTopic, i + 1);
+            expectResult(results[i]);
+            play(puzzles[i]);
+            env->clock.advance(1700);
+            QCOMPARE(env->modalsShown.size(), i + 1);
+            if (i < jigsaw::PuzzlesPerGame - 1) {
+                QVERIFY(j.Command2->isVisible()); // shown again after the box
+                QCOMPARE(windows().winGame().Label2->font(), messageFont);
+            }
+        }
+
+        QStringList shownTitles, shownTexts, shownScores;
+        for (const Result& r : results) {
+            shownTitles << r.title;
+            shownTexts << r.text;
+            shownScores << r.score;
+            QCOMPARE(r.textColour, QColor(Qt::black));
+            QCOMPARE(r.textPoints, 12.0);
+            QVERIFY(!r.stopShown);
+        }
+        QCOMPARE(shownTitles, titles);
+        QCOMPARE(shownTexts, texts);
+        QCOMPARE(shownScores, scores);
+        QCOMPARE(env->lastSound(), lastSound);
+        QCOMPARE(results.back().textTip, QStringLiteral(" You scored %1 points. ").arg(scores.back()));
+
+        // Centred on its point over the screen.
+        const QPoint origin = j.mapToGlobal(j.Background->pos());
+        const int boxWidth = windows().winGame().width();
+        QCOMPARE(results.back().place, QPoint(origin.x() + geometry::px(7200 - geometry::twips(boxWidth) / 2),
+                                               origin.y() + geometry::px(6480)));
+
+        // The game is over: the score display is cleared and the box has its own font back.
+        verifyReady(j);
+        QCOMPARE(windows().winGame().Label2->font(), messageFont);
+        env->clock.advance(10000);
+        QCOMPARE(env->modalsShown.size(), 10);
+    }
+
+    void theResultTextsOfAPictureFoundAtTheThirdTry()
+    {
+        Jigsaw& j = started({{4, 1, 3}});
+        Result result;
+        expectResult(result);
+        play({4, 1, 3});
+        env->clock.advance(1700);
+        QCOMPARE(result.titleTip, QStringLiteral(" Well done! "));
+        QCOMPARE(result.textTip, QStringLiteral(" You got it in 3 guesses. "));
+        QCOMPARE(j.TotalScore, 8);
+        QCOMPARE(env->sounds.mid(env->sounds.size() - 2),
+                 (QStringList{QStringLiteral("Set4/Set41.wav"), QStringLiteral("dingdong.wav")}));
+    }
+
+    void effectSoundsFollowTheSwitchButTheWordIsAlwaysSpoken()
+    {
+        state().SoundEffectsOn = false;
+        started({{5, 0, 2}});
+        play({5, 0, 2});
+        env->clock.advance(1700);
+        QCOMPARE(env->sounds, QStringList{QStringLiteral("Set5/Set50.wav")});
+    }
+
+    void twoPicturesInARowNeverShareATopicAcrossGames()
+    {
+        // The first picture of the run is never topic 0, the last topic at start.
+        env->scriptRandom({topicDraw(0), topicDraw(9), wordDraw(0), pieceDraw(0), pieceDraw(1)});
+        Jigsaw& j = opened();
+        j.Command1->click();
+        QCOMPARE(state().LastTopic, 9);
+        QCOMPARE(state().SetFolderName, QStringLiteral("Set9"));
+        j.Command2->click();
+        verifyReady(j);
+
+        // A new game avoids the last game's last topic.
+        env->scriptRandom({topicDraw(9), topicDraw(10), wordDraw(0), pieceDraw(0), pieceDraw(1)});
+        j.Command1->click();
+        QCOMPARE(state().SetFolderName, QStringLiteral("Set10"));
+
+        // And so does a game after a visit to the menu.
+        j.Command2->click();
+        j.Command8->click();
+        QCOMPARE(state().LastTopic, 10);
+        env->scriptRandom({topicDraw(10), topicDraw(3), wordDraw(0), pieceDraw(0), pieceDraw(1)});
+        opened().Command1->click();
+        QCOMPARE(state().SetFolderName, QStringLiteral("Set3"));
+    }
+
+    void aTopicThatWillNotLoadMidGameGivesWayToAnother()
+    {
+        std::vector<double> draws = drawsOf({{1}});
+        draws.push_back(topicDraw(BrokenTopic));
+        const std::vector<double> next = drawsOf({{2, 1}});
+        draws.insert(draws.end(), next.begin(), next.end());
+        env->scriptRandom(draws);
+        Jigsaw& j = opened();
+        j.Command1->click();
+        play({1});
+        env->clock.advance(1700);
+
+        QCOMPARE(env->messages, QStringList{QStringLiteral("  Picture(s) not found ! ")});
+        QCOMPARE(j.PuzzleNumber, 2);
+        QCOMPARE(state().LastTopic, 2);
+        QCOMPARE(j.TextBox->answerWord(), QStringLiteral("un chat"));
+        QCOMPARE(j.MyScore->text(), QStringLiteral("10"));
+        QVERIFY(!j.PictureBox->pixmap().isNull());
+        env->clock.advance(SlideMs);
+        QVERIFY(state().AwaitingMove);
+    }
+
+    void withNoPicturesAtAllTheGameStopsAfterAFewTopics()
+    {
+        env.reset();
+        env = std::make_unique<TestEnvironment>(noPictures.path());
+        Jigsaw& j = opened();
+        j.Command1->click();
+        QCOMPARE(env->messages.size(), 3);
+        verifyReady(j);
+        env->clock.advance(10000);
+        QVERIFY(env->modalsShown.isEmpty());
+    }
+
+    void wordsWithNothingToWriteAreNeverPlayed()
+    {
+        env->scriptRandom({topicDraw(6), wordDraw(EmptyWord), wordDraw(DigitsWord), wordDraw(1), pieceDraw(0),
+                           pieceDraw(1)});
+        Jigsaw& j = opened();
+        j.Command1->click();
+        QCOMPARE(j.WordNumber, 1);
+        QCOMPARE(j.TextBox->text(), QStringLiteral("un ????"));
+        play({6, 1, Lost});
+        env->clock.advance(1700);
+        QVERIFY(!env->sounds.contains(QStringLiteral("Set6/Set67.wav")));
+        QVERIFY(env->sounds.contains(QStringLiteral("Set6/Set61.wav")));
+    }
+
+    void capitalLettersHaveNoArticleWrittenIn()
+    {
+        state().CapitalLetters = true;
+        Jigsaw& j = started({{7, 1}});
+        QCOMPARE(j.Letter['A']->text(), QStringLiteral("A"));
+        QCOMPARE(j.Char[4]->text(), QStringLiteral("É"));
+        QCOMPARE(j.TextBox->answerWord(), QStringLiteral("UN CHAT"));
+        QCOMPARE(j.TextBox->text(), QStringLiteral("?? ????"));
+        QCOMPARE(j.TextBox->cursorPosition(), 0);
+        env->clock.advance(SlideMs);
+        QTest::keyClicks(j.TextBox, QStringLiteral("un chat"));
+        QCOMPARE(j.TextBox->text(), QStringLiteral("UN CHAT"));
+        pressEnter();
+        QVERIFY(j.PuzzleSolved);
+    }
+
+    void theOnScreenKeysWriteAndEnterSendsFromThem()
+    {
+        state().ShowKeyboard = true;
+        Jigsaw& j = started({{8, 2}});
+        env->clock.advance(SlideMs);
+        QCOMPARE(j.TextBox->text(), QStringLiteral("l'?????"));
+        j.Char[4]->click(); // é
+        QCOMPARE(j.focusWidget(), j.TextBox);
+        for (char letter : {'C', 'O', 'L', 'E'})
+            j.Letter[letter]->click();
+        QCOMPARE(j.TextBox->text(), QStringLiteral("l'école"));
+        QCOMPARE(j.focusWidget(), j.TextBox);
+
+        // A letter key over a fixed character only moves the caret; the focus stays on it.
+        j.TextBox->setCursorPosition(1);
+        j.Letter['X']->setFocus();
+        j.Letter['X']->click();
+        QCOMPARE(j.TextBox->text(), QStringLiteral("l'école"));
+        QCOMPARE(j.TextBox->cursorPosition(), 2);
+        QCOMPARE(j.focusWidget(), j.Letter['X']);
+
+        // Enter on the key sends the answer rather than pressing the key again.
+        QTest::keyClick(j.Letter['X'], Qt::Key_Return);
+        QVERIFY(!state().AwaitingMove);
+        QVERIFY(j.PuzzleSolved);
+        QCOMPARE(j.TextBox->text(), QStringLiteral("l'école"));
+    }
+
+    void keysDoNothingWhileTheFieldIsClosed()
+    {
+        Jigsaw& j = started({{9, 1}});
+        env->clock.advance(SlideMs - 20);
+        j.Letter['C']->click();
+        j.Char[0]->click();
+        QCOMPARE(j.TextBox->text(), QStringLiteral("un ????"));
+        env->clock.advance(20);
+        pressEnter();
+        env->clock.advance(400);
+        j.Letter['C']->click();
+        j.Char[0]->click();
+        pressEnter();
+        QCOMPARE(j.TextBox->text(), QStringLiteral("un ????"));
+        QCOMPARE(j.Tries, 2);
+    }
+
+    void arreterReturnsToTheReadyState_data()
+    {
+        QTest::addColumn<int>("afterMs");
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("cover sliding") << 1000 << false;
+        QTest::newRow("answering") << int(SlideMs) << false;
+        QTest::newRow("wrong answer shown") << 400 << true;
+        QTest::newRow("picture revealed") << 1000 << true;
+    }
+    void arreterReturnsToTheReadyState()
+    {
+        QFETCH(int, afterMs);
+        QFETCH(bool, answers);
+        const bool revealed = QByteArray(QTest::currentDataTag()) == "picture revealed";
+        Jigsaw& j = started({{10, 0, revealed ? 1 : 2}});
+        if (answers) {
+            env->clock.advance(SlideMs);
+            if (revealed)
+                QTest::keyClicks(j.TextBox, QStringLiteral("maison"));
+            pressEnter();
+        }
+        env->clock.advance(afterMs);
+        QVERIFY(j.Command2->isVisible());
+        j.Command2->click();
+        verifyReady(j);
+        env->clock.advance(10000);
+        QVERIFY(env->modalsShown.isEmpty());
+        verifyReady(j);
+    }
+
+    void theMenuButtonLeavesNoSetLoaded()
+    {
+        Jigsaw& j = started({{11}});
+        j.Command2->click();
+        state().TopicIndex = 12;
+        QVERIFY(state().setLoaded());
+        j.Command8->click();
+        QVERIFY(!state().setLoaded());
+        QCOMPARE(state().TopicIndex, -1);
+        QCOMPARE(state().CurrentGame, int(MenuShowing));
+        QCOMPARE(state().LastTopic, 11);
+        QVERIFY(!j.isVisible());
+        QVERIFY(!j.Command3->isVisible());
+    }
+
+    void notesAndOptionsGiveTheFocusBackToCommencer()
+    {
+        Jigsaw& j = opened();
+        j.Command7->setFocus();
+        j.Command7->click();
+        QCOMPARE(env->modalsShown.last(), QStringLiteral("Help"));
+        QCOMPARE(j.focusWidget(), j.Command1);
+
+        j.Command5->setFocus();
+        env->responders.push_back([](QDialog&) { state().CapitalLetters = true; });
+        j.Command5->click();
+        QCOMPARE(j.focusWidget(), j.Command1);
+        QCOMPARE(j.Letter['A']->text(), QStringLiteral("A"));
+        QCOMPARE(j.Char[0]->text(), QStringLiteral("À"));
+    }
+};
+
+QTEST_MAIN(JigsawTest)
+#include "test_jigsaw.moc"
