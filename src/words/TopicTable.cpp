@@ -1,5 +1,8 @@
 #include "words/TopicTable.h"
 
+#include "shell/base/Random.h"
+
+#include <QStringList>
 #include <array>
 
 namespace {
@@ -98,4 +101,29 @@ QString TopicTitleOf(int i)
 {
     // The two-line labels break their caption with a run of spaces; the title has one.
     return topicLabel(i).caption.simplified();
+}
+
+QString ShortTopicTitle(const QString& title)
+{
+    static const QStringList numberedEndings = {QStringLiteral("(1)"), QStringLiteral("(2)"),
+                                                QStringLiteral("(3)"), QStringLiteral("(4)"),
+                                                QStringLiteral("(5)")};
+    const QString ending = title.right(3);
+    if (numberedEndings.contains(ending))
+        return title.left(title.size() - 4);
+    if (ending == QStringLiteral(" 1)") || ending == QStringLiteral(" 2)"))
+        return title.left(title.size() - 3) + u')';
+    const QString numbers = QStringLiteral("Les nombres");
+    if (title.left(11) == numbers)
+        return numbers;
+    return title;
+}
+
+int drawTopic(int lastTopic)
+{
+    int topic;
+    do
+        topic = RandomInt(BuiltInTopicCount);
+    while (topic == lastTopic);
+    return topic;
 }

@@ -5,22 +5,6 @@
 #include <QStringList>
 #include <algorithm>
 
-QString ShortTopicTitle(const QString& title)
-{
-    static const QStringList numberedEndings = {QStringLiteral("(1)"), QStringLiteral("(2)"),
-                                                QStringLiteral("(3)"), QStringLiteral("(4)"),
-                                                QStringLiteral("(5)")};
-    const QString ending = title.right(3);
-    if (numberedEndings.contains(ending))
-        return title.left(title.size() - 4);
-    if (ending == QStringLiteral(" 1)") || ending == QStringLiteral(" 2)"))
-        return title.left(title.size() - 3) + u')';
-    const QString numbers = QStringLiteral("Les nombres");
-    if (title.left(11) == numbers)
-        return numbers;
-    return title;
-}
-
 bool isLetterToFind(QChar c)
 {
     const char16_t code = c.unicode();

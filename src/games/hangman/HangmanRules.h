@@ -5,10 +5,6 @@
 #include <QString>
 #include <functional>
 
-// The topic's title as the hint shows it: "Adjectifs (1)" reads "Adjectifs", the two sets
-// of kitchen things read alike, and the three number sets read "Les nombres".
-QString ShortTopicTitle(const QString& title);
-
 // True for the letters a player has to find: A to Z and a to z. Accented letters, spaces,
 // apostrophes, hyphens and digits are given.
 bool isLetterToFind(QChar c);

@@ -1,9 +1,7 @@
 #include "games/jigsaw/Jigsaw.h"
 
 #include "dialogs/ResultBoxes.h"
-#include "games/hangman/HangmanRules.h"
 #include "games/jigsaw/AnswerField.h"
-#include "games/millionaire/QuizRules.h"
 #include "shell/base/Geometry.h"
 #include "shell/base/Platform.h"
 #include "shell/base/SharedState.h"
@@ -249,7 +247,7 @@ bool Jigsaw::drawTopicAndWord()
 {
     SharedState& s = state();
     for (int attempt = 0; attempt < TopicAttempts; ++attempt) {
-        const int topic = quiz::drawTopic(s.LastTopic);
+        const int topic = drawTopic(s.LastTopic);
         s.TopicTitle = TopicTitleOf(topic);
         s.LastTopic = topic;
         LoadTopic();

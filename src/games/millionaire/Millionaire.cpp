@@ -180,7 +180,7 @@ bool Millionaire::loadRandomTopic()
 {
     SharedState& s = state();
     for (int attempt = 0; attempt < TopicAttempts; ++attempt) {
-        const int topic = quiz::drawTopic(s.LastTopic);
+        const int topic = drawTopic(s.LastTopic);
         s.TopicTitle = TopicTitleOf(topic);
         s.LastTopic = topic;
         LoadTopic();

@@ -36,15 +36,6 @@ std::optional<QString> FindWinnings(int ladderLevel)
     return QString::fromLatin1(amounts[ladderLevel]);
 }
 
-int drawTopic(int lastTopic)
-{
-    int topic;
-    do
-        topic = RandomInt(BuiltInTopicCount);
-    while (topic == lastTopic);
-    return topic;
-}
-
 std::array<int, AnswerCount> drawQuestionWords(int wordCount)
 {
     std::array<int, AnswerCount> words{};

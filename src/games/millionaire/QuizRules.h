@@ -18,9 +18,6 @@ QString ladderCaption(int row);
 // level outside 0 to 15.
 std::optional<QString> FindWinnings(int ladderLevel);
 
-// A built-in topic (0 to 77) other than lastTopic.
-int drawTopic(int lastTopic);
-
 // Element 0 is the word of the picture, elements 1 to 3 the other choices: four different
 // word numbers from 0 to wordCount - 1 (wordCount must be at least 4).
 std::array<int, AnswerCount> drawQuestionWords(int wordCount);

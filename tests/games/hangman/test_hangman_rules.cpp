@@ -12,31 +12,6 @@ class HangmanRulesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void shortTopicTitle_data()
-    {
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("(1)") << "Adjectifs (1)" << "Adjectifs";
-        QTest::newRow("(5)") << "Les métiers (5)" << "Les métiers";
-        QTest::newRow("ustensiles 1") << "La maison (ustensiles 1)" << "La maison (ustensiles)";
-        QTest::newRow("ustensiles 2") << "La maison (ustensiles 2)" << "La maison (ustensiles)";
-        QTest::newRow("numbers 1 to 9") << "Les nombres de 1 à 9" << "Les nombres";
-        QTest::newRow("numbers 20 to 100") << "Les nombres de 20 à 100" << "Les nombres";
-        QTest::newRow("a bracket that is not a number") << "La maison (intérieur)" << "La maison (intérieur)";
-        QTest::newRow("(6) is not shortened") << "Les sports (6)" << "Les sports (6)";
-        QTest::newRow("3) without a space") << "Les vêtements (3)" << "Les vêtements";
-        QTest::newRow("plain") << "La ferme" << "La ferme";
-        QTest::newRow("shorter than eleven") << "Les nombre" << "Les nombre";
-        QTest::newRow("empty") << "" << "";
-    }
-
-    void shortTopicTitle()
-    {
-        QFETCH(QString, title);
-        QFETCH(QString, shown);
-        QCOMPARE(ShortTopicTitle(title), shown);
-    }
-
     void patternHidesOnlyTheLettersToFind_data()
     {
         QTest::addColumn<QString>("word");

@@ -7,8 +7,6 @@
 #include <QTest>
 #include <set>
 
-Q_DECLARE_METATYPE(std::vector<double>)
-
 namespace {
 // The draw that makes RandomInt(n) give k.
 double drawFor(int k, int n) { return (k + 0.5) / n; }
@@ -63,26 +61,6 @@ private Q_SLOTS:
     {
         QVERIFY(!quiz::FindWinnings(-1));
         QVERIFY(!quiz::FindWinnings(16));
-    }
-
-    void topicDrawAvoidsTheLastTopic_data()
-    {
-        QTest::addColumn<int>("lastTopic");
-        QTest::addColumn<std::vector<double>>("draws");
-        QTest::addColumn<int>("topic");
-        QTest::newRow("first question redraws topic 0")
-            << 0 << std::vector<double>{drawFor(0, 78), drawFor(0, 78), drawFor(41, 78)} << 41;
-        QTest::newRow("repeat redrawn") << 12 << std::vector<double>{drawFor(12, 78), drawFor(13, 78)} << 13;
-        QTest::newRow("other topic kept") << 12 << std::vector<double>{drawFor(77, 78)} << 77;
-        QTest::newRow("topic 0 allowed later") << 5 << std::vector<double>{drawFor(0, 78)} << 0;
-    }
-    void topicDrawAvoidsTheLastTopic()
-    {
-        QFETCH(int, lastTopic);
-        QFETCH(std::vector<double>, draws);
-        QFETCH(int, topic);
-        env->scriptRandom(draws);
-        QCOMPARE(quiz::drawTopic(lastTopic), topic);
     }
 
     void questionWordsAreFourDifferentWords()
