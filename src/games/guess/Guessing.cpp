@@ -105,6 +105,11 @@ Guessing::Guessing(SharedDialogs& dialogs)
     geometry::place(TextBox, 4330, 4710, 5425, 630);
     TextBox->hide();
     TextBox->setEnabled(false);
+    // After the reveal the answer stays in view while it is judged: as readable as it was typed.
+    QPalette judged = TextBox->palette();
+    judged.setColor(QPalette::Disabled, QPalette::Text, judged.color(QPalette::Active, QPalette::Text));
+    judged.setColor(QPalette::Disabled, QPalette::Base, judged.color(QPalette::Active, QPalette::Base));
+    TextBox->setPalette(judged);
     AnswerBox = makeLabel(Background, QString(), comicSans(21.75), 4440, 4710, 5235, 630,
                           Qt::AlignLeft | Qt::AlignVCenter);
     setTextColour(AnswerBox, Qt::black);
