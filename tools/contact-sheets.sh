@@ -1,9 +1,10 @@
 #!/bin/sh
-# Lays out all word pictures with their words on PNG pages in contact-sheets/
+# Lays out the word pictures with their words on PNG pages in contact-sheets/
 # (one row per topic, nine columns), for reviewing pictures against words.
+# Usage: tools/contact-sheets.sh [folder...]   (folders: only those topics)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/tools/.cache/build-pictures"
 cmake -S "$root/tools/pictures" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 >/dev/null
-"$build/picgen" sheets "$root/assets/pictures.tsv" "$root/data/Pictures" "$root/contact-sheets"
+"$build/picgen" sheets "$root/assets/pictures.tsv" "$root/data/Pictures" "$root/contact-sheets" "$@"

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 ResultBox::ResultBox(int width, int height, LabelPlace label1, LabelPlace label2, const QString& label2Caption,
                      const QString& buttonCaption, int buttonLeft, int buttonTop)
@@ -74,10 +75,14 @@ WinPoints::WinPoints()
 
 void WinPoints::showEvent(QShowEvent* event)
 {
-    // Label2 sizes itself to its text, growing from its left edge.
+    // Label2 sizes itself to its text and stays in the middle of the box: grown from its
+    // left edge, a longer line ("L'ordinateur gagne!") ran off the box's right side.
     Label2->adjustSize();
+    Label2->move(std::max(0, (width() - Label2->width()) / 2), Label2->y());
     ResultBox::showEvent(event);
 }
+
+void WinPoints::reject() { onContinue(); }
 
 void WinPoints::onContinue()
 {

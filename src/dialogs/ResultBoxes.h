@@ -62,6 +62,8 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape goes on as "Continue" does: the game waits, disabled, for the box's answer.
+    void reject() override;
 
 private:
     void onContinue();

@@ -3,6 +3,7 @@
 
 #include "TestEnvironment.h"
 
+#include "dialogs/OnScreenKeyboard.h"
 #include "shell/base/SharedState.h"
 #include "words/FieldReader.h"
 #include "words/TopicTable.h"
@@ -126,6 +127,27 @@ private Q_SLOTS:
         }
         QCOMPARE(titles, expected);
         QCOMPARE(folders.size(), BuiltInTopicCount);
+    }
+
+    // The guess-what answer is typed with the letter keys, the accent keys (in the case of the
+    // word's letter), space, apostrophe and hyphen; "oe" stands for the ligature. A built-in
+    // word with any other character could never be answered.
+    void everyWordIsTypeableInGuessWhat()
+    {
+        QString typeable = QStringLiteral("abcdefghijklmnopqrstuvwxyz\u0153");
+        for (int k = 0; k < AccentKeyCount; ++k)
+            typeable.append(QChar(accentKeyTag(k)));
+        typeable += typeable.toUpper() + QStringLiteral(" '-");
+        QStringList untypeable;
+        for (const Topic& topic : topics) {
+            for (const QString& word : topic.words) {
+                for (const QChar c : word) {
+                    if (!typeable.contains(c))
+                        untypeable.append(word + QStringLiteral(" (") + c + u')');
+                }
+            }
+        }
+        QVERIFY2(untypeable.isEmpty(), qPrintable(untypeable.join(u'\n')));
     }
 
     void everyWordHasItsPictureAndCardPicture()

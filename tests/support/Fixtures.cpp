@@ -69,11 +69,11 @@ QString DataFolder::writeWordFile(const QString& base, const QStringList& entrie
     return file;
 }
 
-void DataFolder::writePicture(const QString& path)
+void DataFolder::writePicture(const QString& path, const QColor& colour)
 {
     QDir().mkpath(QFileInfo(path).path());
     QImage picture(25, 18, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
+    picture.fill(colour);
     if (!picture.save(path, "JPG"))
         qFatal("cannot write the test picture %s", qPrintable(path));
 }

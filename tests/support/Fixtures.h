@@ -5,6 +5,7 @@
 // with the fixture.
 
 #include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,8 +41,8 @@ public:
     // The folder writeWordFile writes into, ending in "/".
     QString userFolder() const { return path() + QStringLiteral("Mes mots/"); }
 
-    // A small JPEG picture, or a short silent 22050 Hz mono WAV.
-    static void writePicture(const QString& path);
+    // A small JPEG picture of one colour, or a short silent 22050 Hz mono WAV.
+    static void writePicture(const QString& path, const QColor& colour = Qt::darkCyan);
     static void writeSound(const QString& path);
 
 private:

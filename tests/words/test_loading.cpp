@@ -1,5 +1,6 @@
 // Reading word files and loading a built-in topic from the catalogue.
 
+#include "Fixtures.h"
 #include "TestEnvironment.h"
 
 #include "shell/base/SharedState.h"
@@ -9,8 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -24,14 +23,7 @@ QStringList allFields(const QString& text)
     return fields;
 }
 
-// A catalogue record: title, folder and nine words, one quoted field a line.
-QByteArray record(const QString& title, const QString& folder)
-{
-    QString text = QStringLiteral("\"%1\"\r\n\"%2\"\r\n").arg(title, folder);
-    for (int n = 0; n < 9; ++n)
-        text += QStringLiteral("\"%1 mot %2\"\r\n").arg(folder).arg(n);
-    return text.toLatin1();
-}
+QByteArray record(const QString& title, const QString& folder) { return DataFolder::record(title, folder); }
 
 } // namespace
 
@@ -39,26 +31,12 @@ class LoadingTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<DataFolder> folder;
     std::unique_ptr<TestEnvironment> env;
 
-    QString app() const { return folder->path() + u'/'; }
-
-    void writeCatalogue(const QByteArray& bytes)
-    {
-        QFile file(app() + QStringLiteral("Words_f.txt"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    void writePictures(const QString& setFolder, int count = 9)
-    {
-        QDir().mkpath(app() + QStringLiteral("Pictures/") + setFolder);
-        QImage picture(25, 18, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        for (int n = 0; n < count; ++n)
-            QVERIFY(picture.save(app() + QStringLiteral("Pictures/%1/%1%2.jpg").arg(setFolder).arg(n)));
-    }
+    QString app() const { return folder->path(); }
+    void writeCatalogue(const QByteArray& bytes) { folder->writeCatalogue(bytes); }
+    void writePictures(const QString& setFolder, int count = 9) { folder->writePictures(setFolder, count); }
 
     void expectNoSetAfter(const QString& message)
     {
@@ -70,7 +48,7 @@ class LoadingTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
+        folder = std::make_unique<DataFolder>();
         env = std::make_unique<TestEnvironment>(app());
     }
     void cleanup()

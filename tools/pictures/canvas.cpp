@@ -187,27 +187,6 @@ bool drawSource(QPainter &p, const QString &source, const QRectF &subject, QStri
             drawEmoji(p, parts[0].name, QRectF(2, 4, 128, 128), 0.3, parts[0].recolour);
             drawEmoji(p, parts[1].name, QRectF(100, 52, 96, 96), 1.0, parts[1].recolour);
         }
-    } else if (kind == "ring") {
-        // A part of a thing, circled: ring:name@x,y,r[,size] in the emoji's 32-unit grid.
-        const int at = rest.indexOf('@');
-        const Part part = parsePart(rest.left(at));
-        const QStringList xyr = rest.mid(at + 1).split(',');
-        ok = at > 0 && (xyr.size() == 3 || xyr.size() == 4) && checkParts({part}, error);
-        if (ok) {
-            // An optional fourth number enlarges a wide, flat emoji (a car).
-            const double side = xyr.size() == 4 ? xyr[3].toDouble() : 150.0;
-            const QRectF sq(100 - side / 2, 75 - side / 2, side, side);
-            drawEmoji(p, part.name, sq, 1.0, part.recolour);
-            const double k = side / 32;
-            const QPointF c(sq.left() + xyr[0].toDouble() * k, sq.top() + xyr[1].toDouble() * k);
-            const double r = xyr[2].toDouble() * k;
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(QColor(255, 255, 255, 220), 11));
-            p.drawEllipse(c, r, r);
-            p.setPen(QPen(QColor(0xFF, 0x4F, 0x1F), 6));
-            p.drawEllipse(c, r, r);
-        }
     } else if (kind == "shop" || kind == "drawing") {
         QStringList args = rest.split(':');
         QString name = kind == "shop" ? QString("shop") : args.takeFirst();

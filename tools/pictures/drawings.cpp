@@ -1,7 +1,7 @@
 // Our own drawings, for words that no emoji shows well. Every drawing works
 // in a 200 x 150 design space (the caller maps it onto the picture) in one
 // flat style: plain fills, a darker edge of the same colour, round joins.
-#include "canvas.h"
+#include "drawkit.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -12,14 +12,14 @@
 #include <functional>
 #include <map>
 
-namespace {
+using namespace kit;
 
-constexpr double kPi = 3.14159265358979323846;
+namespace kit {
 
 QColor hex(const char *h) { return QColor(QString("#") + h); }
 
 // Fill with a darker edge of the same colour.
-void shape(QPainter &p, const QPainterPath &path, const QColor &fill, double edge = 2.5)
+void shape(QPainter &p, const QPainterPath &path, const QColor &fill, double edge)
 {
     p.setPen(QPen(fill.lightness() > 235 ? QColor(0x9a, 0x9a, 0xa0) : fill.darker(150), edge,
                   Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -27,7 +27,7 @@ void shape(QPainter &p, const QPainterPath &path, const QColor &fill, double edg
     p.drawPath(path);
 }
 
-QPainterPath rectPath(double x, double y, double w, double h, double r = 0)
+QPainterPath rectPath(double x, double y, double w, double h, double r)
 {
     QPainterPath path;
     if (r > 0)
@@ -64,6 +64,10 @@ void floorShadow(QPainter &p, double cx, double y, double rx)
     p.setBrush(QColor(0, 0, 0, 28));
     p.drawEllipse(QPointF(cx, y), rx, rx * 0.12);
 }
+
+} // namespace kit
+
+namespace {
 
 // The red ball of the position pictures.
 void ball(QPainter &p, double cx, double cy, double r)
@@ -102,10 +106,18 @@ void crateFront(QPainter &p, double x, double y, double w, double h)
         p.drawLine(QPointF(x + 3, y + h * i / 3), QPointF(x + w - 3, y + h * i / 3));
 }
 
-void groundLine(QPainter &p, double y = 146)
+} // namespace
+
+namespace kit {
+
+void groundLine(QPainter &p, double y)
 {
     line(p, {4, y}, {196, y}, QColor(0, 0, 0, 45), 2);
 }
+
+} // namespace kit
+
+namespace {
 
 void woodTable(QPainter &p, double x, double y, double w, double legH)
 {
@@ -271,7 +283,11 @@ void flag(QPainter &p, const QString &code, const QRectF &r)
     p.drawRect(r);
 }
 
-void clockFace(QPainter &p, QPointF c, double r, int hour, int minute = 0)
+} // namespace
+
+namespace kit {
+
+void clockFace(QPainter &p, QPointF c, double r, int hour, int minute)
 {
     shape(p, ellipsePath(c.x(), c.y(), r, r), Qt::white, 3);
     p.setPen(QPen(hex("555555"), 2, Qt::SolidLine, Qt::RoundCap));
@@ -285,7 +301,7 @@ void clockFace(QPainter &p, QPointF c, double r, int hour, int minute = 0)
     line(p, c, {c.x() + std::sin(am) * r * 0.75, c.y() - std::cos(am) * r * 0.75}, hex("222222"), 3);
 }
 
-void sun(QPainter &p, QPointF c, double r, const QColor &col = hex("ffc21a"))
+void sun(QPainter &p, QPointF c, double r, const QColor &col)
 {
     p.setPen(QPen(col, 4, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 12; ++i) {
@@ -346,6 +362,10 @@ void scene(QPainter &p, const QColor &skyTop, const QColor &skyBottom, const QCo
     p.setBrush(Qt::NoBrush);
     p.drawPath(frame);
 }
+
+} // namespace kit
+
+namespace {
 
 void tree(QPainter &p, const QString &season)
 {
@@ -433,11 +453,10 @@ void shopFront(QPainter &p, const QString &goods, const QColor &awning)
     shape(p, ellipsePath(164, 108, 3, 3), hex("ffd54a"), 1);
 }
 
-using Fn = std::function<bool(QPainter &, const QStringList &)>;
-
-const std::map<QString, Fn> &table()
+// The drawings of this file: adjectives, furniture, shapes, the day, the seasons...
+DrawingTable baseDrawings()
 {
-    static const std::map<QString, Fn> t = {
+    DrawingTable t = {
         {"fat", [](QPainter &p, const QStringList &) {
              groundLine(p);
              figure(p, 75, 146, 118, 128, hex("ff9f43"), 1);
@@ -519,33 +538,29 @@ const std::map<QString, Fn> &table()
              return true;
          }},
         {"broken", [](QPainter &p, const QStringList &) {
-             const QPainterPath plate = ellipsePath(100, 75, 66, 66);
-             const QPolygonF zig({QPointF(96, 0), QPointF(108, 30), QPointF(92, 55), QPointF(110, 80),
-                                  QPointF(94, 105), QPointF(106, 150)});
-             QPolygonF leftPoly = zig;
-             leftPoly << QPointF(0, 150) << QPointF(0, 0);
-             QPolygonF rightPoly = zig;
-             rightPoly << QPointF(200, 150) << QPointF(200, 0);
-             QPainterPath l, r;
-             l.addPolygon(leftPoly);
-             r.addPolygon(rightPoly);
+             // A pencil snapped in two, splinters at the break.
+             const QPolygonF jag({QPointF(96, 0), QPointF(104, 70), QPointF(94, 76), QPointF(106, 82),
+                                  QPointF(96, 88), QPointF(102, 150)});
              for (int side = 0; side < 2; ++side) {
+                 QPolygonF half = jag;
+                 half << (side ? QPointF(200, 150) : QPointF(0, 150)) << (side ? QPointF(200, 0) : QPointF(0, 0));
+                 QPainterPath clip;
+                 clip.addPolygon(half);
                  p.save();
-                 p.translate(100, 75);
-                 p.rotate(side ? 9 : -9);
-                 p.translate(side ? -88 : -112, -75);
-                 const QPainterPath half = plate.intersected(side ? r : l);
-                 shape(p, half, hex("f4f7fb"));
-                 p.setPen(QPen(hex("5b8fd6"), 5));
-                 p.setBrush(Qt::NoBrush);
-                 p.save();
-                 p.setClipPath(half);
-                 p.drawEllipse(QPointF(100, 75), 52, 52);
-                 p.restore();
+                 p.translate(100, 80);
+                 p.rotate(side ? 14 : -14);
+                 p.translate(side ? -92 : -108, -80);
+                 p.setClipPath(clip);
+                 pencil(p, 6, 69, 188, 1);
                  p.restore();
              }
-             line(p, {40, 135}, {48, 128}, hex("9aa5b1"), 3);
-             line(p, {150, 140}, {160, 136}, hex("9aa5b1"), 3);
+             for (auto q : {QPointF(86, 118), QPointF(108, 126), QPointF(98, 112)})
+                 shape(p, polygonPath({q, q + QPointF(8, -3), q + QPointF(3, 4)}), hex("f2d2a9"), 1.2);
+             p.setPen(QPen(hex("9aa5b1"), 2.5, Qt::SolidLine, Qt::RoundCap));
+             for (double a : {-2.3, -1.6, -0.9}) {
+                 p.drawLine(QPointF(100 + std::cos(a) * 26, 66 + std::sin(a) * 26),
+                            QPointF(100 + std::cos(a) * 38, 66 + std::sin(a) * 38));
+             }
              return true;
          }},
         {"fast", [](QPainter &p, const QStringList &) {
@@ -593,20 +608,38 @@ const std::map<QString, Fn> &table()
              return true;
          }},
         {"compass", [](QPainter &p, const QStringList &a) {
+             // A compass rose lettered N, E, S, O; the needle and its letter in red.
              const QString d = a.value(0);
-             shape(p, ellipsePath(100, 75, 72, 72), hex("eef4fb"), 3);
-             shape(p, ellipsePath(100, 75, 60, 60), hex("fdfdfd"), 1.5);
              const int target = d == "n" ? 0 : d == "e" ? 1 : d == "s" ? 2 : 3;
+             const char *letters[] = {"N", "E", "S", "O"};
+             shape(p, ellipsePath(100, 75, 74, 74), hex("eef4fb"), 3);
+             shape(p, ellipsePath(100, 75, 50, 50), hex("fdfdfd"), 1.5);
              for (int i = 0; i < 4; ++i) {
                  const double ang = -kPi / 2 + i * kPi / 2;
+                 const QPointF at(100 + std::cos(ang) * 61, 75 + std::sin(ang) * 61);
                  const bool hit = i == target;
-                 const double len = hit ? 68 : 50;
-                 const QPointF tip(100 + std::cos(ang) * len, 75 + std::sin(ang) * len);
-                 const QPointF s1(100 + std::cos(ang + kPi / 2) * 12, 75 + std::sin(ang + kPi / 2) * 12);
-                 const QPointF s2(100 + std::cos(ang - kPi / 2) * 12, 75 + std::sin(ang - kPi / 2) * 12);
-                 shape(p, polygonPath({tip, s1, {100, 75}, s2}), hit ? hex("e8262b") : hex("9fb3c8"), 2);
+                 if (hit)
+                     shape(p, ellipsePath(at.x(), at.y(), 15, 15), hex("ffe082"), 2);
+                 QPainterPath letter;
+                 letter.addText(0, 0, playfulFont(hit ? 28 : 20), letters[i]);
+                 const QRectF b = letter.boundingRect();
+                 letter.translate(at.x() - b.center().x(), at.y() - b.center().y());
+                 p.setPen(Qt::NoPen);
+                 p.setBrush(hit ? hex("d81b1b") : hex("7a8a9c"));
+                 p.drawPath(letter);
              }
-             shape(p, ellipsePath(100, 75, 7, 7), hex("4a5563"), 1.5);
+             for (int i = 0; i < 8; ++i) {
+                 const double ang = -kPi / 2 + i * kPi / 4;
+                 line(p, {100 + std::cos(ang) * 40, 75 + std::sin(ang) * 40},
+                      {100 + std::cos(ang) * 48, 75 + std::sin(ang) * 48}, hex("9fb3c8"), 2);
+             }
+             // The needle: red towards the letter, grey behind.
+             const double ang = -kPi / 2 + target * kPi / 2;
+             const QPointF dir(std::cos(ang), std::sin(ang)), side(-dir.y(), dir.x());
+             const QPointF c(100, 75);
+             shape(p, polygonPath({c + dir * 44, c + side * 9, c - side * 9}), hex("e8262b"), 2);
+             shape(p, polygonPath({c - dir * 40, c + side * 9, c - side * 9}), hex("9fb3c8"), 2);
+             shape(p, ellipsePath(100, 75, 6, 6), hex("4a5563"), 1.5);
              return true;
          }},
         {"turn", [](QPainter &p, const QStringList &a) {
@@ -867,32 +900,33 @@ const std::map<QString, Fn> &table()
              return true;
          }},
         {"month", [](QPainter &p, const QStringList &a) {
+             // A calendar page: the month's short name on top, its number large.
              const int m = a.value(0).toInt();
              const QString em = a.value(1);
+             const char *names[] = {"JANV.", "FÉVR.", "MARS", "AVR.", "MAI", "JUIN",
+                                    "JUIL.", "AOÛT", "SEPT.", "OCT.", "NOV.", "DÉC."};
+             if (m < 1 || m > 12 || !emojiExists(em))
+                 return false;
              p.setPen(Qt::NoPen);
              p.setBrush(QColor(0, 0, 0, 28));
-             p.drawRoundedRect(QRectF(30, 12, 148, 138), 8, 8);
-             shape(p, rectPath(24, 8, 150, 138, 8), Qt::white, 2.5);
-             shape(p, rectPath(24, 8, 150, 26, 8), hex("e8453c"), 2.5);
+             p.drawRoundedRect(QRectF(36, 12, 140, 138), 8, 8);
+             shape(p, rectPath(30, 8, 140, 138, 8), Qt::white, 2.5);
+             shape(p, rectPath(30, 8, 140, 38, 8), hex("e8453c"), 2.5);
              for (int i = 0; i < 4; ++i)
-                 shape(p, rectPath(48 + i * 32, 2, 6, 16, 3), hex("6b7280"), 1.5);
-             const double cw = 34, ch = 34, x0 = 29, y0 = 39;
-             for (int i = 0; i < 12; ++i) {
-                 const QRectF cell(x0 + (i % 4) * (cw + 2.5), y0 + (i / 4) * (ch + 1.5), cw, ch);
-                 if (i + 1 == m) {
-                     shape(p, rectPath(cell.x() - 3, cell.y() - 3, cell.width() + 6, cell.height() + 6, 5),
-                           hex("ffe082"), 2.5);
-                 } else {
-                     p.setPen(Qt::NoPen);
-                     p.setBrush(hex("e8ecf1"));
-                     p.drawRoundedRect(cell.adjusted(2, 2, -2, -2), 4, 4);
-                 }
-             }
-             const QRectF hit(x0 + ((m - 1) % 4) * (cw + 2.5), y0 + ((m - 1) / 4) * (ch + 1.5), cw, ch);
-             drawEmoji(p, em, hit.adjusted(1, 1, -1, -1));
-             // The same thing, larger, beside the page.
-             drawEmoji(p, em, QRectF(150, 86, 50, 50));
-             return emojiExists(em);
+                 shape(p, rectPath(52 + i * 30, 1, 6, 16, 3), hex("6b7280"), 1.5);
+             auto centred = [&](const QString &s, QPointF c, double size, const QColor &col) {
+                 QPainterPath path;
+                 path.addText(0, 0, playfulFont(size), s);
+                 const QRectF b = path.boundingRect();
+                 path.translate(c.x() - b.center().x(), c.y() - b.center().y());
+                 p.setPen(Qt::NoPen);
+                 p.setBrush(col);
+                 p.drawPath(path);
+             };
+             centred(QString::fromUtf8(names[m - 1]), {100, 29}, 24, Qt::white);
+             centred(QString::number(m), {94, 96}, 78, hex("2b2b33"));
+             drawEmoji(p, em, QRectF(140, 98, 52, 52));
+             return true;
          }},
         {"forest", [](QPainter &p, const QStringList &) {
              // A back row of small trees behind a front row of large ones.
@@ -968,12 +1002,18 @@ const std::map<QString, Fn> &table()
                  floorShadow(p, 100, 146, 26);
                  ball(p, 100, 122, 25);
              } else if (w == "behind") {
-                 ball(p, 118, 38, 22);
-                 crate(p, 56, 66, 88, 80);
+                 // Hidden by the closed box but for its top and one side.
+                 ball(p, 150, 50, 28);
+                 crate(p, 40, 66, 100, 80);
+                 line(p, {40 + 11, 66 - 8.8}, {140 + 11, 66 - 8.8}, hex("a8642a"), 2);
              } else if (w == "in") {
-                 crate(p, 58, 76, 84, 70, true);
-                 ball(p, 106, 62, 22);
-                 crateFront(p, 58, 76, 84, 70);
+                 // Down inside the open box, its flaps up around it.
+                 crate(p, 50, 70, 96, 76, true);
+                 shape(p, polygonPath({{71, 53}, {167, 53}, {176, 30}, {80, 30}}), hex("e3a25c"));
+                 shape(p, polygonPath({{146, 70}, {167, 53}, {190, 62}, {170, 80}}), hex("e3a25c"));
+                 ball(p, 106, 70, 20);
+                 crateFront(p, 50, 70, 96, 76);
+                 shape(p, polygonPath({{50, 70}, {71, 53}, {48, 44}, {28, 62}}), hex("e3a25c"));
              } else if (w == "between") {
                  crate(p, 10, 96, 54, 50);
                  crate(p, 130, 96, 54, 50);
@@ -1145,9 +1185,41 @@ const std::map<QString, Fn> &table()
              } else if (t == "afternoon") {
                  scene(p, hex("5ab8f5"), hex("d6efff"), hex("6cc04f"), [&] { sun(p, {140, 52}, 18); });
                  clockFace(p, {42, 40}, 27, 3);
+             } else if (t == "sunrise") {
+                 // The sun half over the hills, rising: a pink and gold dawn, an arrow up.
+                 scene(p, hex("ffb3c7"), hex("ffe08a"), hex("6cae4f"), [&] {
+                     p.setPen(Qt::NoPen);
+                     p.setBrush(QColor(255, 255, 255, 70));
+                     p.drawEllipse(QPointF(100, 108), 70, 46);
+                     sun(p, {100, 106}, 30, hex("ffa41a"));
+                 });
+                 shape(p, polygonPath({{100, 8}, {120, 30}, {108, 30}, {108, 50}, {92, 50}, {92, 30}, {80, 30}}),
+                       hex("ff7a1a"), 2);
              } else if (t == "evening") {
-                 scene(p, hex("5b4a9e"), hex("ff9a52"), hex("4f7a3a"), [&] { sun(p, {150, 100}, 20, hex("ff6a2a")); });
-                 clockFace(p, {42, 40}, 27, 7);
+                 // The sun gone, a glow low in the sky, the moon and first stars out.
+                 scene(p, hex("5a4a9e"), hex("ff9a52"), hex("3f5a3a"), [&] {
+                     moon(p, {150, 34}, 17, false);
+                     star(p, {100, 18}, 4.5, hex("fff1b0"));
+                 });
+                 shape(p, rectPath(112, 92, 56, 40, 2), hex("4a3f5c"), 2);
+                 shape(p, polygonPath({{106, 94}, {140, 70}, {174, 94}}), hex("5b3a4a"), 2);
+                 shape(p, rectPath(122, 102, 14, 12, 1), hex("ffd54a"), 1.5);
+                 shape(p, rectPath(146, 102, 14, 12, 1), hex("ffd54a"), 1.5);
+                 clockFace(p, {48, 64}, 25, 7);
+             } else if (t == "dinner") {
+                 // The evening meal: a plate at the table, a candle, the night at the window.
+                 shape(p, rectPath(2, 2, 196, 146, 14), hex("f6e3c8"), 2);
+                 shape(p, rectPath(120, 10, 68, 56, 3), hex("1f2a5a"), 3);
+                 moon(p, {166, 32}, 11, false);
+                 star(p, {136, 24}, 3.5, hex("fff1b0"));
+                 line(p, {154, 10}, {154, 66}, hex("8d6e63"), 3);
+                 shape(p, rectPath(0, 84, 200, 66, 4), hex("c0392b"), 2);
+                 shape(p, ellipsePath(90, 112, 58, 22), hex("f4f7fb"), 2.5);
+                 shape(p, ellipsePath(90, 110, 42, 15), hex("e3e9f0"), 1.5);
+                 drawEmoji(p, "spaghetti", QRectF(50, 64, 80, 80));
+                 line(p, {18, 98}, {24, 136}, hex("c3cad3"), 4);
+                 line(p, {156, 98}, {162, 136}, hex("c3cad3"), 4);
+                 drawEmoji(p, "candle", QRectF(150, 30, 56, 74));
              } else if (t == "night") {
                  scene(p, hex("0d1b3e"), hex("283f78"), hex("1f3a2a"), [&] {
                      moon(p, {150, 38}, 20, false);
@@ -1254,6 +1326,17 @@ const std::map<QString, Fn> &table()
              return true;
          }},
     };
+    return t;
+}
+
+const DrawingTable &table()
+{
+    static const DrawingTable t = [] {
+        DrawingTable all = baseDrawings();
+        addThingDrawings(all);
+        addPeopleDrawings(all);
+        return all;
+    }();
     return t;
 }
 

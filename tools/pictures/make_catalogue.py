@@ -40,6 +40,12 @@ TITLES = [
     "Les verbes (jouer)", "Le temps", "Le zoo (1)", "Le zoo (2)",
 ]
 MAX_WORD = 22
+# What the guess-what game's keys can type: the letters, the eleven accent keys
+# (each in the case of the word's letter), space, apostrophe and hyphen; the
+# game takes "oe" for the ligature.
+ACCENTS = "àâçèéêëîôùû"
+TYPEABLE = set("abcdefghijklmnopqrstuvwxyz" + ACCENTS + "œ")
+TYPEABLE |= {c.upper() for c in TYPEABLE} | set(" '-")
 
 
 def read_catalogue(path=SOURCE):
@@ -64,6 +70,10 @@ def read_catalogue(path=SOURCE):
                 problems.append(f"{where}: {w!r} is longer than {MAX_WORD}")
             if '"' in w or "\u2019" in w:
                 problems.append(f"{where}: {w!r} holds a double quote or curly apostrophe")
+            untypeable = sorted(set(w) - TYPEABLE)
+            if untypeable:
+                problems.append(f"{where}: {w!r} has {''.join(untypeable)!r}, which no key of the"
+                                " guess-what game types")
         for text in [title, folder, *words]:
             try:
                 text.encode("cp1252")

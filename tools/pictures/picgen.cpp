@@ -2,12 +2,13 @@
 //
 //   picgen words  <recipe.tsv> <emoji-folder> <Pictures-folder> [folder...]
 //   picgen extras <emoji-folder> <Pictures-folder> <icons-folder>
-//   picgen sheets <recipe.tsv> <Pictures-folder> <sheets-folder>
+//   picgen sheets <recipe.tsv> <Pictures-folder> <sheets-folder> [folder...]
 //
 // "words" draws every word picture (<F>/<F><n>.jpg, 250 x 180) and its card
 // version (<F>/<F><n>a.jpg, 184 x 138) from the recipe; "extras" draws the
 // games' own pictures; "sheets" lays the word pictures out with their words
-// on PNG pages for review. The output depends on nothing but the inputs.
+// on PNG pages for review (only the topics named, when some are). The output
+// depends on nothing but the inputs.
 #include "canvas.h"
 
 #include <QDir>
@@ -132,13 +133,25 @@ int words(const QStringList &args)
 // Pages of 9 columns (the words of a topic) and 10 rows (topics).
 int sheets(const QStringList &args)
 {
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: picgen sheets <recipe> <Pictures-folder> <sheets-folder>\n");
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: picgen sheets <recipe> <Pictures-folder> <sheets-folder> [folder...]\n");
         return 2;
     }
     QList<Entry> entries;
     if (!loadRecipe(args[0], entries))
         return 1;
+    // With a list of folders, only those topics, one row after the other.
+    const QStringList only = args.mid(3);
+    if (!only.isEmpty()) {
+        QList<Entry> chosen;
+        for (Entry e : entries) {
+            if (only.contains(e.folder)) {
+                e.topic = chosen.isEmpty() ? 0 : chosen.last().topic + (chosen.last().folder != e.folder);
+                chosen << e;
+            }
+        }
+        entries = chosen;
+    }
     const QDir pics(args[1]);
     QDir().mkpath(args[2]);
     const QDir out(args[2]);

@@ -18,7 +18,7 @@ using WordNumbers = std::array<int, WordsPerSet>;
 using WordDraw = std::function<int()>;
 
 // The name the second player has when the computer plays.
-inline const QString ComputerName = QStringLiteral("L'ordinateur");
+inline const QString GuessComputerName = QStringLiteral("L'ordinateur");
 
 // The order of a game: position p shows word order[p]. Each position draws again until its word
 // differs from those of the positions before it.

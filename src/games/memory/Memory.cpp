@@ -1,16 +1,32 @@
 #include "games/memory/Memory.h"
 
+#include "dialogs/ResultBoxes.h"
+#include "games/memory/MemoryCard.h"
+#include "games/memory/MemoryComputer.h"
+#include "games/memory/MemoryGrid.h"
 #include "shell/base/Geometry.h"
+#include "shell/base/Platform.h"
 #include "shell/base/SharedState.h"
+#include "shell/base/Sound.h"
 #include "shell/base/Widgets.h"
+#include "shell/frame/SharedDialogs.h"
+#include "words/WordMedia.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
 const QColor PaleGreen{192, 255, 192};
+const QColor PlayerBlue{0, 0, 255};
+const QColor PlayerRed{255, 0, 0};
+// What a cover stands in for when its picture cannot be read: a sand-coloured back.
+const QColor CoverSand{214, 186, 140};
+
+const QString ComputerName = QStringLiteral("L'ordinateur");
+const QString TurnPrefix = QStringLiteral("Joueur: ");
 
 const TopicGameDescription& memoryDescription()
 {
@@ -26,14 +42,25 @@ const TopicGameDescription& memoryDescription()
     return description;
 }
 
-// The grid: five cards in the top and bottom rows, four in the two inner rows around an
-// empty middle.
-constexpr QPoint cardPlaces[Memory::CardCount] = {
-    {0, 0},       {2760, 0},    {5520, 0},    {8280, 0},    {11040, 0},
-    {0, 2070},    {2760, 2070},               {8280, 2070}, {11040, 2070},
-    {0, 4140},    {2760, 4140},               {8280, 4140}, {11040, 4140},
-    {0, 6180},    {2760, 6180}, {5520, 6180}, {8280, 6180}, {11040, 6180},
-};
+QColor colourOfPlayer(int player) { return player == 1 ? PlayerBlue : PlayerRed; }
+
+QString nameOfPlayer(int player)
+{
+    const SharedState& s = state();
+    return player == 1 ? s.PlayerAName : s.PlayerBName;
+}
+
+// One of the grid's own pictures; a plain stand-in of its colour when the file cannot be read,
+// so that the cards still tell covered from found.
+QPixmap gridPicture(const QString& name, const QColor& standIn)
+{
+    QPixmap picture(state().PicturesFolder + name);
+    if (picture.isNull()) {
+        picture = QPixmap(1, 1);
+        picture.fill(standIn);
+    }
+    return picture;
+}
 
 } // namespace
 
@@ -42,13 +69,16 @@ Memory::Memory(SharedDialogs& dialogs) : TopicGame(memoryDescription(), dialogs)
     Picture1 = new QWidget(Background);
     geometry::place(Picture1, 90, 0, 13815, 8445);
     for (int card = 0; card < CardCount; ++card) {
-        auto* picture = new QLabel(Picture1);
-        picture->setFrameStyle(QFrame::Box | QFrame::Plain);
-        picture->setScaledContents(true);
-        geometry::place(picture, cardPlaces[card].x(), cardPlaces[card].y(), 2775, 2085);
+        auto* picture = new MemoryCard(Picture1);
+        const QPoint place = memory::CardPlaces[card];
+        geometry::place(picture, place.x(), place.y(), memory::CardWidth, memory::CardHeight);
+        connect(picture, &MemoryCard::clicked, this, [this, card] { CardClick(card); });
+        connect(picture, &MemoryCard::stepRequested, this, [this, card](Qt::Key arrow) { stepFocus(card, arrow); });
         PictureBox[card] = picture;
         coverCard(card);
     }
+    // From the panel that has the focus during play, Tab reaches the cards before "Arrêter".
+    QWidget::setTabOrder(PictureBox[CardCount - 1], Command2);
     // Raised over the grid, so that the buttons standing in its empty middle stay clickable.
     for (QPushButton* button : {Command1, Command9, Command11})
         button->raise();
@@ -59,19 +89,226 @@ Memory::Memory(SharedDialogs& dialogs) : TopicGame(memoryDescription(), dialogs)
     Image1 = ReviewPicture;
     WordBox1 = ReviewWordBox;
     attachReview(PictureBox1, Image1, WordBox1, {Picture1}, {WordBox1});
+
+    connect(&Timer2, &Timer::tick, this, &Memory::onVerdict);
+    connect(&Timer6, &Timer::tick, this, &Memory::onPairFound);
+    connect(&Timer4, &Timer::tick, this, &Memory::ChooseComputerCards);
+    connect(&Timer5, &Timer::tick, this, &Memory::onComputerSecondCard);
 }
 
 void Memory::coverCard(int card)
 {
-    PictureBox[card]->setPixmap(QPixmap(state().PicturesFolder + QStringLiteral("santa fe stucco.bmp")));
+    PictureBox[card]->showPicture(gridPicture(QStringLiteral("santa fe stucco.bmp"), CoverSand));
 }
 
-void Memory::startGame() {}
+void Memory::startGame()
+{
+    Background->setFocus();
+    StartMemoryGame();
+}
 
 void Memory::stopGame()
 {
-    for (int card = 0; card < CardCount; ++card)
-        coverCard(card);
+    for (Timer* timer : {&Timer2, &Timer3, &Timer4, &Timer5, &Timer6})
+        timer->setEnabled(false);
+    for (int card = 0; card < CardCount; ++card) {
+        if (CardState[card] > memory::FaceDown)
+            coverCard(card);
+        CardState[card] = memory::FaceDown;
+        SeenCount[card] = 0;
+    }
     PlayerName->clear();
     state().AwaitingMove = false;
+}
+
+void Memory::StartMemoryGame()
+{
+    SharedState& s = state();
+    s.PictureOrder = memory::DealCards();
+    s.CurrentPlayer = memory::openingPlayer(s.LastWinner);
+    ShowTurn();
+    s.PointsA = 0;
+    s.PointsB = 0;
+    FirstCard = -1;
+    SecondCard = -1;
+    ComputerClick = false;
+    beginTurn();
+}
+
+void Memory::ShowTurn()
+{
+    const int player = state().CurrentPlayer;
+    setTextColour(PlayerName, colourOfPlayer(player));
+    PlayerName->setText(TurnPrefix + nameOfPlayer(player));
+    PlayerName->adjustSize();
+}
+
+// The turn label tells who plays: the computer is the player it names "L'ordinateur".
+bool Memory::computersTurn() const { return PlayerName->text() == TurnPrefix + ComputerName; }
+
+void Memory::beginTurn()
+{
+    if (computersTurn())
+        Timer4.setEnabled(true);
+    else
+        state().AwaitingMove = true;
+}
+
+void Memory::CardClick(int card)
+{
+    SharedState& s = state();
+    if (CardState[card] > memory::FaceDown || (!s.AwaitingMove && !ComputerClick)) {
+        platform::beep();
+        return;
+    }
+    const int word = memory::wordOfCard(s.PictureOrder[card]);
+    const QPixmap picture = cardPicture(word);
+    if (picture.isNull())
+        PictureBox[card]->showPlainCard(shownWord(word));
+    else
+        PictureBox[card]->showPicture(picture);
+    playWord(word);
+    CardState[card] = memory::FaceUp;
+    ++SeenCount[card];
+    if (FirstCard == -1) {
+        FirstCard = card;
+    } else {
+        SecondCard = card;
+        s.AwaitingMove = false;
+        Timer2.setEnabled(true);
+    }
+}
+
+void Memory::onVerdict()
+{
+    Timer2.setEnabled(false);
+    SharedState& s = state();
+    if (memory::arePartners(s.PictureOrder[FirstCard], s.PictureOrder[SecondCard])) {
+        Timer6.setEnabled(true);
+        return;
+    }
+
+    const int next = memory::otherPlayer(s.CurrentPlayer);
+    const QString nextName = nameOfPlayer(next);
+    MemMatch& box = dialogs().memMatch();
+    ResultBox::setLine(box.Label1, QStringLiteral("Quel dommage!"), QStringLiteral(" Bad luck! "));
+    ResultBox::setLine(box.Label2, nextName + QStringLiteral(" joue!"),
+                       nextName == ComputerName ? QStringLiteral(" Computer's turn. ")
+                                                : u' ' + nextName + QStringLiteral("'s turn."));
+    PlayEffect(QStringLiteral("error.wav"));
+    showMemMatch();
+
+    for (int card : {FirstCard, SecondCard}) {
+        coverCard(card);
+        CardState[card] = memory::FaceDown;
+    }
+    FirstCard = -1;
+    SecondCard = -1;
+    s.CurrentPlayer = next;
+    ShowTurn();
+    beginTurn();
+}
+
+void Memory::onPairFound()
+{
+    Timer6.setEnabled(false);
+    SharedState& s = state();
+    (s.CurrentPlayer == 1 ? s.PointsA : s.PointsB) += 1;
+    CardState[FirstCard] = memory::Found;
+    CardState[SecondCard] = memory::Found;
+
+    WinnerName = nameOfPlayer(s.CurrentPlayer);
+    const QColor colour = colourOfPlayer(s.CurrentPlayer);
+    MemMatch& box = dialogs().memMatch();
+    setTextColour(box.Label1, colour);
+    setTextColour(box.Label2, colour);
+    const QPixmap tile =
+        gridPicture(s.CurrentPlayer == 1 ? QStringLiteral("blue.jpg") : QStringLiteral("red.jpg"), colour);
+    PictureBox[FirstCard]->showPicture(tile);
+    PictureBox[SecondCard]->showPicture(tile);
+
+    if (s.PointsA + s.PointsB >= memory::PairCount) {
+        PlayerName->clear();
+        EndMemoryGame();
+        return;
+    }
+
+    ResultBox::setLine(box.Label1, QStringLiteral("Bravo, ") + WinnerName + u'!',
+                       WinnerName == ComputerName ? QStringLiteral(" Well done, computer! ")
+                                                  : QStringLiteral(" Well done, ") + WinnerName + QStringLiteral("! "));
+    ResultBox::setLine(box.Label2, QStringLiteral("Joue encore!"), QStringLiteral(" Have another go. "));
+    PlayEffect(QStringLiteral("dingdong.wav"));
+    showMemMatch();
+
+    FirstCard = -1;
+    SecondCard = -1;
+    beginTurn();
+}
+
+void Memory::EndMemoryGame()
+{
+    SharedState& s = state();
+    // Nine pairs cannot be shared equally.
+    const int winner = s.PointsA > s.PointsB ? 1 : 2;
+    s.LastWinner = winner;
+    WinnerName = nameOfPlayer(winner);
+
+    WinGame& box = dialogs().winGame();
+    setTextColour(box.Label2, colourOfPlayer(winner));
+    const bool computerWon = winner == 2 && !s.TwoPlayers;
+    PlayEffect(computerWon ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
+    ResultBox::setLine(box.Label1, QString(), QString());
+    ResultBox::setLine(box.Label2, WinnerName + QStringLiteral(" gagne!"),
+                       WinnerName == ComputerName ? QStringLiteral(" The computer wins! ")
+                                                  : u' ' + WinnerName + QStringLiteral(" wins!"));
+    // Over the third row of the grid; the box keeps its left.
+    box.placeTopOver(*this, *Background, 4140);
+    platform::showModal(box);
+    Stop();
+}
+
+void Memory::ChooseComputerCards()
+{
+    Timer4.setEnabled(false);
+    const SharedState& s = state();
+    const memory::ComputerCards cards =
+        memory::MemoryComputer(s.PictureOrder, CardState, SeenCount).ChooseComputerCards(s.Difficulty);
+    ComputerFirst = cards.first;
+    ComputerSecond = cards.second;
+    ComputerClick = true;
+    CardClick(ComputerFirst);
+    ComputerClick = false;
+    Timer5.setEnabled(true);
+}
+
+void Memory::onComputerSecondCard()
+{
+    Timer5.setEnabled(false);
+    ComputerClick = true;
+    CardClick(ComputerSecond);
+    ComputerClick = false;
+}
+
+void Memory::showMemMatch()
+{
+    platform::showModal(dialogs().memMatch());
+    focusBoard();
+}
+
+void Memory::focusBoard()
+{
+    // Keys and the focus ring come back to this window, whatever the desktop did with the
+    // focus while the box was up.
+    activateWindow();
+    if (std::ranges::find(PictureBox, focusWidget()) == PictureBox.end())
+        Background->setFocus();
+}
+
+void Memory::stepFocus(int card, Qt::Key arrow)
+{
+    const int across = arrow == Qt::Key_Left ? -1 : arrow == Qt::Key_Right ? 1 : 0;
+    const int down = arrow == Qt::Key_Up ? -1 : arrow == Qt::Key_Down ? 1 : 0;
+    const int next = memory::cardInDirection(card, across, down);
+    if (next >= 0)
+        PictureBox[next]->setFocus(Qt::TabFocusReason);
 }

@@ -3,11 +3,19 @@
 #include "dialogs/ResultBoxes.h"
 #include "games/snap/ReactionRule.h"
 #include "shell/base/Geometry.h"
+#include "shell/base/Platform.h"
+#include "shell/base/Random.h"
 #include "shell/base/SharedState.h"
+#include "shell/base/Sound.h"
 #include "shell/base/Widgets.h"
 #include "shell/frame/SharedDialogs.h"
+#include "words/WordDisplay.h"
+#include "words/WordMedia.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -22,6 +30,28 @@ const TopicGameDescription& snapDescription()
         PlayerQuestions{.snapKeys = true},
         20};
     return description;
+}
+
+// The first card after a snap turns this soon after "Continue".
+constexpr int FirstCardAfterSnapMs = 100;
+
+// Where the result boxes stand over the screen, in twips from its Background.
+constexpr int ResultBoxLeft = 5160;
+constexpr int WinGameTop = 6060;
+constexpr int WinPointsTop = 6840;
+
+const QString PauseCaption = QStringLiteral("Pause");
+const QString ContinueCaption = QStringLiteral("Continuer");
+
+int sideOf(SnapPile pile) { return pile == SnapPile::Left ? 0 : 1; }
+
+// A bordered box showing a count: the pot and each player's cards.
+QLabel* makeCountBox(QWidget* parent, int left, int top)
+{
+    QLabel* box = makeLabel(parent, QString(), designFont(QStringLiteral("MS Sans Serif"), 18), left, top, 735, 495,
+                            Qt::AlignCenter);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    return box;
 }
 
 } // namespace
@@ -39,19 +69,33 @@ Snap::Snap(SharedDialogs& dialogs) : TopicGame(snapDescription(), dialogs), Comm
     Image1[2] = ReviewPicture;
     WordBox[2] = ReviewWordBox;
 
+    Label1 = makeLabel(Background, QStringLiteral("A gagner:"), comicSans(12), 5040, 840, 1275, 375);
+    Label1->setToolTip(QStringLiteral(" To be won: "));
+    Played = makeCountBox(Background, 6570, 840);
+
     PlayA = makeLabel(Background, QString(), comicSans(14.25), 2085, 5880, 0, 0);
     PlayB = makeLabel(Background, QString(), comicSans(14.25), 8205, 5880, 0, 0);
     constexpr int scoreLefts[2] = {4680, 11880};
-    for (int side = 0; side < 2; ++side) {
-        ScoreBox[side] = makeLabel(Background, QString(), designFont(QStringLiteral("MS Sans Serif"), 18),
-                                   scoreLefts[side], 5880, 735, 495, Qt::AlignCenter);
-        ScoreBox[side]->setFrameStyle(QFrame::Box | QFrame::Plain);
-    }
+    for (int side = 0; side < 2; ++side)
+        ScoreBox[side] = makeCountBox(Background, scoreLefts[side], 5880);
 
+    Command10 = makeButton(Background, PauseCaption, ButtonTeal, comicSans(14.25), 6150, 8880, 1875, 615,
+                           QStringLiteral(" Pause "));
+    Command10->hide();
+
+    connect(Command10, &QPushButton::clicked, this, &Snap::onPause);
+    connect(&Timer1, &Timer::tick, this, &Snap::onTimer1);
+    connect(&SoundTimer1, &Timer::tick, this, [this] { speakCard(SnapPile::Left); });
+    connect(&SoundTimer2, &Timer::tick, this, [this] { speakCard(SnapPile::Right); });
+    connect(&Timer4, &Timer::tick, this, [this] {
+        Timer4.setEnabled(false);
+        SnapPress(ComputerSnapCode);
+    });
     connect(&dialogs.winPoints(), &WinPoints::continued, this, &Snap::resumeAfterSnap);
     attachReview(ReviewFrame, ReviewPicture, ReviewWordBox, {PictureBox[0], PictureBox[1], WordBox[0], WordBox[1]},
                  {WordBox[0], WordBox[1], WordBox[2]});
     applySpeedOption();
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void Snap::applySpeedOption()
@@ -76,26 +120,211 @@ void Snap::showPlayers()
     }
 }
 
-void Snap::startGame() {}
+void Snap::focusAfterDialogs() { Command1->setFocus(); }
+
+SnapCounts Snap::counts() const { return {state().PointsA, state().PointsB, PotCards}; }
+
+void Snap::setCounts(const SnapCounts& counts)
+{
+    state().PointsA = counts.PointsA;
+    state().PointsB = counts.PointsB;
+    PotCards = counts.PotCards;
+    ShowCounts();
+}
+
+void Snap::ShowCounts()
+{
+    Played->setText(QString::number(PotCards));
+    ScoreBox[0]->setText(QString::number(state().PointsA));
+    ScoreBox[1]->setText(QString::number(state().PointsB));
+}
+
+void Snap::startGame()
+{
+    Command10->setText(PauseCaption);
+    Command10->setToolTip(QStringLiteral(" Pause "));
+    Command10->show();
+    PictureBox[0]->setFocus();
+    turnCardAndPlayOn();
+}
 
 void Snap::stopGame()
 {
-    Timer1.setEnabled(false);
-    Timer4.setEnabled(false);
+    Command10->hide();
+    SnapArmed = false;
+    for (Timer* timer : {&Timer1, &Timer4, &SoundTimer1, &SoundTimer2})
+        timer->setEnabled(false);
+    clearCards();
+    setCounts({});
+    Timer1.setInterval(state().SpeedInterval);
+    showPlayers();
+    state().PhaseFlag = false;
+    LeftWord = -1;
+    RightWord = -1;
+}
+
+void Snap::turnCardAndPlayOn()
+{
+    Timer1.setEnabled(true);
+    onTimer1();
+}
+
+void Snap::onTimer1()
+{
+    SharedState& s = state();
+    // A shorter first interval, as after a snap, lasts one tick.
+    Timer1.setInterval(s.SpeedInterval);
+    if (allCardsTurned(counts())) {
+        endWithNoWinner();
+        return;
+    }
+    const SnapPile pile = s.PhaseFlag ? SnapPile::Right : SnapPile::Left;
+    setCounts(afterCardTurned(counts(), pile));
+    DrawCardWord(pile);
+    showCard(pile);
+    (pile == SnapPile::Left ? SoundTimer1 : SoundTimer2).setEnabled(true);
+    if (!s.TwoPlayers && cardsMatch(LeftWord, RightWord, bothCardsShowing()))
+        Timer4.setEnabled(true);
+    s.PhaseFlag = !s.PhaseFlag;
+}
+
+void Snap::DrawCardWord(SnapPile pile)
+{
+    SnapArmed = true;
+    int& word = pile == SnapPile::Left ? LeftWord : RightWord;
+    word = nextCardWord(word, RandomInt);
+}
+
+void Snap::showCard(SnapPile pile)
+{
+    const int side = sideOf(pile);
+    const int word = pile == SnapPile::Left ? LeftWord : RightWord;
+    showWordIn(WordBox[side], word);
+    showPictureIn(Image1[side], wordPicture(word), PictureBox[side]);
+}
+
+void Snap::clearCards()
+{
     for (int side = 0; side < 2; ++side) {
         WordBox[side]->clear();
         Image1[side]->clear();
     }
-    showPlayers();
+}
+
+bool Snap::bothCardsShowing() const { return !WordBox[0]->text().isEmpty() && !WordBox[1]->text().isEmpty(); }
+
+void Snap::speakCard(SnapPile pile)
+{
+    (pile == SnapPile::Left ? SoundTimer1 : SoundTimer2).setEnabled(false);
+    playWord(pile == SnapPile::Left ? LeftWord : RightWord);
+}
+
+void Snap::onPause()
+{
+    if (Command10->text() == PauseCaption) {
+        Command10->setText(ContinueCaption);
+        Command10->setToolTip(QStringLiteral(" Continue "));
+        Timer1.setEnabled(false);
+        Timer4.setEnabled(false);
+        SnapArmed = false;
+        return;
+    }
+    Command10->setText(PauseCaption);
+    Command10->setToolTip(QStringLiteral(" Pause "));
+    SnapArmed = true;
+    PictureBox[0]->setFocus();
+    turnCardAndPlayOn();
+}
+
+bool Snap::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const std::optional<int> code = typedSnapCode(key->text());
+        const SharedState& s = state();
+        if (code && snapPresser(snapKeyCode(*code), s.PlayerAKey, s.PlayerBKey)) {
+            // A held key is one press, however long it is held.
+            if (!key->isAutoRepeat())
+                SnapPress(*code);
+            return true;
+        }
+    }
+    return TopicGame::eventFilter(watched, event);
+}
+
+void Snap::SnapPress(int code)
+{
+    code = snapKeyCode(code);
+    const SharedState& s = state();
+    const std::optional<SnapPlayer> presser = snapPresser(code, s.PlayerAKey, s.PlayerBKey);
+    if (!SnapArmed || !presser)
+        return;
+    SnapArmed = false;
+    Timer1.setEnabled(false);
+    Timer4.setEnabled(false);
+    SoundTimer1.setEnabled(false);
+    SnapKey = code;
+    JudgeSnap(*presser);
+    setEnabled(false);
+
+    if (snapGameWinner(counts())) {
+        Command2->hide();
+        showWinGame();
+        return;
+    }
+    WinPoints& box = dialogs().winPoints();
+    box.placeOver(*this, *Background, ResultBoxLeft, WinPointsTop);
+    platform::showModal(box);
+    Background->setFocus();
+}
+
+void Snap::JudgeSnap(SnapPlayer presser)
+{
+    const SharedState& s = state();
+    const SnapVerdict verdict = judgePress(cardsMatch(LeftWord, RightWord, bothCardsShowing()), presser);
+    WinPoints& points = dialogs().winPoints();
+    WinGame& game = dialogs().winGame();
+    for (ResultBox* box : {static_cast<ResultBox*>(&points), static_cast<ResultBox*>(&game)})
+        ResultBox::setLine(box->Label1, verdictCaption(verdict.right), verdictToolTip(verdict.right));
+
+    setCounts(afterPotGiven(counts(), verdict.potWinner));
+    PotWinnerName = verdict.potWinner == SnapPlayer::A ? s.PlayerAName : s.PlayerBName;
+    ResultBox::setLine(points.Label2, winsCaption(PotWinnerName),
+                       winsToolTip(PotWinnerName, PotWinnerName == SnapComputerName));
+    if (const std::optional<SnapPlayer> winner = snapGameWinner(counts())) {
+        const bool a = *winner == SnapPlayer::A;
+        const QString& name = a ? s.PlayerAName : s.PlayerBName;
+        ResultBox::setLine(game.Label2, winsCaption(name), winsToolTip(name, !a && !s.TwoPlayers));
+    }
+    PlayEffect(pressEffect(verdict.right, counts(), s.TwoPlayers));
+}
+
+void Snap::endWithNoWinner()
+{
+    Timer1.setEnabled(false);
+    Command2->hide();
+    WinGame& box = dialogs().winGame();
+    ResultBox::setLine(box.Label1, QStringLiteral("Personne ne gagne !"), QStringLiteral(" No-one wins ! "));
+    ResultBox::setLine(box.Label2, QString(), QString());
+    setEnabled(false);
+    clearCards();
+    PlayEffect(QStringLiteral("complete.wav"));
+    showWinGame();
+}
+
+void Snap::showWinGame()
+{
+    WinGame& box = dialogs().winGame();
+    box.placeOver(*this, *Background, ResultBoxLeft, WinGameTop);
+    platform::showModal(box);
+    Stop();
 }
 
 void Snap::resumeAfterSnap()
 {
-    Timer1.setInterval(100);
+    Timer1.setInterval(FirstCardAfterSnapMs);
     Timer1.setEnabled(true);
     setEnabled(true);
-    for (int side = 0; side < 2; ++side) {
-        WordBox[side]->clear();
-        Image1[side]->clear();
-    }
+    clearCards();
 }

@@ -1,6 +1,7 @@
 // The hangman screen played on the virtual clock with scripted draws, on a small catalogue
 // of our own whose words show each rule.
 
+#include "Fixtures.h"
 #include "TestEnvironment.h"
 
 #include "dialogs/ResultBoxes.h"
@@ -17,7 +18,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <map>
 
@@ -35,12 +35,6 @@ QString folderOf(int topic) { return QStringLiteral("Set%1").arg(topic); }
 double topicDraw(int t) { return (t + 0.5) / BuiltInTopicCount; }
 double wordDraw(int n) { return (n + 0.5) / WordsPerSet; }
 
-void touch(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-}
 
 } // namespace
 
@@ -48,24 +42,18 @@ class HangmanTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir folder;
+    DataFolder folder;
     std::unique_ptr<TestEnvironment> env;
 
-    QString appFolder() const { return folder.path() + u'/'; }
+    QString appFolder() const { return folder.path(); }
 
     // Topics 0 to 3 of the catalogue, with the default words unless a test gives its own.
     void writeCatalogue(const std::map<int, QStringList>& words = {})
     {
         QByteArray text;
-        for (int t = 0; t <= TopicWithoutPictures; ++t) {
-            QStringList record = {TopicTitleOf(t), folderOf(t)};
-            record += words.count(t) ? words.at(t) : defaultWords;
-            for (const QString& field : record)
-                text += '"' + field.toLatin1() + "\"\r\n";
-        }
-        QFile file(appFolder() + QStringLiteral("Words_f.txt"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
+        for (int t = 0; t <= TopicWithoutPictures; ++t)
+            text += DataFolder::record(TopicTitleOf(t), folderOf(t), words.count(t) ? words.at(t) : defaultWords);
+        folder.writeCatalogue(text);
     }
 
     Hangman& screen() { return windows().hangman(); }
@@ -120,21 +108,14 @@ class HangmanTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(folder.isValid());
-        QImage picture(25, 18, QImage::Format_RGB32);
-        picture.fill(Qt::darkGreen);
         for (int t = 0; t < TopicsWithPictures; ++t) {
-            QDir().mkpath(appFolder() + QStringLiteral("Pictures/") + folderOf(t));
-            for (int n = 0; n < WordsPerSet; ++n) {
-                const QString name = folderOf(t) + u'/' + folderOf(t) + QString::number(n);
-                QVERIFY(picture.save(appFolder() + QStringLiteral("Pictures/") + name + QStringLiteral(".jpg")));
-                touch(appFolder() + QStringLiteral("Sounds/") + name + QStringLiteral(".wav"));
-            }
+            folder.writePictures(folderOf(t));
+            folder.writeSounds(folderOf(t));
         }
         for (int c = 'A'; c <= 'Z'; ++c)
-            touch(appFolder() + QStringLiteral("Sounds/Alphabet/Alphabet%1.wav").arg(c));
+            DataFolder::writeSound(appFolder() + QStringLiteral("Sounds/Alphabet/Alphabet%1.wav").arg(c));
         for (const char* effect : {"dingdong.wav", "error.wav", "success.wav", "laugh.wav"})
-            touch(appFolder() + QStringLiteral("Sounds/") + QLatin1String(effect));
+            DataFolder::writeSound(appFolder() + QStringLiteral("Sounds/") + QLatin1String(effect));
     }
 
     void init()

@@ -2,6 +2,7 @@
 // folder of our own: every topic "T<i>" has nine words "mot<i>-<n>", each picture a colour of
 // its own and each recording an empty file, so that a test knows what every draw shows.
 
+#include "Fixtures.h"
 #include "TestEnvironment.h"
 
 #include "dialogs/ResultBoxes.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringEncoder>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -38,40 +38,27 @@ QString wordOf(int topic, int n)
     return QStringLiteral("mot%1-%2").arg(topic).arg(n);
 }
 
-void touch(const QString& path)
+// Writes the 78 topics with their sounds, and their pictures when asked, each word's picture
+// in a colour of its own.
+void writeDataFolder(const DataFolder& folder, bool withPictures)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-}
-
-// Writes the catalogue, the pictures and the sounds into folder (ending in "/").
-void writeDataFolder(const QString& folder, bool withPictures)
-{
-    QString catalogue;
+    QByteArray catalogue;
     for (int topic = 0; topic < 78; ++topic) {
         const QString setName = QStringLiteral("T%1").arg(topic);
-        catalogue += u'"' + TopicTitleOf(topic) + QStringLiteral("\",\"") + setName + u'"';
+        QStringList words;
         for (int n = 0; n < 9; ++n)
-            catalogue += QStringLiteral(",\"") + wordOf(topic, n) + u'"';
-        catalogue += QStringLiteral("\r\n");
-        QDir().mkpath(folder + QStringLiteral("Pictures/") + setName);
-        QDir().mkpath(folder + QStringLiteral("Sounds/") + setName);
+            words.append(wordOf(topic, n));
+        catalogue += DataFolder::record(TopicTitleOf(topic), setName, words);
+        folder.writeSounds(setName);
         for (int n = 0; n < 9; ++n) {
-            const QString file = setName + u'/' + setName + QString::number(n);
-            touch(folder + QStringLiteral("Sounds/") + file + QStringLiteral(".wav"));
-            if (!withPictures || (topic == BrokenTopic && n == 8))
-                continue;
-            QImage picture(25, 18, QImage::Format_RGB32);
-            picture.fill(wordColour(n));
-            QVERIFY(picture.save(folder + QStringLiteral("Pictures/") + file + QStringLiteral(".jpg"), "JPG"));
+            if (withPictures && !(topic == BrokenTopic && n == 8))
+                DataFolder::writePicture(folder.path() + QStringLiteral("Pictures/%1/%1%2.jpg").arg(setName).arg(n),
+                                         wordColour(n));
         }
     }
-    QFile file(folder + QStringLiteral("Words_f.txt"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QStringEncoder encoder("windows-1252");
-    file.write(encoder.encode(catalogue));
+    folder.writeCatalogue(catalogue);
     for (const char* effect : {"dingdong.wav", "uhu.wav", "success.wav", "Blank.wav"})
-        touch(folder + QStringLiteral("Sounds/") + QString::fromLatin1(effect));
+        DataFolder::writeSound(folder.path() + QStringLiteral("Sounds/") + QString::fromLatin1(effect));
 }
 
 // The draws of one question: its topic, its four words (the first is the picture's) and the
@@ -134,11 +121,11 @@ class MillionaireTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir dataDir;
-    QTemporaryDir noPicturesDir;
+    DataFolder dataDir;
+    DataFolder noPicturesDir;
     std::unique_ptr<TestEnvironment> env;
 
-    QString dataFolder() const { return dataDir.path() + u'/'; }
+    QString dataFolder() const { return dataDir.path(); }
 
     Millionaire& openedQuiz()
     {
@@ -210,10 +197,8 @@ class MillionaireTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(dataDir.isValid());
-        QVERIFY(noPicturesDir.isValid());
-        writeDataFolder(dataFolder(), true);
-        writeDataFolder(noPicturesDir.path() + u'/', false);
+        writeDataFolder(dataDir, true);
+        writeDataFolder(noPicturesDir, false);
     }
     void init() { env = std::make_unique<TestEnvironment>(dataFolder()); }
     void cleanup() { env.reset(); }
@@ -566,7 +551,7 @@ private Q_SLOTS:
     void withNoPicturesAtAllTheGameStopsAfterAFewTopics()
     {
         env.reset();
-        env = std::make_unique<TestEnvironment>(noPicturesDir.path() + u'/');
+        env = std::make_unique<TestEnvironment>(noPicturesDir.path());
         Millionaire& quiz = openedQuiz();
         QTest::mouseClick(quiz.Command1, Qt::LeftButton);
         QCOMPARE(env->messages.size(), 3);

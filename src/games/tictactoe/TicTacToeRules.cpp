@@ -1,0 +1,68 @@
+#include "games/tictactoe/TicTacToeRules.h"
+
+#include "shell/base/Random.h"
+
+#include <algorithm>
+
+int CheckForWinner(const TicTacToeBoard& board, int moveNumber)
+{
+    int result = NoResult;
+    for (const auto& line : Lines) {
+        for (int player : {FirstPlayerWon, SecondPlayerWon}) {
+            if (std::all_of(line.begin(), line.end(), [&](int square) { return board[square] == player; }))
+                result = player;
+        }
+    }
+    if (result == NoResult && moveNumber == SquareCount + 1)
+        result = Drawn;
+    return result;
+}
+
+int LastStarterAtLoad(int lastWinner) { return lastWinner > 0 ? lastWinner : 0; }
+
+int OpeningPlayer(int lastWinner, int lastStarter)
+{
+    const bool someoneWon = lastWinner == FirstPlayerWon || lastWinner == SecondPlayerWon;
+    const int opener = (someoneWon ? lastWinner : lastStarter) + 1;
+    return opener > 2 ? 1 : opener;
+}
+
+std::array<int, SquareCount> DrawOrder()
+{
+    std::array<int, SquareCount> order{};
+    for (int place = 0; place < SquareCount; ++place) {
+        const auto before = order.begin() + place;
+        do
+            order[place] = RandomInt(SquareCount);
+        while (std::find(order.begin(), before, order[place]) != before);
+    }
+    return order;
+}
+
+int WordBoxFontSize(int length, bool capitals)
+{
+    // The boxes are narrow: long words and capitals, which are wider, step down sooner.
+    if (capitals)
+        return length >= 21 ? 11 : length >= 16 ? 13 : 14;
+    return length >= 23 ? 13 : length >= 19 ? 14 : 16;
+}
+
+ResultAnnouncement AnnounceResult(int result, const QString& firstName, const QString& secondName)
+{
+    ResultAnnouncement announcement;
+    announcement.winner = result == FirstPlayerWon    ? firstName
+                          : result == SecondPlayerWon ? secondName
+                                                      : QStringLiteral("Personne ne");
+    announcement.caption = announcement.winner + QStringLiteral(" gagne!");
+    if (result == Drawn) {
+        announcement.toolTip = QStringLiteral(" No-one wins! ");
+        announcement.sound = QStringLiteral("complete.wav");
+    } else if (announcement.winner == ComputerName) {
+        announcement.toolTip = QStringLiteral(" The computer wins! ");
+        announcement.sound = QStringLiteral("laugh.wav");
+    } else {
+        announcement.toolTip = u' ' + announcement.winner + QStringLiteral(" wins! ");
+        announcement.sound = QStringLiteral("success.wav");
+    }
+    return announcement;
+}

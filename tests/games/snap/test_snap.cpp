@@ -1,0 +1,848 @@
+// The snap screen played on the virtual clock with scripted draws, on a small data folder of
+// our own: the cards, the snap keys, the judgement and the pot, the computer's snap at each
+// level, pause and the ends of a game.
+
+#include "Fixtures.h"
+#include "TestEnvironment.h"
+
+#include "dialogs/ResultBoxes.h"
+#include "games/snap/ReactionRule.h"
+#include "games/snap/Snap.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/SharedState.h"
+#include "shell/app/Windows.h"
+#include "words/TopicTable.h"
+#include "words/UserWords.h"
+#include "words/WordSet.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr int Interval = 1500; // the default card interval
+constexpr int AfterSnapMs = 100;
+
+// The draw that makes RandomInt(9) give word n.
+double wordDraw(int n) { return (n + 0.5) / WordsPerSet; }
+
+std::vector<double> wordDraws(std::initializer_list<int> words)
+{
+    std::vector<double> draws;
+    for (int n : words)
+        draws.push_back(wordDraw(n));
+    return draws;
+}
+
+// What a result box said when it came up.
+struct BoxShown
+{
+    QString box; // "WinPoints" or "WinGame"
+    qint64 at;
+    QString line1, line2, tip2;
+    QString sound;
+    int pointsA, pointsB, pot;
+    bool snapEnabled;
+    bool stopShown;
+    // Where the box stood, from the screen's Background panel, in pixels.
+    QPoint place;
+    // The second line lies whole inside the box.
+    bool line2Inside;
+};
+
+// A person's press, some time after a card turned.
+struct Press
+{
+    char key;
+    int afterMs;
+};
+
+// What the person at the keyboard does when a card turns: cardNumber counts from 1 over the
+// whole game, match says whether the two cards now show the same word.
+using Policy = std::function<std::optional<Press>(int cardNumber, bool match)>;
+
+} // namespace
+
+class SnapTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DataFolder> data;
+    std::unique_ptr<TestEnvironment> env;
+    std::vector<BoxShown> boxes;
+    // Broken by any event after which the cards do not add up to 50.
+    QStringList invariantBreaks;
+
+    Snap& snap() { return windows().snap(); }
+
+    int cardsInPlay() { return state().PointsA + state().PointsB + snap().PotCards; }
+
+    void checkInvariant(const QString& when)
+    {
+        if (cardsInPlay() != SnapCardCount)
+            invariantBreaks.append(QStringLiteral("%1 at %2 ms: %3 + %4 + %5")
+                                       .arg(when)
+                                       .arg(env->clock.now())
+                                       .arg(state().PointsA)
+                                       .arg(state().PointsB)
+                                       .arg(snap().PotCards));
+    }
+
+    // Notes every result box, then answers it with its button (or with Escape).
+    void answerEveryBox(bool withEscape = false)
+    {
+        env->responders.push_back([this, withEscape](QDialog& dialog) {
+            auto& box = static_cast<ResultBox&>(dialog);
+            const QString name = QString::fromLatin1(dialog.metaObject()->className());
+            boxes.push_back({name, env->clock.now(), box.Label1->text(), box.Label2->text(), box.Label2->toolTip(),
+                             env->lastSound(), state().PointsA, state().PointsB, snap().PotCards,
+                             snap().isEnabled(), snap().Command2->isVisible(),
+                             dialog.pos() - snap().mapToGlobal(snap().Background->pos()),
+                             dialog.rect().contains(box.Label2->geometry())});
+            checkInvariant(name);
+            if (withEscape)
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                box.Command1->click();
+            answerEveryBox(withEscape);
+        });
+    }
+
+    // Players and a topic as the start-up finds them, then the screen as the menu opens it,
+    // ready for a game.
+    Snap& ready(bool twoPlayers = true)
+    {
+        SharedState& s = state();
+        s.TwoPlayers = twoPlayers;
+        s.PlayerAName = QStringLiteral("Anne");
+        s.PlayerAKey = 'A';
+        s.PlayerBName = twoPlayers ? QStringLiteral("Paul") : SnapComputerName;
+        s.PlayerBKey = twoPlayers ? 'L' : '?';
+        if (!s.setLoaded()) {
+            s.TopicTitle = TopicTitleOf(0);
+            LoadTopic();
+        }
+        s.CurrentGame = SnapGame;
+        Snap& game = snap();
+        game.HandOffTimer.setEnabled(true);
+        game.show();
+        env->clock.advance(50 + 500);
+        return game;
+    }
+
+    // Starts a game whose cards show these words, one after another, left pile first.
+    Snap& started(std::initializer_list<int> words, bool twoPlayers = true)
+    {
+        Snap& game = ready(twoPlayers);
+        env->scriptRandom(wordDraws(words));
+        game.Command1->click();
+        return game;
+    }
+
+    QWidget* focusedOrBackground()
+    {
+        QWidget* focus = snap().focusWidget();
+        return focus ? focus : snap().Background;
+    }
+
+    void type(char key) { QTest::keyClick(focusedOrBackground(), key); }
+
+    void sendKey(QWidget* to, int qtKey, Qt::KeyboardModifiers modifiers, const QString& text, bool autoRepeat)
+    {
+        QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text, autoRepeat);
+        QApplication::sendEvent(to, &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text, autoRepeat);
+        QApplication::sendEvent(to, &release);
+    }
+
+    bool isReady()
+    {
+        Snap& game = snap();
+        return game.Command1->isVisible() && !game.Command2->isVisible() && !game.Command10->isVisible()
+               && !game.Timer1.isEnabled() && !game.Timer4.isEnabled() && !game.SnapArmed && game.isEnabled()
+               && game.WordBox[0]->text().isEmpty() && game.WordBox[1]->text().isEmpty() && state().PointsA == 25
+               && state().PointsB == 25 && game.PotCards == 0;
+    }
+
+    bool matchShowing()
+    {
+        Snap& game = snap();
+        return game.LeftWord == game.RightWord && !game.WordBox[0]->text().isEmpty()
+               && !game.WordBox[1]->text().isEmpty();
+    }
+
+    struct GameRun
+    {
+        int cards = 0;
+        // When each card that made a match turned.
+        std::vector<qint64> matchesAt;
+    };
+
+    // Plays a whole game from "Commencer" to the end of its WinGame box, one millisecond at
+    // a time, checking the cards after every step; policy says when the person presses.
+    GameRun playWholeGame(const Policy& policy, qint64 limitMs = 3'600'000)
+    {
+        Snap& game = snap();
+        GameRun run;
+        std::optional<std::pair<char, qint64>> pending;
+        const QMetaObject::Connection watcher = connect(&game.Timer1, &Timer::tick, this, [&] {
+            if (!game.SnapArmed)
+                return; // the tick that ends a game turns no card
+            ++run.cards;
+            const bool match = matchShowing();
+            if (match)
+                run.matchesAt.push_back(env->clock.now());
+            if (const std::optional<Press> press = policy(run.cards, match))
+                pending = std::pair(press->key, env->clock.now() + press->afterMs);
+            checkInvariant(QStringLiteral("card"));
+        });
+        answerEveryBox();
+        game.Command1->click();
+        checkInvariant(QStringLiteral("start"));
+        const qint64 limit = env->clock.now() + limitMs;
+        while (env->clock.now() < limit && (boxes.empty() || boxes.back().box != QStringLiteral("WinGame"))) {
+            env->clock.advance(1);
+            if (pending && pending->second <= env->clock.now()) {
+                const char key = pending->first;
+                pending.reset();
+                type(key);
+            }
+            checkInvariant(QStringLiteral("step"));
+        }
+        disconnect(watcher);
+        return run;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        data = std::make_unique<DataFolder>();
+        data->writeCatalogue(DataFolder::record(TopicTitleOf(0), QStringLiteral("Set0")));
+        data->writePictures(QStringLiteral("Set0"));
+        data->writeSounds(QStringLiteral("Set0"));
+        for (const char* effect : {"dingdong.wav", "error.wav", "success.wav", "laugh.wav", "complete.wav"})
+            DataFolder::writeSound(data->path() + QStringLiteral("Sounds/") + QLatin1String(effect));
+    }
+
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>(data->path());
+        boxes.clear();
+        invariantBreaks.clear();
+    }
+    void cleanup() { env.reset(); }
+
+    void theReadyScreen()
+    {
+        Snap& game = ready();
+        QVERIFY(isReady());
+        QCOMPARE(game.Label1->text(), QStringLiteral("A gagner:"));
+        QCOMPARE(game.Label1->toolTip(), QStringLiteral(" To be won: "));
+        QCOMPARE(game.Label1->geometry(), geometry::rect(5040, 840, 1275, 375));
+        QCOMPARE(game.Played->geometry(), geometry::rect(6570, 840, 735, 495));
+        QCOMPARE(game.Command10->geometry(), geometry::rect(6150, 8880, 1875, 615));
+        QCOMPARE(game.Played->text(), QStringLiteral("0"));
+        QCOMPARE(game.ScoreBox[0]->text(), QStringLiteral("25"));
+        QCOMPARE(game.ScoreBox[1]->text(), QStringLiteral("25"));
+        QCOMPARE(game.PlayA->text(), QStringLiteral("Anne (A)"));
+        QCOMPARE(game.PlayB->text(), QStringLiteral("Paul (L)"));
+        QCOMPARE(game.focusWidget(), game.Command1);
+        for (QPushButton* shown : {game.Command1, game.Command3, game.Command4, game.Command5, game.Command6,
+                                   game.Command7, game.Command8})
+            QVERIFY(shown->isVisible());
+    }
+
+    void cardsTurnAlternatelyAndAreSpoken()
+    {
+        Snap& game = started({3, 5, 7});
+        QVERIFY(game.Command2->isVisible());
+        QVERIFY(game.Command10->isVisible());
+        QCOMPARE(game.Command10->text(), QStringLiteral("Pause"));
+        QCOMPARE(game.Command10->toolTip(), QStringLiteral(" Pause "));
+        for (QPushButton* hidden : {game.Command1, game.Command3, game.Command4, game.Command5, game.Command6,
+                                    game.Command7, game.Command8, game.Command11})
+            QVERIFY(!hidden->isVisible());
+        QCOMPARE(game.focusWidget(), game.PictureBox[0]);
+
+        // The first card turns at once onto the left pile, from player A's stack.
+        QCOMPARE(game.WordBox[0]->text(), QStringLiteral("Set0 mot 3"));
+        QVERIFY(!game.Image1[0]->pixmap().isNull());
+        QVERIFY(game.WordBox[1]->text().isEmpty());
+        QCOMPARE(game.Played->text(), QStringLiteral("1"));
+        QCOMPARE(game.ScoreBox[0]->text(), QStringLiteral("24"));
+        QVERIFY(game.SnapArmed);
+
+        // Its word is spoken 20 ms later.
+        env->clock.advance(19);
+        QVERIFY(env->sounds.isEmpty());
+        env->clock.advance(1);
+        QCOMPARE(env->sounds, QStringList{QStringLiteral("Set0/Set03.wav")});
+
+        // The next card goes to the right pile one interval after the first.
+        env->clock.advance(Interval - 21);
+        QVERIFY(game.WordBox[1]->text().isEmpty());
+        env->clock.advance(1);
+        QCOMPARE(game.WordBox[1]->text(), QStringLiteral("Set0 mot 5"));
+        QCOMPARE(game.ScoreBox[1]->text(), QStringLiteral("24"));
+        QCOMPARE(game.Played->text(), QStringLiteral("2"));
+        env->clock.advance(20);
+        QCOMPARE(env->lastSound(), QStringLiteral("Set0/Set05.wav"));
+
+        env->clock.advance(Interval - 20);
+        QCOMPARE(game.WordBox[0]->text(), QStringLiteral("Set0 mot 7"));
+        QCOMPARE(game.WordBox[1]->text(), QStringLiteral("Set0 mot 5"));
+        QCOMPARE(game.ScoreBox[0]->text(), QStringLiteral("23"));
+        QCOMPARE(game.Played->text(), QStringLiteral("3"));
+    }
+
+    void aPressIsJudgedAndThePotGoesToItsWinner_data()
+    {
+        QTest::addColumn<char>("key");
+        QTest::addColumn<int>("rightWord");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("verdictTip");
+        QTest::addColumn<QString>("winner");
+        QTest::addColumn<QString>("winnerTip");
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<int>("pointsA");
+        QTest::addColumn<int>("pointsB");
+        QTest::newRow("A right, small letter") << 'a' << 3 << "Correct!" << " Correct! " << "Anne gagne!"
+                                               << " Anne wins! " << "dingdong.wav" << 26 << 24;
+        QTest::newRow("A right, capital") << 'A' << 3 << "Correct!" << " Correct! " << "Anne gagne!"
+                                          << " Anne wins! " << "dingdong.wav" << 26 << 24;
+        QTest::newRow("B right") << 'l' << 3 << "Correct!" << " Correct! " << "Paul gagne!" << " Paul wins! "
+                                 << "dingdong.wav" << 24 << 26;
+        QTest::newRow("A wrong: the pot to B") << 'a' << 4 << "Faux!" << " Wrong! " << "Paul gagne!"
+                                               << " Paul wins! " << "error.wav" << 24 << 26;
+        QTest::newRow("B wrong: the pot to A") << 'L' << 4 << "Faux!" << " Wrong! " << "Anne gagne!"
+                                               << " Anne wins! " << "error.wav" << 26 << 24;
+    }
+    void aPressIsJudgedAndThePotGoesToItsWinner()
+    {
+        QFETCH(char, key);
+        QFETCH(int, rightWord);
+        QFETCH(QString, verdict);
+        QFETCH(QString, verdictTip);
+        QFETCH(QString, winner);
+        QFETCH(QString, winnerTip);
+        QFETCH(QString, sound);
+        QFETCH(int, pointsA);
+        QFETCH(int, pointsB);
+        Snap& game = started({3, rightWord, 6});
+        env->clock.advance(Interval + 50);
+        answerEveryBox();
+        type(key);
+        QCOMPARE(boxes.size(), size_t(1));
+        const BoxShown& shown = boxes.front();
+        QCOMPARE(shown.box, QStringLiteral("WinPoints"));
+        QCOMPARE(shown.line1, verdict);
+        QCOMPARE(windows().winPoints().Label1->toolTip(), verdictTip);
+        QCOMPARE(windows().winGame().Label1->text(), verdict);
+        QCOMPARE(shown.line2, winner);
+        QCOMPARE(shown.tip2, winnerTip);
+        QCOMPARE(shown.sound, sound);
+        QCOMPARE(shown.pointsA, pointsA);
+        QCOMPARE(shown.pointsB, pointsB);
+        QCOMPARE(shown.pot, 0);
+        QVERIFY(!shown.snapEnabled);
+        QVERIFY(shown.stopShown);
+        QCOMPARE(shown.place, QPoint(geometry::px(5160), geometry::px(6840)));
+        QCOMPARE(game.SnapKey, int(QChar(key).toUpper().unicode()));
+        QCOMPARE(game.PotWinnerName, winner.section(u' ', 0, 0));
+        QCOMPARE(game.Played->text(), QStringLiteral("0"));
+
+        // "Continue": the cards are blank and the next run starts on the left pile 100 ms
+        // later, with a word other than the last left one.
+        QVERIFY(game.isEnabled());
+        QCOMPARE(game.focusWidget(), game.Background);
+        QVERIFY(game.WordBox[0]->text().isEmpty() && game.WordBox[1]->text().isEmpty());
+        QVERIFY(game.Image1[0]->pixmap().isNull());
+        env->clock.advance(AfterSnapMs - 1);
+        QVERIFY(game.WordBox[0]->text().isEmpty());
+        env->clock.advance(1);
+        QCOMPARE(game.WordBox[0]->text(), QStringLiteral("Set0 mot 6"));
+        QVERIFY(game.WordBox[1]->text().isEmpty());
+        // From that card on the interval is the usual one.
+        env->clock.advance(Interval - 1);
+        QVERIFY(game.WordBox[1]->text().isEmpty());
+        env->clock.advance(1);
+        QVERIFY(!game.WordBox[1]->text().isEmpty());
+        QVERIFY(invariantBreaks.isEmpty());
+    }
+
+    void pressesThatDoNotCount()
+    {
+        Snap& game = started({3, 3, 1});
+        answerEveryBox();
+        // Keys of nobody, and control characters: Ctrl+A gives the computer's code 1.
+        type('q');
+        sendKey(focusedOrBackground(), Qt::Key_A, Qt::ControlModifier, QString(QChar(1)), false);
+        env->clock.advance(Interval);
+        QVERIFY(matchShowing());
+        sendKey(focusedOrBackground(), Qt::Key_A, Qt::ControlModifier, QString(QChar(1)), false);
+        type('?');
+        QVERIFY(boxes.empty());
+
+        // A first press counts; a second before the next card does not.
+        type('l');
+        QCOMPARE(boxes.size(), size_t(1));
+        type('a');
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(state().PointsB, 26);
+        env->clock.advance(AfterSnapMs);
+        QVERIFY(game.SnapArmed);
+    }
+
+    void ctrlAIsNoPressForTheComputerEither()
+    {
+        started({3, 3}, false);
+        answerEveryBox();
+        env->clock.advance(Interval);
+        QVERIFY(matchShowing());
+        sendKey(focusedOrBackground(), Qt::Key_A, Qt::ControlModifier, QString(QChar(1)), false);
+        QVERIFY(boxes.empty());
+        QVERIFY(snap().SnapArmed);
+    }
+
+    void aHeldKeyCountsOnce()
+    {
+        Snap& game = started({3, 3, 1, 1, 5});
+        answerEveryBox();
+        env->clock.advance(Interval);
+        // A key already held down when the match shows is no new press.
+        sendKey(focusedOrBackground(), Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), true);
+        QVERIFY(boxes.empty());
+        type('a');
+        QCOMPARE(boxes.size(), size_t(1));
+
+        // Still held after "Continue": its repeats count on none of the next cards.
+        env->clock.advance(AfterSnapMs + Interval);
+        QVERIFY(matchShowing());
+        for (int repeat = 0; repeat < 5; ++repeat)
+            sendKey(focusedOrBackground(), Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), true);
+        QCOMPARE(boxes.size(), size_t(1));
+        QVERIFY(game.SnapArmed);
+        type('a');
+        QCOMPARE(boxes.size(), size_t(2));
+    }
+
+    void aFocusedButtonDoesNotEatTheSnapKey()
+    {
+        Snap& game = started({3, 3});
+        answerEveryBox();
+        env->clock.advance(Interval);
+        game.Command10->setFocus();
+        QTest::keyClick(game.Command10, 'a');
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes.front().line1, QStringLiteral("Correct!"));
+        QCOMPARE(game.Command10->text(), QStringLiteral("Pause"));
+    }
+
+    void spaceOnAFocusedButtonStillPressesIt()
+    {
+        Snap& game = ready();
+        env->scriptRandom(wordDraws({2}));
+        QCOMPARE(game.focusWidget(), game.Command1);
+        QTest::keyClick(game.Command1, Qt::Key_Space);
+        QVERIFY(game.Command2->isVisible());
+        QCOMPARE(game.WordBox[0]->text(), QStringLiteral("Set0 mot 2"));
+
+        game.Command10->setFocus();
+        QTest::keyClick(game.Command10, Qt::Key_Space);
+        QCOMPARE(game.Command10->text(), QStringLiteral("Continuer"));
+    }
+
+    void theFirstCardOfARunCannotMatch()
+    {
+        // After a snap the first left card shows the word of the last right card; the right
+        // card is blank, so a press gives that one card to the other player.
+        Snap& game = started({3, 5, 5});
+        answerEveryBox();
+        env->clock.advance(Interval);
+        type('l'); // wrong: A takes the pot
+        QCOMPARE(state().PointsA, 26);
+        env->clock.advance(AfterSnapMs);
+        QCOMPARE(game.LeftWord, 5);
+        QCOMPARE(game.RightWord, 5);
+        QCOMPARE(state().PointsA, 25);
+        type('a');
+        QCOMPARE(boxes.size(), size_t(2));
+        QCOMPARE(boxes.back().line1, QStringLiteral("Faux!"));
+        QCOMPARE(boxes.back().pointsA, 25);
+        QCOMPARE(boxes.back().pointsB, 25);
+    }
+
+    void aStackThatRunsOutIsFedFromTheOther()
+    {
+        Snap& game = ready();
+        state().PointsA = 0;
+        state().PointsB = 50;
+        env->scriptRandom(wordDraws({4, 4, 0, 2}));
+        game.Command1->click();
+        QCOMPARE(state().PointsB, 49); // the left pile, fed from B
+        env->clock.advance(Interval);
+        QCOMPARE(state().PointsB, 48);
+        answerEveryBox();
+        type('a'); // A can still win cards by snapping
+        QCOMPARE(state().PointsA, 2);
+        env->clock.advance(AfterSnapMs); // the left pile from A again
+        QCOMPARE(state().PointsA, 1);
+        QCOMPARE(state().PointsB, 48);
+        env->clock.advance(Interval); // the right pile from B
+        QCOMPARE(state().PointsB, 47);
+
+        // With B's stack empty the right pile is fed from A.
+        state().PointsA += state().PointsB;
+        state().PointsB = 0;
+        env->clock.advance(Interval + Interval);
+        QCOMPARE(state().PointsA, 48 - 2);
+        QCOMPARE(game.PotCards, 4);
+        QVERIFY(invariantBreaks.isEmpty());
+    }
+
+    void aWrongPressCanEndTheGame()
+    {
+        Snap& game = started({3});
+        state().PointsA = 0;
+        state().PointsB = 49;
+        answerEveryBox();
+        type('a');
+        QCOMPARE(boxes.size(), size_t(1));
+        const BoxShown& end = boxes.front();
+        QCOMPARE(end.box, QStringLiteral("WinGame"));
+        QCOMPARE(end.line1, QStringLiteral("Faux!"));
+        QCOMPARE(windows().winGame().Label1->toolTip(), QStringLiteral(" Wrong! "));
+        QCOMPARE(end.line2, QStringLiteral("Paul gagne!"));
+        QCOMPARE(end.tip2, QStringLiteral(" Paul wins! "));
+        QCOMPARE(end.sound, QStringLiteral("success.wav"));
+        QCOMPARE(end.pointsB, 50);
+        QVERIFY(!end.snapEnabled);
+        QVERIFY(!env->sounds.contains(QStringLiteral("error.wav")));
+        QVERIFY(isReady());
+        QCOMPARE(game.focusWidget(), game.Command1);
+    }
+
+    void theComputerWinsWithALaugh()
+    {
+        started({3, 3}, false);
+        state().PointsA = 0;
+        state().PointsB = 49;
+        answerEveryBox();
+        env->clock.advance(Interval + snap().Timer4.interval());
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes.front().box, QStringLiteral("WinGame"));
+        QCOMPARE(boxes.front().line2, QStringLiteral("L'ordinateur gagne!"));
+        QCOMPARE(boxes.front().tip2, QStringLiteral(" The computer wins! "));
+        QCOMPARE(boxes.front().sound, QStringLiteral("laugh.wav"));
+        QVERIFY(isReady());
+    }
+
+    void theWinGameBoxStandsOverTheScreen()
+    {
+        started({3});
+        state().PointsA = 49;
+        state().PointsB = 0;
+        answerEveryBox();
+        type('l'); // B's wrong press gives A the last card
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes.front().place, QPoint(geometry::px(5160), geometry::px(6060)));
+        QVERIFY(!boxes.front().stopShown);
+        QCOMPARE(boxes.front().line2, QStringLiteral("Anne gagne!"));
+        QCOMPARE(boxes.front().tip2, QStringLiteral(" Anne wins! "));
+    }
+
+    void fiftyCardsWithNoSnapEndWithNoWinner()
+    {
+        Snap& game = started({});
+        answerEveryBox();
+        env->clock.advance(49 * Interval);
+        QCOMPARE(game.PotCards, 50);
+        QCOMPARE(state().PointsA + state().PointsB, 0);
+        env->clock.advance(Interval - 1);
+        QVERIFY(boxes.empty());
+        env->clock.advance(1);
+        QCOMPARE(boxes.size(), size_t(1));
+        const BoxShown& end = boxes.front();
+        QCOMPARE(end.box, QStringLiteral("WinGame"));
+        QCOMPARE(end.line1, QStringLiteral("Personne ne gagne !"));
+        QCOMPARE(windows().winGame().Label1->toolTip(), QStringLiteral(" No-one wins ! "));
+        QVERIFY(end.line2.isEmpty() && end.tip2.isEmpty());
+        QCOMPARE(end.sound, QStringLiteral("complete.wav"));
+        QVERIFY(!end.snapEnabled);
+        QVERIFY(isReady());
+        env->clock.advance(10 * Interval);
+        QCOMPARE(boxes.size(), size_t(1));
+        QVERIFY(invariantBreaks.isEmpty());
+    }
+
+    void continuerAfterTheFiftiethCardEndsTheGameAndStaysReady()
+    {
+        Snap& game = started({});
+        answerEveryBox();
+        env->clock.advance(49 * Interval + 10);
+        QCOMPARE(game.PotCards, 50);
+        game.Command10->click();
+        QCOMPARE(game.Command10->text(), QStringLiteral("Continuer"));
+        QCOMPARE(game.Command10->toolTip(), QStringLiteral(" Continue "));
+        env->clock.advance(5 * Interval);
+        QVERIFY(boxes.empty());
+
+        game.Command10->click();
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes.front().line1, QStringLiteral("Personne ne gagne !"));
+        // Back on the ready screen with nothing running behind it.
+        QVERIFY(isReady());
+        QCOMPARE(game.focusWidget(), game.Command1);
+        env->clock.advance(10 * Interval);
+        QCOMPARE(boxes.size(), size_t(1));
+        QVERIFY(game.WordBox[0]->text().isEmpty());
+        type('a');
+        QCOMPARE(boxes.size(), size_t(1));
+    }
+
+    void pauseStopsTheCardsAndTheKeys()
+    {
+        Snap& game = started({3, 3, 5}, false);
+        answerEveryBox();
+        env->clock.advance(Interval);
+        QVERIFY(game.Timer4.isEnabled()); // the computer is about to snap
+        game.Command10->click();
+        QVERIFY(!game.Timer1.isEnabled() && !game.Timer4.isEnabled());
+        type('a');
+        env->clock.advance(5 * Interval);
+        QVERIFY(boxes.empty());
+        QCOMPARE(game.WordBox[0]->text(), QStringLiteral("Set0 mot 3"));
+
+        // "Continuer" turns a card at once: the match is gone.
+        game.Command10->click();
+        QCOMPARE(game.Command10->text(), QStringLiteral("Pause"));
+        QCOMPARE(game.Command10->toolTip(), QStringLiteral(" Pause "));
+        QCOMPARE(game.WordBox[0]->text(), QStringLiteral("Set0 mot 5"));
+        QCOMPARE(game.focusWidget(), game.PictureBox[0]);
+        QVERIFY(game.SnapArmed && game.Timer1.isEnabled());
+        env->clock.advance(Interval - 1);
+        QCOMPARE(game.PotCards, 3);
+        env->clock.advance(1);
+        QCOMPARE(game.PotCards, 4);
+    }
+
+    void stopLeavesTheGameForTheReadyScreen()
+    {
+        Snap& game = started({3, 3}, false);
+        env->clock.advance(Interval);
+        game.Command2->click();
+        QVERIFY(isReady());
+        QCOMPARE(game.LeftWord, -1);
+        QCOMPARE(game.RightWord, -1);
+        QVERIFY(!state().PhaseFlag);
+        env->clock.advance(10 * Interval);
+        QVERIFY(env->modalsShown.isEmpty());
+    }
+
+    void theComputerSnapsAtItsReactionTime_data()
+    {
+        QTest::addColumn<int>("difficulty");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("Novice, 0.9") << 1 << 1500 << 1350;
+        QTest::newRow("Moyen, 0.6") << 2 << 1500 << 900;
+        QTest::newRow("Expert, 0.35") << 3 << 1500 << 525;
+        QTest::newRow("Novice, slowest") << 1 << 2500 << 2250;
+        QTest::newRow("Expert, odd interval rounds to even") << 3 << 1001 << 350;
+    }
+    void theComputerSnapsAtItsReactionTime()
+    {
+        QFETCH(int, difficulty);
+        QFETCH(int, interval);
+        QFETCH(int, delay);
+        state().Difficulty = difficulty;
+        state().SpeedInterval = interval;
+        Snap& game = started({3, 3}, false);
+        answerEveryBox();
+        env->clock.advance(interval); // the match shows
+        QVERIFY(matchShowing());
+        env->clock.advance(delay - 1);
+        QVERIFY(boxes.empty());
+        env->clock.advance(1);
+        QCOMPARE(boxes.size(), size_t(1));
+        const BoxShown& snapped = boxes.front();
+        QCOMPARE(snapped.line1, QStringLiteral("Correct!"));
+        QCOMPARE(snapped.line2, QStringLiteral("L'ordinateur gagne!"));
+        QCOMPARE(snapped.tip2, QStringLiteral(" The computer wins! "));
+        QCOMPARE(snapped.pointsB, 26);
+        QVERIFY(snapped.line2Inside);
+        QCOMPARE(game.SnapKey, ComputerSnapCode);
+    }
+
+    void aPersonsEarlierPressWinsTheRace_data()
+    {
+        QTest::addColumn<int>("difficulty");
+        QTest::newRow("Novice") << 1;
+        QTest::newRow("Moyen") << 2;
+        QTest::newRow("Expert") << 3;
+    }
+    void aPersonsEarlierPressWinsTheRace()
+    {
+        QFETCH(int, difficulty);
+        state().Difficulty = difficulty;
+        Snap& game = started({3, 3, 4, 6}, false);
+        const int delay = snapReactionDelay(Interval, difficulty);
+        answerEveryBox();
+        env->clock.advance(Interval + delay - 1);
+        type('a');
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes.front().line2, QStringLiteral("Anne gagne!"));
+        QCOMPARE(boxes.front().pointsA, 26);
+        // The computer's pending press is gone.
+        QVERIFY(!game.Timer4.isEnabled());
+        env->clock.advance(AfterSnapMs + Interval);
+        QCOMPARE(boxes.size(), size_t(1));
+    }
+
+    void aQuestionMarkIsTheComputersPress()
+    {
+        started({3, 3}, false);
+        answerEveryBox();
+        env->clock.advance(Interval);
+        type('?');
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes.front().line2, QStringLiteral("L'ordinateur gagne!"));
+    }
+
+    void escapeOnWinPointsContinues()
+    {
+        Snap& game = started({3, 3, 5});
+        env->clock.advance(Interval);
+        answerEveryBox(true);
+        type('a');
+        QCOMPARE(boxes.size(), size_t(1));
+        QVERIFY(game.isEnabled());
+        QVERIFY(game.WordBox[0]->text().isEmpty());
+        env->clock.advance(AfterSnapMs - 1);
+        QVERIFY(game.WordBox[0]->text().isEmpty());
+        env->clock.advance(1);
+        QCOMPARE(game.WordBox[0]->text(), QStringLiteral("Set0 mot 5"));
+    }
+
+    void escapeOnWinGameLeadsToTheReadyScreen()
+    {
+        started({3});
+        state().PointsA = 0;
+        state().PointsB = 49;
+        answerEveryBox(true);
+        type('a');
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes.front().box, QStringLiteral("WinGame"));
+        QVERIFY(isReady());
+    }
+
+    void effectsFollowTheSwitchButWordsAreSpoken()
+    {
+        state().SoundEffectsOn = false;
+        started({3, 3});
+        answerEveryBox();
+        env->clock.advance(Interval + 20);
+        type('a');
+        QCOMPARE(env->sounds, (QStringList{QStringLiteral("Set0/Set03.wav"), QStringLiteral("Set0/Set03.wav")}));
+    }
+
+    void aUsersOwnSetIsSpokenByFullPath()
+    {
+        QStringList entries;
+        for (int m = 0; m < 9; ++m)
+            entries << QStringLiteral("animal%1").arg(m);
+        state().WordFilePath = data->writeWordFile(QStringLiteral("Animaux"), entries, {}, true);
+        LoadUserWords();
+        QVERIFY(state().UserFileLoaded);
+        Snap& game = started({2, 7});
+        env->clock.advance(20);
+        const auto soundOf = [this](int word) {
+            return data->userFolder() + QStringLiteral("Animaux%1.wav").arg(state().SoundFileIndex[word]);
+        };
+        QCOMPARE(env->lastSound(), soundOf(2));
+        QCOMPARE(game.WordBox[0]->text(), QStringLiteral("animal%1").arg(state().UserFileIndex[2]));
+        QVERIFY(!game.Image1[0]->pixmap().isNull());
+        env->clock.advance(Interval);
+        QCOMPARE(env->lastSound(), soundOf(7));
+        QVERIFY(!game.Image1[1]->pixmap().isNull());
+    }
+
+    void focusGoesToCommencerAfterNotesAndOptions()
+    {
+        Snap& game = ready();
+        game.Command3->setFocus();
+        game.Command7->click();
+        QCOMPARE(game.focusWidget(), game.Command1);
+        game.Command3->setFocus();
+        game.Command5->click();
+        QCOMPARE(game.focusWidget(), game.Command1);
+        QCOMPARE(env->modalsShown, (QStringList{QStringLiteral("Help"), QStringLiteral("Options")}));
+    }
+
+    void wholeGamesKeepEveryCardInPlay_data()
+    {
+        QTest::addColumn<bool>("twoPlayers");
+        QTest::addColumn<int>("difficulty");
+        QTest::newRow("two players") << true << 2;
+        QTest::newRow("against the computer, Novice") << false << 1;
+        QTest::newRow("against the computer, Moyen") << false << 2;
+        QTest::newRow("against the computer, Expert") << false << 3;
+    }
+    void wholeGamesKeepEveryCardInPlay()
+    {
+        QFETCH(bool, twoPlayers);
+        QFETCH(int, difficulty);
+        state().Difficulty = difficulty;
+        ready(twoPlayers);
+        env->seedRandom(7);
+        const int delay = snapReactionDelay(Interval, difficulty);
+
+        // A snaps every other match early; against the computer she sometimes presses on
+        // cards that differ, and with two players Paul does.
+        int matches = 0;
+        const Policy policy = [&](int card, bool match) -> std::optional<Press> {
+            if (match && ++matches % 2 == 1)
+                return Press{'a', 200};
+            if (!match && card % 7 == 0)
+                return Press{twoPlayers ? 'l' : 'a', 300};
+            return std::nullopt;
+        };
+        const GameRun run = playWholeGame(policy);
+
+        QVERIFY2(invariantBreaks.isEmpty(), qPrintable(invariantBreaks.join(u'\n')));
+        QVERIFY(!boxes.empty());
+        const BoxShown& end = boxes.back();
+        QCOMPARE(end.box, QStringLiteral("WinGame"));
+        QVERIFY(end.pointsA == 50 || end.pointsB == 50);
+        const bool aWon = end.pointsA == 50;
+        const QString winner = aWon ? QStringLiteral("Anne") : state().PlayerBName;
+        QCOMPARE(end.line2, winner + QStringLiteral(" gagne!"));
+        QCOMPARE(end.sound, !aWon && !twoPlayers ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
+        QVERIFY(isReady());
+        QVERIFY(run.cards > 50);
+
+        // Both kinds of pot were won on the way, and the computer always pressed at its
+        // reaction time after a match.
+        int pots = 0, wrong = 0, byComputer = 0;
+        for (const BoxShown& box : boxes) {
+            if (box.box != QStringLiteral("WinPoints"))
+                continue;
+            ++pots;
+            wrong += box.line1 == QStringLiteral("Faux!") ? 1 : 0;
+            if (!twoPlayers && box.line1 == QStringLiteral("Correct!")
+                && box.line2 == QStringLiteral("L'ordinateur gagne!")) {
+                ++byComputer;
+                QVERIFY(std::find(run.matchesAt.begin(), run.matchesAt.end(), box.at - delay) != run.matchesAt.end());
+            }
+        }
+        QVERIFY(pots > 3);
+        QVERIFY(wrong > 0);
+        QCOMPARE(byComputer > 0, !twoPlayers);
+    }
+};
+
+QTEST_MAIN(SnapTest)
+#include "test_snap.moc"

@@ -1,0 +1,631 @@
+// The tic-tac-toe screen played on the virtual clock with scripted shuffles, on a small data
+// folder of our own: a topic with square card pictures, one where some are missing, and a
+// word file of the user's own.
+
+#include "Fixtures.h"
+#include "TestEnvironment.h"
+
+#include "dialogs/ResultBoxes.h"
+#include "games/tictactoe/BoardWidgets.h"
+#include "games/tictactoe/Connections.h"
+#include "shell/app/MainMenu.h"
+#include "shell/app/Windows.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/SharedState.h"
+#include "words/TopicTable.h"
+#include "words/UserWords.h"
+#include "words/WordSet.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// The second topic has no card version of words 2 and 5.
+const QList<int> wordsWithoutCards = {2, 5};
+
+// The draw that gives n from RandomInt(9).
+double draw(int n) { return (n + 0.5) / SquareCount; }
+
+using Order = std::array<int, SquareCount>;
+// Unless a test says otherwise, the pictures stand in word order and the word boxes list the
+// words backwards, so that word box k names square 8 - k.
+constexpr Order pictureOrder{0, 1, 2, 3, 4, 5, 6, 7, 8};
+constexpr Order wordOrder{8, 7, 6, 5, 4, 3, 2, 1, 0};
+
+void writeFilled(const QString& path, const QColor& colour, const char* format)
+{
+    QImage picture(186, 140, QImage::Format_RGB32);
+    picture.fill(colour);
+    if (!picture.save(path, format))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+bool near(const QColor& seen, const QColor& wanted)
+{
+    return qAbs(seen.red() - wanted.red()) < 24 && qAbs(seen.green() - wanted.green()) < 24
+           && qAbs(seen.blue() - wanted.blue()) < 24;
+}
+
+} // namespace
+
+class TicTacToeTest : public QObject
+{
+    Q_OBJECT
+
+    DataFolder data;
+    QString userFile;
+    std::unique_ptr<TestEnvironment> env;
+
+    Connections& screen() { return windows().connections(); }
+
+    void loadTopic(int topic)
+    {
+        state().TopicTitle = TopicTitleOf(topic);
+        LoadTopic();
+        QVERIFY(state().setLoaded());
+    }
+
+    // The screen opened from the menu with two players and a set, up to its ready board.
+    Connections& ready(const QString& secondPlayer = QStringLiteral("Bruno"), int topic = 0)
+    {
+        state().PlayerAName = QStringLiteral("Anne");
+        state().PlayerBName = secondPlayer;
+        if (topic >= 0)
+            loadTopic(topic);
+        windows().menu().openGame(TicTacToeGame);
+        env->clock.advance(20 + 500);
+        return screen();
+    }
+
+    // "Commencer" with the shuffles given; further draws follow them.
+    void start(const Order& pictures = pictureOrder, const Order& words = wordOrder, std::vector<double> more = {})
+    {
+        std::vector<double> draws;
+        for (int n : pictures)
+            draws.push_back(draw(n));
+        for (int n : words)
+            draws.push_back(draw(n));
+        draws.insert(draws.end(), more.begin(), more.end());
+        env->scriptRandom(draws);
+        screen().Command1->click();
+    }
+
+    // The word box whose word's picture stands on the square.
+    int wordBoxOf(int square)
+    {
+        const Connections& c = screen();
+        for (int k = 0; k < SquareCount; ++k) {
+            if (c.WordBoxOrder[k] == state().PictureOrder[square])
+                return k;
+        }
+        return -1;
+    }
+
+    void clickWordOf(int square) { QTest::mouseClick(screen().WordBox[wordBoxOf(square)], Qt::LeftButton); }
+
+    // A player's move, through its whole flash.
+    void play(int square)
+    {
+        clickWordOf(square);
+        env->clock.advance(1800);
+    }
+
+    void playAll(const QList<int>& squares)
+    {
+        for (int square : squares)
+            play(square);
+    }
+
+    QColor squareColour(int square)
+    {
+        const QImage image = screen().PictureBox[square]->pixmap().toImage();
+        return image.isNull() ? QColor() : image.pixelColor(image.rect().center());
+    }
+
+    bool shown(const QWidget* widget) { return widget->isVisibleTo(&screen()); }
+
+    // Closes the result box at once, keeping what it said.
+    struct Result
+    {
+        QString line1, caption, tip;
+        QColor colour;
+        QPoint at, expectedAt;
+        bool shown = false;
+    };
+    void answerResult(Result& result)
+    {
+        env->responders.push_back([this, &result](QDialog& dialog) {
+            auto& box = static_cast<WinGame&>(dialog);
+            result.shown = true;
+            result.line1 = box.Label1->text() + box.Label1->toolTip();
+            result.caption = box.Label2->text();
+            result.tip = box.Label2->toolTip();
+            result.colour = box.Label2->palette().color(QPalette::WindowText);
+            result.at = box.pos();
+            Connections& c = screen();
+            result.expectedAt = c.mapToGlobal(c.Background->pos()) + QPoint(geometry::px(5040), geometry::px(7140));
+        });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        data.writeCatalogue(DataFolder::record(TopicTitleOf(0), QStringLiteral("Set0"))
+                            + DataFolder::record(TopicTitleOf(1), QStringLiteral("Set1")));
+        data.writePictures(QStringLiteral("Set0"), 9, true);
+        data.writeSounds(QStringLiteral("Set0"));
+        data.writePictures(QStringLiteral("Set1"), 9, true);
+        for (int n : wordsWithoutCards)
+            QFile::remove(data.path() + QStringLiteral("Pictures/Set1/Set1%1a.jpg").arg(n));
+        const QString pictures = data.path() + QStringLiteral("Pictures/");
+        writeFilled(pictures + QStringLiteral("blue.jpg"), Qt::blue, "JPG");
+        writeFilled(pictures + QStringLiteral("red.jpg"), Qt::red, "JPG");
+        writeFilled(pictures + QStringLiteral("santa fe stucco.bmp"), QColor(200, 180, 150), "BMP");
+        for (const char* effect : {"success.wav", "laugh.wav", "complete.wav"})
+            DataFolder::writeSound(data.path() + QStringLiteral("Sounds/") + QLatin1String(effect));
+        userFile = data.writeWordFile(QStringLiteral("animaux"),
+                                      {"le chat", "le chien", "la vache", "le cheval", "le mouton", "la poule",
+                                       "le canard", "le lapin", "le cochon"},
+                                      {}, true);
+    }
+
+    void init() { env = std::make_unique<TestEnvironment>(data.path()); }
+    void cleanup() { env.reset(); }
+
+    void theReadyBoardIsCovered()
+    {
+        Connections& c = ready();
+        for (int i = 0; i < SquareCount; ++i) {
+            QVERIFY(shown(c.PictureBox[i]));
+            QVERIFY(near(squareColour(i), QColor(200, 180, 150)));
+            QVERIFY(!shown(c.Image2[i]) && !shown(c.WordBox[i]) && !shown(c.HighLight[i]));
+            QVERIFY(!shown(c.Shape1[i]) && !shown(c.Shape2[i]));
+        }
+        QVERIFY(!shown(c.PlayerName));
+        for (QPushButton* button : {c.Command1, c.Command3, c.Command4, c.Command5, c.Command6, c.Command7, c.Command8})
+            QVERIFY(shown(button));
+        QVERIFY(!shown(c.Command2));
+        QCOMPARE(c.PlayerName->toolTip(), QStringLiteral("Player's name"));
+    }
+
+    void aNewGameDealsThePicturesAndTheWords()
+    {
+        Connections& c = ready();
+        // Repeated numbers are drawn again, in both shuffles.
+        env->scriptRandom({draw(3), draw(3), draw(0), draw(8), draw(1), draw(0), draw(2), draw(4), draw(5), draw(6),
+                           draw(7), draw(6), draw(2), draw(2), draw(0), draw(1), draw(8), draw(3), draw(4), draw(5),
+                           draw(7)});
+        c.Command1->click();
+        QCOMPARE((Order{state().PictureOrder[0], state().PictureOrder[1], state().PictureOrder[2],
+                        state().PictureOrder[3], state().PictureOrder[4], state().PictureOrder[5],
+                        state().PictureOrder[6], state().PictureOrder[7], state().PictureOrder[8]}),
+                 (Order{3, 0, 8, 1, 2, 4, 5, 6, 7}));
+        QCOMPARE(c.WordBoxOrder, (Order{6, 2, 0, 1, 8, 3, 4, 5, 7}));
+        for (int k = 0; k < SquareCount; ++k) {
+            QVERIFY(shown(c.WordBox[k]));
+            QCOMPARE(c.WordBox[k]->text(), QStringLiteral("Set0 mot %1").arg(c.WordBoxOrder[k]));
+            QCOMPARE(c.WordBox[k]->font().pointSize(), 16);
+        }
+        for (int i = 0; i < SquareCount; ++i) {
+            QVERIFY(shown(c.PictureBox[i]));
+            QVERIFY(!shown(c.Image2[i]));
+            QVERIFY(near(squareColour(i), Qt::darkCyan));
+            QCOMPARE(c.Board[i], 0);
+        }
+        QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Anne"));
+        QCOMPARE(c.PlayerName->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QVERIFY(shown(c.PlayerName));
+        QCOMPARE(c.MoveNumber, 1);
+        QCOMPARE(state().CurrentPlayer, 1);
+        QCOMPARE(c.LastStarter, 1);
+        QVERIFY(state().AwaitingMove);
+        QVERIFY(shown(c.Command2));
+        for (QPushButton* button : {c.Command1, c.Command3, c.Command4, c.Command5, c.Command6, c.Command7, c.Command8})
+            QVERIFY(!shown(button));
+        QCOMPARE(c.focusWidget(), c.WordBox[0]);
+    }
+
+    void capitalsShowTheUpperCaseWords()
+    {
+        state().CapitalLetters = true;
+        Connections& c = ready();
+        start();
+        QCOMPARE(c.WordBox[0]->text(), QStringLiteral("SET0 MOT 8"));
+        QCOMPARE(c.WordBox[0]->font().pointSize(), 14);
+    }
+
+    void aMoveBlinksForOnePointEightSecondsThenTakesTheSquare()
+    {
+        Connections& c = ready();
+        start();
+        const int k = wordBoxOf(4);
+        QCOMPARE(k, 4);
+        clickWordOf(4);
+        QVERIFY(!state().AwaitingMove);
+        QCOMPARE(c.ChosenWordBox, k);
+        QCOMPARE(c.ChosenSquare, 4);
+        QCOMPARE(env->lastSound(), QStringLiteral("Set0/Set04.wav"));
+        QCOMPARE(c.HighLight[k]->palette().color(QPalette::Window), QColor(0, 0, 255));
+        QCOMPARE(c.Shape1[4]->colour(), QColor(0, 0, 255));
+        QVERIFY(c.TimerFlash.isEnabled() && !c.TimerFlash2.isEnabled());
+        QVERIFY(shown(c.HighLight[k]) && shown(c.Shape1[4]));
+
+        // Off on the odd ticks, on again on the even ones, every 200 ms; taken on the ninth.
+        for (int tick = 1; tick <= 9; ++tick) {
+            const bool before = tick % 2 == 1; // shown before the odd ticks
+            env->clock.advance(199);
+            QCOMPARE(shown(c.Shape1[4]), before);
+            QCOMPARE(shown(c.HighLight[k]), before);
+            QCOMPARE(c.Board[4], 0);
+            env->clock.advance(1);
+            QCOMPARE(c.FlashTicks, tick);
+            QCOMPARE(shown(c.Shape1[4]), !before);
+            QCOMPARE(shown(c.HighLight[k]), !before);
+        }
+        QVERIFY(!c.TimerFlash.isEnabled());
+        QCOMPARE(c.Board[4], 1);
+        QVERIFY(near(squareColour(4), Qt::blue));
+        QVERIFY(!shown(c.WordBox[k])); // used words are hidden by default
+        QCOMPARE(c.MoveNumber, 2);
+        QCOMPARE(state().CurrentPlayer, 2);
+        QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Bruno"));
+        QCOMPARE(c.PlayerName->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(state().AwaitingMove);
+
+        play(0);
+        QCOMPARE(c.Board[0], 2);
+        QVERIFY(near(squareColour(0), Qt::red));
+        QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Anne"));
+    }
+
+    void wordsAreRefusedWhileNoMoveIsAwaited()
+    {
+        Connections& c = ready();
+        start();
+        clickWordOf(0);
+        env->clock.advance(1000);
+        const int sounds = int(env->sounds.size());
+        clickWordOf(1); // during the flash
+        QCOMPARE(c.ChosenWordBox, wordBoxOf(0));
+        QVERIFY(!shown(c.HighLight[wordBoxOf(1)]));
+        QCOMPARE(int(env->sounds.size()), sounds);
+        env->clock.advance(800);
+        QCOMPARE(c.Board[0], 1);
+        QCOMPARE(c.Board[1], 0);
+
+        // And while the result is pending.
+        playAll({3, 1, 4, 2});
+        QCOMPARE(state().LastWinner, 1);
+        QVERIFY(c.Timer2.isEnabled());
+        clickWordOf(5);
+        QVERIFY(!c.TimerFlash.isEnabled());
+        QCOMPARE(c.Board[5], 0);
+    }
+
+    void aTakenSquareBlinksBeepsAndTheSamePlayerChoosesAgain()
+    {
+        state().HideUsedWords = false;
+        Connections& c = ready();
+        start();
+        play(0);
+        QVERIFY(shown(c.WordBox[wordBoxOf(0)])); // kept: used words stay
+        clickWordOf(0);
+        QVERIFY(shown(c.Shape1[0]));
+        QCOMPARE(c.Shape1[0]->colour(), QColor(255, 0, 0));
+        QCOMPARE(c.HighLight[wordBoxOf(0)]->palette().color(QPalette::Window), QColor(255, 0, 0));
+        env->clock.advance(1799);
+        QCOMPARE(env->beeps, 0);
+        env->clock.advance(1);
+        QCOMPARE(env->beeps, 1);
+        QCOMPARE(c.Board[0], 1);
+        QVERIFY(near(squareColour(0), Qt::blue));
+        QVERIFY(!shown(c.Shape1[0]) && !shown(c.HighLight[wordBoxOf(0)]));
+        QCOMPARE(c.MoveNumber, 2);
+        QCOMPARE(state().CurrentPlayer, 2);
+        QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Bruno"));
+        QVERIFY(state().AwaitingMove);
+
+        play(1);
+        QCOMPARE(c.Board[1], 2);
+        QCOMPARE(c.MoveNumber, 3);
+    }
+
+    void theEndOfAGame_data()
+    {
+        QTest::addColumn<QList<int>>("moves");
+        QTest::addColumn<int>("lastWinner");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("sound");
+        QTest::newRow("a row") << QList<int>{0, 3, 1, 4, 2} << 1 << "Anne gagne!" << " Anne wins! "
+                               << QColor(0, 0, 255) << "success.wav";
+        QTest::newRow("a column by the second player")
+            << QList<int>{0, 2, 1, 5, 3, 8} << 2 << "Bruno gagne!" << " Bruno wins! " << QColor(255, 0, 0)
+            << "success.wav";
+        QTest::newRow("a line on the ninth move") << QList<int>{0, 1, 2, 3, 4, 5, 7, 6, 8} << 1 << "Anne gagne!"
+                                                  << " Anne wins! " << QColor(0, 0, 255) << "success.wav";
+        QTest::newRow("a draw") << QList<int>{0, 1, 2, 3, 4, 6, 5, 8, 7} << 3 << "Personne ne gagne!"
+                                << " No-one wins! " << QApplication::palette().color(QPalette::WindowText)
+                                << "complete.wav";
+    }
+    void theEndOfAGame()
+    {
+        QFETCH(QList<int>, moves);
+        QFETCH(int, lastWinner);
+        QFETCH(QString, caption);
+        QFETCH(QString, tip);
+        QFETCH(QColor, colour);
+        QFETCH(QString, sound);
+        Connections& c = ready();
+        start();
+        playAll(moves);
+        QCOMPARE(state().LastWinner, lastWinner);
+        QCOMPARE(c.MoveNumber, int(moves.size()) + 1);
+        QVERIFY(!state().AwaitingMove);
+        // The last mover stays named until the result.
+        QCOMPARE(state().CurrentPlayer, moves.size() % 2 == 1 ? 1 : 2);
+
+        Result result;
+        answerResult(result);
+        env->clock.advance(999);
+        QVERIFY(!result.shown);
+        env->clock.advance(1);
+        QVERIFY(result.shown);
+        QCOMPARE(result.caption, caption);
+        QCOMPARE(result.tip, tip);
+        QCOMPARE(result.colour, colour);
+        QCOMPARE(result.line1, QString());
+        QCOMPARE(result.at, result.expectedAt);
+        QCOMPARE(env->lastSound(), sound);
+        QCOMPARE(c.TurnName, caption.chopped(int(QStringLiteral(" gagne!").size())));
+
+        // Closing the box brings back the ready board; the result stays for the next game.
+        QVERIFY(shown(c.Command1) && !shown(c.Command2));
+        for (int i = 0; i < SquareCount; ++i) {
+            QCOMPARE(c.Board[i], 0);
+            QVERIFY(near(squareColour(i), QColor(200, 180, 150)));
+            QVERIFY(!shown(c.WordBox[i]));
+        }
+        QVERIFY(!shown(c.PlayerName));
+        QVERIFY(c.PlayerName->text().isEmpty());
+        QCOMPARE(state().LastWinner, lastWinner);
+    }
+
+    void theSoundEffectsSwitchSilencesTheResultOnly()
+    {
+        state().SoundEffectsOn = false;
+        ready();
+        start();
+        playAll({0, 3, 1, 4, 2});
+        env->clock.advance(1000);
+        QCOMPARE(env->lastSound(), QStringLiteral("Set0/Set02.wav"));
+    }
+
+    void theOpenerRotates()
+    {
+        Connections& c = ready();
+        const auto opener = [&] {
+            start();
+            return state().CurrentPlayer;
+        };
+        // Game 1: the first player opens, and wins.
+        QCOMPARE(opener(), 1);
+        playAll({0, 3, 1, 4, 2});
+        env->clock.advance(1000);
+        QCOMPARE(state().LastWinner, 1);
+        // Game 2: the loser opens; a draw.
+        QCOMPARE(opener(), 2);
+        QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Bruno"));
+        playAll({0, 1, 2, 3, 4, 6, 5, 8, 7});
+        env->clock.advance(1000);
+        QCOMPARE(state().LastWinner, 3);
+        // Game 3: after a draw, the one who did not open the last game; stopped half-way.
+        QCOMPARE(opener(), 1);
+        play(4);
+        c.Command2->click();
+        QCOMPARE(state().LastWinner, 0);
+        // Game 4: after a stopped game the opening passes on again, and again after another stop.
+        QCOMPARE(opener(), 2);
+        c.Command2->click();
+        QCOMPARE(opener(), 1);
+        QCOMPARE(c.LastStarter, 1);
+    }
+
+    void theFirstOpenerAfterTheScreenOpens_data()
+    {
+        QTest::addColumn<int>("lastWinner");
+        QTest::addColumn<int>("opener");
+        QTest::newRow("nothing played") << 0 << 1;
+        QTest::newRow("the first player won at memory") << 1 << 2;
+        QTest::newRow("the second player won at memory") << 2 << 1;
+        QTest::newRow("a draw") << 3 << 1;
+    }
+    void theFirstOpenerAfterTheScreenOpens()
+    {
+        QFETCH(int, lastWinner);
+        QFETCH(int, opener);
+        state().LastWinner = lastWinner;
+        Connections& c = ready();
+        QCOMPARE(c.LastStarter, lastWinner);
+        start();
+        QCOMPARE(state().CurrentPlayer, opener);
+        QCOMPARE(c.LastStarter, opener);
+    }
+
+    void arreterResetsTheBoardInTheMiddleOfAMove()
+    {
+        Connections& c = ready();
+        start();
+        play(0);
+        clickWordOf(4);
+        env->clock.advance(600);
+        c.Command2->click();
+        QVERIFY(!c.TimerFlash.isEnabled() && !c.TimerFlash2.isEnabled() && !c.Timer2.isEnabled());
+        QVERIFY(!state().AwaitingMove && !c.ComputerMoving);
+        env->clock.advance(5000);
+        for (int i = 0; i < SquareCount; ++i) {
+            QCOMPARE(c.Board[i], 0);
+            QVERIFY(!shown(c.Shape1[i]) && !shown(c.HighLight[i]) && !shown(c.WordBox[i]));
+            QVERIFY(near(squareColour(i), QColor(200, 180, 150)));
+        }
+        QVERIFY(!shown(c.PlayerName));
+        QVERIFY(shown(c.Command1) && !shown(c.Command2));
+        QCOMPARE(env->beeps, 0);
+    }
+
+    void theComputerClicksItsWordOnePointSixSecondsAfterItsTurnBegins()
+    {
+        state().Difficulty = 3;
+        Connections& c = ready(QStringLiteral("L'ordinateur"));
+        start();
+        play(0);
+        QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: L'ordinateur"));
+        QVERIFY(c.Timer4.isEnabled());
+        QVERIFY(!state().AwaitingMove);
+        clickWordOf(8); // refused: it is not a person's turn
+        QVERIFY(!c.TimerFlash.isEnabled());
+
+        env->clock.advance(1599);
+        QVERIFY(!c.TimerFlash.isEnabled());
+        env->clock.advance(1);
+        // The expert answers a corner with the centre, by its word.
+        QVERIFY(!c.Timer4.isEnabled());
+        QVERIFY(c.TimerFlash.isEnabled());
+        QVERIFY(!c.ComputerMoving);
+        QCOMPARE(c.ChosenSquare, 4);
+        QCOMPARE(c.ChosenWordBox, wordBoxOf(4));
+        QVERIFY(shown(c.HighLight[wordBoxOf(4)]));
+        QCOMPARE(c.Shape1[4]->colour(), QColor(255, 0, 0));
+        QCOMPARE(env->lastSound(), QStringLiteral("Set0/Set04.wav"));
+        env->clock.advance(1799);
+        QCOMPARE(c.Board[4], 0);
+        env->clock.advance(1);
+        QCOMPARE(c.Board[4], 2);
+        QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Anne"));
+        QVERIFY(state().AwaitingMove);
+        QVERIFY(!c.Timer4.isEnabled());
+    }
+
+    void theComputerOpensInACornerAndBlocks()
+    {
+        state().Difficulty = 3;
+        state().LastWinner = 1; // left by the pairs memory game: the computer opens
+        Connections& c = ready(QStringLiteral("L'ordinateur"));
+        start(pictureOrder, wordOrder, {draw(4), draw(1), draw(6)});
+        QVERIFY(c.Timer4.isEnabled());
+        QVERIFY(!state().AwaitingMove);
+        env->clock.advance(1600 + 1800);
+        QCOMPARE(c.Board[6], 2);
+        // After the centre, the corner opposite its own.
+        play(4);
+        env->clock.advance(1600 + 1800);
+        QCOMPARE(c.Board[2], 2);
+        // The first player threatens the diagonal; the computer blocks it.
+        play(0);
+        env->clock.advance(1600 + 1800);
+        QCOMPARE(c.Board[8], 2);
+        QCOMPARE(state().CurrentPlayer, 1);
+    }
+
+    void arreterCancelsTheComputersPendingMove()
+    {
+        Connections& c = ready(QStringLiteral("L'ordinateur"));
+        start();
+        play(0);
+        env->clock.advance(1000);
+        QVERIFY(c.Timer4.isEnabled());
+        c.Command2->click();
+        QVERIFY(!c.Timer4.isEnabled());
+        env->clock.advance(5000);
+        QCOMPARE(int(std::count(c.Board.begin(), c.Board.end(), 0)), SquareCount);
+        QVERIFY(!c.TimerFlash.isEnabled() && !c.TimerFlash2.isEnabled());
+    }
+
+    void aSquareWithoutACardPictureBlinksOverItsImage()
+    {
+        Connections& c = ready(QStringLiteral("Bruno"), 1);
+        start();
+        for (int i = 0; i < SquareCount; ++i) {
+            const bool plain = wordsWithoutCards.contains(i);
+            QCOMPARE(shown(c.Image2[i]), plain);
+            QCOMPARE(shown(c.PictureBox[i]), !plain);
+            QVERIFY(!plain || !c.Image2[i]->pixmap().isNull());
+        }
+        clickWordOf(2);
+        QVERIFY(c.TimerFlash2.isEnabled() && !c.TimerFlash.isEnabled());
+        QVERIFY(shown(c.Shape2[2]) && !shown(c.Shape1[2]));
+        QCOMPARE(c.Shape2[2]->colour(), QColor(0, 0, 255));
+        env->clock.advance(200);
+        QVERIFY(!shown(c.Shape2[2]));
+        env->clock.advance(1599);
+        QCOMPARE(c.Board[2], 0);
+        env->clock.advance(1);
+        QCOMPARE(c.Board[2], 1);
+        QVERIFY(!shown(c.Image2[2]) && shown(c.PictureBox[2]));
+        QVERIFY(near(squareColour(2), Qt::blue));
+        QVERIFY(!shown(c.Shape2[2]) && !c.TimerFlash2.isEnabled());
+
+        // The next game starts from the stucco squares with the images again.
+        c.Command2->click();
+        start();
+        QVERIFY(shown(c.Image2[2]) && !shown(c.PictureBox[2]));
+    }
+
+    void aUsersSetStandsInTheImagesAndSpeaksByItsPath()
+    {
+        state().WordFilePath = userFile;
+        env->scriptRandom({});
+        LoadUserWords();
+        QVERIFY(state().UserFileLoaded);
+        Connections& c = ready(QStringLiteral("Bruno"), -1);
+        start();
+        for (int i = 0; i < SquareCount; ++i) {
+            QVERIFY(shown(c.Image2[i]) && !shown(c.PictureBox[i]));
+            QVERIFY(!c.Image2[i]->pixmap().isNull());
+        }
+        clickWordOf(3);
+        QVERIFY(c.TimerFlash2.isEnabled());
+        QVERIFY(shown(c.Shape2[3]));
+        QCOMPARE(env->lastSound(), data.userFolder() + QStringLiteral("animaux%1.wav")
+                                                           .arg(state().SoundFileIndex[state().PictureOrder[3]]));
+        env->clock.advance(1800);
+        QCOMPARE(c.Board[3], 1);
+        QVERIFY(shown(c.PictureBox[3]) && !shown(c.Image2[3]));
+    }
+
+    void theKeyboardReachesTheWords()
+    {
+        Connections& c = ready();
+        start();
+        QCOMPARE(c.focusWidget(), c.WordBox[0]);
+        QTest::keyClick(c.WordBox[0], Qt::Key_Right);
+        QCOMPARE(c.focusWidget(), c.WordBox[1]);
+        QTest::keyClick(c.WordBox[1], Qt::Key_Down);
+        QCOMPARE(c.focusWidget(), c.WordBox[4]);
+        QTest::keyClick(c.WordBox[4], Qt::Key_Up);
+        QTest::keyClick(c.WordBox[1], Qt::Key_Up); // the edge: stays
+        QCOMPARE(c.focusWidget(), c.WordBox[1]);
+        QTest::keyClick(c.WordBox[1], Qt::Key_Down);
+        QTest::keyClick(c.WordBox[4], Qt::Key_Return);
+        QCOMPARE(c.ChosenWordBox, 4);
+        QVERIFY(c.TimerFlash.isEnabled());
+        env->clock.advance(1800);
+        // The used word went; the focus moved on to the next word.
+        QVERIFY(!shown(c.WordBox[4]));
+        QCOMPARE(c.focusWidget(), c.WordBox[5]);
+        QTest::keyClick(c.WordBox[5], Qt::Key_Left); // steps over the used word
+        QCOMPARE(c.focusWidget(), c.WordBox[3]);
+        QTest::keyClick(c.WordBox[3], Qt::Key_Space);
+        QCOMPARE(c.ChosenWordBox, 3);
+        QVERIFY(c.TimerFlash.isEnabled());
+    }
+};
+
+QTEST_MAIN(TicTacToeTest)
+#include "test_tictactoe.moc"
