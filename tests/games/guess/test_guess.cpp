@@ -1,0 +1,711 @@
+// The guess-what screen played on the virtual clock with scripted draws, on a small catalogue
+// of our own: whole games of two players and against the computer at each level, the answer
+// field and its keys, and the timings of a turn.
+
+#include "Fixtures.h"
+#include "TestEnvironment.h"
+
+#include "dialogs/ResultBoxes.h"
+#include "games/guess/AnswerField.h"
+#include "games/guess/Guessing.h"
+#include "shell/base/Geometry.h"
+#include "shell/base/SharedState.h"
+#include "shell/app/MainMenu.h"
+#include "shell/app/Windows.h"
+#include "words/TopicTable.h"
+#include "words/WordSet.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString Folder = QStringLiteral("Jeu");
+// le: 0, 1, 5; la: 2, 3, 7; l': 4; les: 6; no article: 8.
+const QStringList Words = {"le chat", "le chien", "la vache", "la poule", "l'Égypte",
+                           "le cœur", "les yeux", "la tour Eiffel", "léger"};
+// What a player types after the article to be right (no key gives "œ").
+const QStringList RightTyping = {"chat", "chien", "vache", "poule", "Égypte", "coeur", "yeux", "tour Eiffel", "léger"};
+
+// The draw that gives word n of nine.
+double wordDraw(int n) { return (n + 0.5) / WordsPerSet; }
+
+const QColor Blue(0, 0, 255);
+const QColor Red(255, 0, 0);
+
+QColor textColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+
+// Types text on the computer's keyboard, one key a character, accented letters included.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
+// The widget that has, or gets when its window is active, the keyboard focus.
+bool focused(QWidget* widget) { return widget->window()->focusWidget() == widget; }
+
+} // namespace
+
+class GuessTest : public QObject
+{
+    Q_OBJECT
+
+    DataFolder data;
+    std::unique_ptr<TestEnvironment> env;
+
+    Guessing& screen() { return windows().guessing(); }
+
+    // The screen opened from the menu with the players and the set already there, on its
+    // ready screen.
+    Guessing& opened(const QString& second = QStringLiteral("Paul"))
+    {
+        SharedState& s = state();
+        s.PlayerAName = QStringLiteral("Anne");
+        s.PlayerBName = second;
+        s.TwoPlayers = second != QStringLiteral("L'ordinateur");
+        s.TopicTitle = TopicTitleOf(0);
+        LoadTopic();
+        windows().menu().openGame(GuessGame);
+        env->clock.advance(20 + 500);
+        return screen();
+    }
+
+    // "Commencer" with the order given and any further draws after it.
+    Guessing& started(const QList<int>& order, const QList<int>& furtherDraws = {},
+                      const QString& second = QStringLiteral("Paul"))
+    {
+        Guessing& g = opened(second);
+        std::vector<double> draws;
+        for (int n : order)
+            draws.push_back(wordDraw(n));
+        for (int n : furtherDraws)
+            draws.push_back(wordDraw(n));
+        env->scriptRandom(draws);
+        g.Command1->click();
+        return g;
+    }
+
+    QList<int> identity() const { return {0, 1, 2, 3, 4, 5, 6, 7, 8}; }
+
+    // A human turn: types the rest of the word (or what is given) on the computer's keyboard
+    // and presses Enter; then the judgement.
+    void answer(bool right)
+    {
+        Guessing& g = screen();
+        if (right)
+            typeText(g.TextBox, RightTyping[g.hiddenWord()]);
+        QTest::keyClick(g.TextBox, Qt::Key_Return);
+        env->clock.advance(1800);
+    }
+
+    // A computer turn from its start to its judgement: the typing of the word it chose and
+    // the reveal.
+    void computerPlays()
+    {
+        Guessing& g = screen();
+        const QString guess = state().SetWords[g.ComputerGuess];
+        const int toType = static_cast<int>(guess.size() - g.AnswerBox->text().size());
+        env->clock.advance(1200 + 300 * (toType - 1) + 1000);
+        QCOMPARE(g.AnswerBox->text(), guess);
+        QVERIFY(g.Timer5.isEnabled());
+        env->clock.advance(1800);
+    }
+
+    // The result box as it shows: its second line and tool tip, its colour, the sound then.
+    struct Result
+    {
+        QString line;
+        QString tip;
+        QColor colour;
+        QString sound;
+    };
+    void expectResult(Result& result)
+    {
+        env->responders.push_back([this, &result](QDialog& box) {
+            auto& winGame = static_cast<WinGame&>(box);
+            result = {winGame.Label2->text(), winGame.Label2->toolTip(), textColour(winGame.Label2),
+                      env->lastSound()};
+        });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        data.writeCatalogue(DataFolder::record(TopicTitleOf(0), Folder, Words));
+        data.writePictures(Folder);
+        data.writeSounds(Folder);
+        DataFolder::writePicture(data.path() + QStringLiteral("Pictures/question_mark.jpg"));
+        for (const char* effect : {"dingdong.wav", "uhu.wav", "click.wav", "success.wav", "laugh.wav"})
+            DataFolder::writeSound(data.path() + QStringLiteral("Sounds/") + QLatin1String(effect));
+    }
+
+    void init() { env = std::make_unique<TestEnvironment>(data.path()); }
+    void cleanup() { env.reset(); }
+
+    void theReadyScreenShowsThePlayersAndKeysForTheLetterCase()
+    {
+        state().CapitalLetters = false;
+        Guessing& g = opened();
+        QVERIFY(env->modalsShown.isEmpty());
+        QVERIFY(g.Command1->isVisible() && g.Command3->isVisible() && g.Command6->isVisible());
+        QVERIFY(!g.Command2->isVisible() && !g.Command10->isVisible() && !g.Command12->isVisible());
+        QCOMPARE(g.PlayA->text(), QStringLiteral("Anne"));
+        QCOMPARE(g.PlayB->text(), QStringLiteral("Paul"));
+        QVERIFY(g.PlayA->isVisible() && g.PlayB->isVisible());
+        QVERIFY(g.TextBox->isVisible() && !g.TextBox->isEnabled());
+        QVERIFY(!g.AnswerBox->isVisible() && !g.PlayerName->isVisible() && !g.Picture1->isVisible());
+        QVERIFY(!g.Picture2->isVisible() && !g.FrenchChars->isVisible());
+        // The keys show capitals at load and follow the option from the opening on.
+        QCOMPARE(g.Letter['e']->text(), QStringLiteral("e"));
+        QCOMPARE(g.Char[4]->text(), QStringLiteral("é"));
+        QVERIFY(focused(g.Command1));
+    }
+
+    void theKeysAreRelabelledWhenTheOptionsClose()
+    {
+        Guessing& g = opened();
+        state().CapitalLetters = true;
+        g.Command5->click(); // the dialog closes at once, and the keys follow the option
+        QCOMPARE(g.Letter['e']->text(), QStringLiteral("E"));
+        QCOMPARE(g.Char[4]->text(), QStringLiteral("É"));
+    }
+
+    void aHumanTurnShowsTheFieldWithItsArticleAndTheKeys_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("keyboard shown") << true;
+        QTest::newRow("keyboard hidden") << false;
+    }
+
+    void aHumanTurnShowsTheFieldWithItsArticleAndTheKeys()
+    {
+        QFETCH(bool, keyboard);
+        state().ShowKeyboard = keyboard;
+        Guessing& g = started({3, 0, 1, 2, 4, 5, 6, 7, 8});
+        QCOMPARE(g.PicturePos, 0);
+        QCOMPARE(g.hiddenWord(), 3);
+        QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: Anne"));
+        QCOMPARE(textColour(g.PlayerName), Blue);
+        QCOMPARE(g.TextBox->text(), QStringLiteral("la "));
+        QCOMPARE(g.TextBox->cursorPosition(), 3);
+        QVERIFY(g.TextBox->isVisible() && g.TextBox->isEnabled() && focused(g.TextBox));
+        QVERIFY(!g.AnswerBox->isVisible());
+        QVERIFY(g.FrenchChars->isVisible());
+        QCOMPARE(g.Picture2->isVisible(), keyboard);
+        QVERIFY(g.Command12->isVisible() && g.Command12->isEnabled());
+        QVERIFY(g.Command2->isVisible());
+        QVERIFY(!g.Command1->isVisible() && !g.Command5->isVisible() && !g.Command8->isVisible());
+        QCOMPARE(state().ScratchPath, data.path() + QStringLiteral("Pictures/question_mark.jpg"));
+        QVERIFY(!g.Image1->pixmap().isNull());
+        QVERIFY(g.WordBox->text().isEmpty());
+        QCOMPARE(g.ScoreA->text(), QStringLiteral("0"));
+        QCOMPARE(g.ScoreB->text(), QStringLiteral("0"));
+    }
+
+    // Whole game of two people: the order stays, turns alternate, found words leave the round
+    // and the one with more of the nine points wins.
+    void twoPlayersPlayToNinePoints()
+    {
+        state().HideUsedWords = true;
+        const QList<int> order = {2, 5, 0, 7, 1, 8, 3, 6, 4};
+        Guessing& g = started(order);
+        QVERIFY(g.Picture1->isVisible());
+        QCOMPARE(g.WordList->text(), Words.join(u'\n') + u'\n');
+
+        struct Turn
+        {
+            int position;
+            bool right;
+        };
+        // Anne plays the odd turns, Paul the even ones.
+        const Turn turns[] = {
+            {0, true}, {1, false}, {2, false}, {3, true}, {4, true}, {5, true}, {6, false}, {7, false}, {8, true},
+            // Round again over 5, 0, 3 and 6; the others are found.
+            {1, true}, {2, true}, {6, false}, {7, true},
+            // Only word 3 is left: it comes again and again.
+            {6, false}, {6, true}};
+        int pointsA = 0;
+        int pointsB = 0;
+        int previous = -1;
+        const int turnCount = static_cast<int>(std::size(turns));
+        for (int t = 0; t < turnCount; ++t) {
+            const bool anne = t % 2 == 0;
+            QCOMPARE(g.PicturePos, turns[t].position);
+            QCOMPARE(g.hiddenWord(), order[turns[t].position]);
+            QCOMPARE(g.PreviousWord, previous);
+            QCOMPARE(g.PlayerName->text(), anne ? QStringLiteral("Joueur: Anne") : QStringLiteral("Joueur: Paul"));
+            QCOMPARE(textColour(g.PlayerName), anne ? Blue : Red);
+            QCOMPARE(state().CurrentPlayer, anne ? 1 : 2);
+            const int n = g.hiddenWord();
+            QCOMPARE(g.TextBox->text(), ArticleOf(Words[n]));
+            previous = n;
+            const int shownBefore = g.TimesShown[n];
+
+            if (turns[t].right)
+                typeText(g.TextBox, RightTyping[n]);
+            QTest::keyClick(g.TextBox, Qt::Key_Return);
+            // Revealed: the picture and the word, and the field closed.
+            QVERIFY(!g.TextBox->isEnabled() && !g.Command12->isEnabled());
+            QVERIFY(!g.FrenchChars->isVisible());
+            QCOMPARE(env->lastSound(), Folder + u'/' + Folder + QString::number(n) + QStringLiteral(".wav"));
+            env->clock.advance(1799);
+            QCOMPARE(g.WordFound[n], false);
+            env->clock.advance(1);
+
+            (anne ? pointsA : pointsB) += turns[t].right ? 1 : 0;
+            QCOMPARE(g.WordFound[n], turns[t].right);
+            QCOMPARE(env->lastSound(), turns[t].right ? QStringLiteral("dingdong.wav") : QStringLiteral("uhu.wav"));
+            QCOMPARE(state().PointsA, pointsA);
+            QCOMPARE(state().PointsB, pointsB);
+            QCOMPARE(g.ScoreA->text(), QString::number(pointsA));
+            QCOMPARE(g.ScoreB->text(), QString::number(pointsB));
+            // The list keeps found words.
+            QCOMPARE(g.WordList->text(), Words.join(u'\n') + u'\n');
+            if (t + 1 < turnCount) {
+                QCOMPARE(g.TimesShown[n], shownBefore + 1);
+                QVERIFY(g.Command10->isVisible() && focused(g.Command10));
+                g.Command10->click();
+            }
+        }
+        QCOMPARE(pointsA, 6);
+        QCOMPARE(pointsB, 3);
+
+        // The last judgement leaves the result to Timer2.
+        QVERIFY(!g.Command10->isVisible());
+        QVERIFY(g.Timer2.isEnabled());
+        Result result;
+        expectResult(result);
+        env->clock.advance(1199);
+        QVERIFY(env->modalsShown.isEmpty());
+        env->clock.advance(1);
+        QCOMPARE(env->modalsShown, QStringList{"WinGame"});
+        QCOMPARE(result.line, QStringLiteral("Anne gagne!"));
+        QCOMPARE(result.tip, QStringLiteral(" Anne wins! "));
+        QCOMPARE(result.colour, Blue);
+        QCOMPARE(result.sound, QStringLiteral("success.wav"));
+        QVERIFY(windows().winGame().Label1->text().isEmpty());
+
+        // Closing the box resets the screen; the scores stay in view.
+        QVERIFY(g.Command1->isVisible() && focused(g.Command1));
+        QVERIFY(!g.Command2->isVisible() && !g.Command12->isVisible() && !g.Picture1->isVisible());
+        QVERIFY(!g.PlayerName->isVisible());
+        QVERIFY(g.Image1->pixmap().isNull());
+        QCOMPARE(g.ScoreA->text(), QStringLiteral("6"));
+
+        // Anne played the last turn: the next game opens with Paul.
+        env->scriptRandom({wordDraw(0), wordDraw(1), wordDraw(2), wordDraw(3), wordDraw(4), wordDraw(5),
+                           wordDraw(6), wordDraw(7), wordDraw(8)});
+        g.Command1->click();
+        QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: Paul"));
+        QCOMPARE(g.ScoreA->text(), QStringLiteral("0"));
+        QCOMPARE(g.PicturePos, 0);
+        QCOMPARE(g.WordFound, WordFlags{});
+    }
+
+    void theWordListShowsOnlyWithItsOption()
+    {
+        state().HideUsedWords = false;
+        Guessing& g = started(identity());
+        QVERIFY(!g.Picture1->isVisible());
+    }
+
+    // Against the computer: its choice at each of its turns, by level, and the end.
+    void aGameAgainstTheComputer_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<bool>>("anneRight");
+        QTest::addColumn<QList<int>>("computerDraws");
+        QTest::addColumn<QList<int>>("computerGuesses");
+        QTest::addColumn<int>("pointsA");
+        QTest::addColumn<int>("pointsB");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("sound");
+
+        // The order is 0 to 8. Novice: never the previous word while fewer than 8 points are
+        // given (0 at turn 2, 2 at turn 4), but a found one (0 at turn 6).
+        QTest::newRow("Novice") << int(Novice) << QList<bool>{true, true, true, true, true, true}
+                                << QList<int>{0, 5, 2, 7, 0, 7, 1, 5} << QList<int>{5, 7, 0, 7, 1, 5} << 6 << 3
+                                << "Anne gagne!" << " Anne wins! " << "success.wav";
+        // Moyen: never a found word (1 at turn 6, 3 at turn 8), never another article (5 at
+        // turn 4); with 8 points given the previous word may come (2 at turn 16).
+        QTest::newRow("Moyen") << int(Moyen) << QList<bool>{false, false, true, false, false, false, true, false}
+                               << QList<int>{0, 1, 2, 5, 3, 1, 0, 3, 7, 0, 5, 8, 2}
+                               << QList<int>{1, 3, 0, 7, 0, 5, 8, 2} << 2 << 7 << "L'ordinateur gagne!"
+                               << " The computer wins! " << "laugh.wav";
+        // Expert: guesses until a word has had two turns, then knows it (turns 16, 18, 20).
+        QTest::newRow("Expert") << int(Expert)
+                                << QList<bool>{false, false, true, true, true, true, true, false, false, false, true}
+                                << QList<int>{0, 5, 7, 1, 2, 1, 3, 0} << QList<int>{5, 7, 1, 2, 1, 3, 0, 0, 5, 2}
+                                << 6 << 3 << "Anne gagne!" << " Anne wins! " << "success.wav";
+    }
+
+    void aGameAgainstTheComputer()
+    {
+        QFETCH(int, level);
+        QFETCH(QList<bool>, anneRight);
+        QFETCH(QList<int>, computerDraws);
+        QFETCH(QList<int>, computerGuesses);
+        QFETCH(int, pointsA);
+        QFETCH(int, pointsB);
+        QFETCH(QString, line);
+        QFETCH(QString, tip);
+        QFETCH(QString, sound);
+        state().Difficulty = level;
+        Guessing& g = started(identity(), computerDraws, QStringLiteral("L'ordinateur"));
+
+        // Anne plays the odd turns, the computer the even ones.
+        const int turnCount = static_cast<int>(anneRight.size() + computerGuesses.size());
+        Result result;
+        expectResult(result);
+        for (int t = 0; t < turnCount; ++t) {
+            if (t % 2 == 0) {
+                QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: Anne"));
+                answer(anneRight[t / 2]);
+            } else {
+                QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: L'ordinateur"));
+                QCOMPARE(textColour(g.PlayerName), Red);
+                QVERIFY(g.TextBox->isHidden() && g.AnswerBox->isVisible());
+                QVERIFY(!g.Command12->isEnabled());
+                QVERIFY(!g.FrenchChars->isVisible() && !g.Picture2->isVisible());
+                QCOMPARE(g.AnswerBox->text(), ArticleOf(Words[g.hiddenWord()]));
+                QVERIFY2(g.ComputerGuess == computerGuesses[t / 2], qPrintable(QStringLiteral("turn %1").arg(t + 1)));
+                computerPlays();
+            }
+            if (t + 1 < turnCount)
+                g.Command10->click();
+        }
+        QCOMPARE(state().PointsA, pointsA);
+        QCOMPARE(state().PointsB, pointsB);
+        env->clock.advance(1200);
+        QCOMPARE(env->modalsShown, QStringList{"WinGame"});
+        QCOMPARE(result.line, line);
+        QCOMPARE(result.tip, tip);
+        QCOMPARE(result.colour, pointsA > pointsB ? Blue : Red);
+        QCOMPARE(result.sound, sound);
+        QVERIFY(g.Command1->isVisible());
+    }
+
+    // 1.2 s before the first letter, one every 0.3 s after the article, 1 s before the reveal,
+    // and the judgement 1.8 s later; no click for a blank.
+    void theComputerTypesOneCharacterAtATime()
+    {
+        // Anne misses word 0; the computer chooses "la tour Eiffel" for word 2... of "la ".
+        Guessing& g = started({0, 2, 1, 3, 4, 5, 6, 7, 8}, {7}, QStringLiteral("L'ordinateur"));
+        answer(false);
+        g.Command10->click();
+        QCOMPARE(g.hiddenWord(), 2);
+        QCOMPARE(g.ComputerGuess, 7);
+        QCOMPARE(g.AnswerBox->text(), QStringLiteral("la "));
+        QCOMPARE(g.TypedCount, 3);
+        QCOMPARE(g.Timer4.interval(), 1200);
+        env->sounds.clear();
+        env->clock.advance(1199);
+        QCOMPARE(g.AnswerBox->text(), QStringLiteral("la "));
+        env->clock.advance(1);
+        QCOMPARE(g.AnswerBox->text(), QStringLiteral("la t"));
+        QCOMPARE(env->sounds, QStringList{"click.wav"});
+        const QString word = QStringLiteral("la tour Eiffel");
+        for (int shown = 5; shown <= word.size(); ++shown) {
+            env->clock.advance(299);
+            QCOMPARE(g.AnswerBox->text(), word.left(shown - 1));
+            env->clock.advance(1);
+            QCOMPARE(g.AnswerBox->text(), word.left(shown));
+        }
+        // Ten letters typed, one blank among them, no click for it.
+        QCOMPARE(env->sounds.size(), 10);
+        QVERIFY(env->sounds.count(QStringLiteral("click.wav")) == 10);
+        QCOMPARE(g.Timer4.interval(), 1000);
+        env->clock.advance(999);
+        QVERIFY(!g.Timer5.isEnabled());
+        env->clock.advance(1);
+        QVERIFY(g.Timer5.isEnabled());
+        QVERIFY(!g.Timer4.isEnabled());
+        QCOMPARE(g.Timer4.interval(), 1200);
+        QCOMPARE(env->lastSound(), Folder + QStringLiteral("/Jeu2.wav"));
+        env->clock.advance(1799);
+        QCOMPARE(g.Command10->isVisible(), false);
+        env->clock.advance(1);
+        QCOMPARE(env->lastSound(), QStringLiteral("uhu.wav"));
+        QVERIFY(g.Command10->isVisible());
+        QCOMPARE(state().PointsB, 0);
+    }
+
+    // "OK" cannot be pressed while the computer types, and a reveal ends the typing: each
+    // turn is judged once, and the game goes on to its end.
+    void anEarlyOkOnTheComputersTurnJudgesNothingTwice()
+    {
+        // Anne misses word 0 and finds 2, 4, 6 and 8; the computer finds 1, 3, 5 and 7. Word 0,
+        // the last, comes to the computer, which chooses it.
+        const QList<int> draws = {1, 3, 5, 7, 0};
+        Guessing& g = started(identity(), draws, QStringLiteral("L'ordinateur"));
+        for (int t = 0; t < 9; ++t) {
+            if (t % 2 == 0)
+                answer(t != 0);
+            else
+                computerPlays();
+            g.Command10->click();
+        }
+        QCOMPARE(state().PointsA + state().PointsB, 8);
+        QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: L'ordinateur"));
+        QCOMPARE(g.hiddenWord(), 0);
+        QCOMPARE(g.ComputerGuess, 0);
+
+        // Halfway through its typing, "OK" is pressed.
+        env->clock.advance(1200 + 300);
+        QCOMPARE(g.AnswerBox->text(), QStringLiteral("le ch"));
+        QVERIFY(g.Command12->isVisible() && !g.Command12->isEnabled());
+        QTest::mouseClick(g.Command12, Qt::LeftButton);
+        g.Command12->click();
+        QVERIFY(!g.Timer5.isEnabled());
+        QVERIFY(g.Timer4.isEnabled());
+
+        // Any reveal now, early, stops the typing for good and is judged once: "le ch" is wrong.
+        g.RevealPicture();
+        QVERIFY(!g.Timer4.isEnabled());
+        QCOMPARE(g.Timer4.interval(), 1200);
+        env->sounds.clear();
+        env->clock.advance(1800);
+        QCOMPARE(env->sounds, QStringList{"uhu.wav"});
+        // A judged turn stays judged.
+        g.RevealPicture();
+        env->clock.advance(10000);
+        QCOMPARE(env->sounds, QStringList{"uhu.wav"});
+        QCOMPARE(g.AnswerBox->text(), QStringLiteral("le ch"));
+        QCOMPARE(state().PointsA + state().PointsB, 8);
+        QVERIFY(g.Command10->isVisible());
+
+        // The last word comes back to Anne and the game ends.
+        g.Command10->click();
+        QCOMPARE(g.hiddenWord(), 0);
+        QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: Anne"));
+        answer(true);
+        env->clock.advance(1200);
+        QCOMPARE(env->modalsShown, QStringList{"WinGame"});
+        QCOMPARE(state().PointsA, 5);
+        QCOMPARE(state().PointsB, 4);
+    }
+
+    // "Arrêter" while the computer types: the next game's typing starts 1.2 s after its turn.
+    void theResetPutsTheTypingTimerBack()
+    {
+        Guessing& g = started({0, 2, 1, 3, 4, 5, 6, 7, 8}, {7}, QStringLiteral("L'ordinateur"));
+        answer(false);
+        g.Command10->click();
+        env->clock.advance(1200 + 300 * 10);
+        QCOMPARE(g.Timer4.interval(), 1000);
+        g.Command2->click();
+        QVERIFY(!g.Timer4.isEnabled());
+        QCOMPARE(g.Timer4.interval(), 1200);
+        QVERIFY(g.Command1->isVisible() && !g.AnswerBox->isVisible() && g.TextBox->isVisible());
+        QVERIFY(!g.TextBox->isEnabled());
+
+        // The computer had the last turn, so Anne opens the new game; after her turn the
+        // computer types from 1.2 s on.
+        env->scriptRandom({wordDraw(0), wordDraw(2), wordDraw(1), wordDraw(3), wordDraw(4), wordDraw(5),
+                           wordDraw(6), wordDraw(7), wordDraw(8), wordDraw(3)});
+        g.Command1->click();
+        QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: Anne"));
+        answer(false);
+        g.Command10->click();
+        QCOMPARE(g.ComputerGuess, 3);
+        env->clock.advance(1199);
+        QCOMPARE(g.AnswerBox->text(), QStringLiteral("la "));
+        env->clock.advance(1);
+        QCOMPARE(g.AnswerBox->text(), QStringLiteral("la p"));
+    }
+
+    void stoppingATurnSilencesItsTimers()
+    {
+        Guessing& g = started(identity());
+        QTest::keyClick(g.TextBox, Qt::Key_Return);
+        QVERIFY(g.Timer5.isEnabled());
+        g.Command2->click();
+        QVERIFY(!g.Timer5.isEnabled());
+        env->sounds.clear();
+        env->clock.advance(10000);
+        QVERIFY(env->sounds.isEmpty());
+        QVERIFY(g.Command1->isVisible() && !g.Command10->isVisible());
+    }
+
+    // Letters typed on the computer's keyboard take the case of the word's letter at the
+    // caret; past the word they stay as typed.
+    void typedLettersTakeTheCaseOfTheWord()
+    {
+        Guessing& g = started({7, 0, 1, 2, 3, 4, 5, 6, 8});
+        QCOMPARE(g.TextBox->text(), QStringLiteral("la "));
+        typeText(g.TextBox, QStringLiteral("TOUR EIFFELX"));
+        QCOMPARE(g.TextBox->text(), QStringLiteral("la tour EiffelX"));
+        // Back to the start: the article's letters are small.
+        g.TextBox->setText(QString());
+        typeText(g.TextBox, QStringLiteral("LA tour eiffel"));
+        QCOMPARE(g.TextBox->text(), QStringLiteral("la tour Eiffel"));
+        QTest::keyClick(g.TextBox, Qt::Key_Return);
+        env->clock.advance(1800);
+        QCOMPARE(state().PointsA, 1);
+    }
+
+    void theOnScreenKeysTypeInTheCaseOfTheWord()
+    {
+        state().CapitalLetters = true; // the captions are capitals; what they type follows the word
+        state().ShowKeyboard = true;
+        Guessing& g = started({7, 4, 8, 0, 1, 2, 3, 5, 6});
+        for (char c : QByteArray("tour"))
+            g.Letter[c]->click();
+        QTest::keyClick(g.TextBox, Qt::Key_Space);
+        for (char c : QByteArray("eiffel"))
+            g.Letter[c]->click();
+        QCOMPARE(g.TextBox->text(), QStringLiteral("la tour Eiffel"));
+        QVERIFY(focused(g.TextBox));
+        // A selection is replaced by the key's letter.
+        g.TextBox->setSelection(3, 4);
+        g.Letter['x']->click();
+        QCOMPARE(g.TextBox->text(), QStringLiteral("la x Eiffel"));
+        g.Command12->click();
+        QVERIFY(!g.Picture2->isVisible() && !g.FrenchChars->isVisible());
+        // After the reveal the keys do nothing.
+        g.Letter['a']->click();
+        g.Char[0]->click();
+        QCOMPARE(g.TextBox->text(), QStringLiteral("la x Eiffel"));
+    }
+
+    void accentKeysGiveCapitalsWhereTheWordHasThem()
+    {
+        state().CapitalLetters = false;
+        Guessing& g = started({4, 8, 0, 1, 2, 3, 5, 6, 7});
+        QCOMPARE(g.TextBox->text(), QStringLiteral("l'"));
+        g.Char[4]->click(); // é, on the word's É
+        QCOMPARE(g.TextBox->text(), QStringLiteral("l'É"));
+        for (char c : QByteArray("gypte"))
+            g.Letter[c]->click();
+        g.Char[4]->click(); // past the end of the word: small
+        QCOMPARE(g.TextBox->text(), QStringLiteral("l'Égypteé"));
+        QTest::keyClick(g.TextBox, Qt::Key_Backspace);
+        QTest::keyClick(g.TextBox, Qt::Key_Return);
+        env->clock.advance(1800);
+        QCOMPARE(state().PointsA, 1);
+
+        // "léger": the same key gives é on the word's small é, whatever the captions say.
+        g.Command10->click();
+        state().CapitalLetters = true;
+        g.LabelLetterKeys();
+        QCOMPARE(g.Char[4]->text(), QStringLiteral("É"));
+        g.Letter['l']->click();
+        g.Char[4]->click();
+        QCOMPARE(g.TextBox->text(), QStringLiteral("lé"));
+    }
+
+    void anAnswerMustBeTheWordExactly_data()
+    {
+        QTest::addColumn<int>("word");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("right") << 0 << "chat" << true;
+        QTest::newRow("a trailing space") << 0 << "chat " << false;
+        QTest::newRow("unchanged field") << 0 << "" << false;
+        QTest::newRow("oe for œ") << 5 << "coeur" << true;
+        QTest::newRow("a missing accent") << 8 << "leger" << false;
+    }
+
+    void anAnswerMustBeTheWordExactly()
+    {
+        QFETCH(int, word);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        QList<int> order = identity();
+        order.move(word, 0);
+        Guessing& g = started(order);
+        typeText(g.TextBox, typed);
+        QTest::keyClick(g.TextBox, Qt::Key_Enter);
+        env->clock.advance(1800);
+        QCOMPARE(state().PointsA, right ? 1 : 0);
+        QCOMPARE(g.WordFound[word], right);
+        QCOMPARE(env->lastSound(), right ? QStringLiteral("dingdong.wav") : QStringLiteral("uhu.wav"));
+    }
+
+    void deletingTheArticleMakesTheAnswerWrong()
+    {
+        Guessing& g = started(identity());
+        for (int k = 0; k < 3; ++k)
+            QTest::keyClick(g.TextBox, Qt::Key_Backspace);
+        typeText(g.TextBox, QStringLiteral("chat"));
+        QCOMPARE(g.TextBox->text(), QStringLiteral("chat"));
+        QTest::keyClick(g.TextBox, Qt::Key_Return);
+        env->clock.advance(1800);
+        QCOMPARE(state().PointsA, 0);
+    }
+
+    // Only keys put text into the answer: no paste, no drop, no composed text.
+    void theAnswerFieldTakesNothingButKeys()
+    {
+        Guessing& g = started(identity());
+        AnswerField* field = g.TextBox;
+        QGuiApplication::clipboard()->setText(QStringLiteral("chat"));
+
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier | Qt::ControlModifier);
+        QTest::mouseClick(field, Qt::MiddleButton);
+        QCOMPARE(field->text(), QStringLiteral("le "));
+
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("chat"));
+        const QPoint middle = field->rect().center();
+        QDragEnterEvent enter(middle, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDropEvent drop(middle, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+        QCOMPARE(field->text(), QStringLiteral("le "));
+
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("chat"));
+        QApplication::sendEvent(field, &composed);
+        QCOMPARE(field->text(), QStringLiteral("le "));
+        QCOMPARE(field->contextMenuPolicy(), Qt::PreventContextMenu);
+
+        // Editing keys still edit.
+        typeText(field, QStringLiteral("chta"));
+        QTest::keyClick(field, Qt::Key_Left);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClick(field, Qt::Key_End);
+        typeText(field, QStringLiteral("a"));
+        QCOMPARE(field->text(), QStringLiteral("le chaa"));
+    }
+
+    void aClickOnTheBoardOrTheListGivesTheFieldTheFocus()
+    {
+        state().HideUsedWords = true;
+        Guessing& g = started(identity());
+        g.Command12->setFocus();
+        QTest::mouseClick(g.WordList, Qt::LeftButton);
+        QVERIFY(focused(g.TextBox));
+        g.Command12->setFocus();
+        QTest::mouseClick(g.Background, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(focused(g.TextBox));
+    }
+
+    void theReviewUsesTheGamesOwnPictureAndWordBox()
+    {
+        Guessing& g = opened();
+        g.Command6->click();
+        QCOMPARE(g.WordBox->text(), QStringLiteral("le chat"));
+        QVERIFY(!g.Image1->pixmap().isNull());
+        QVERIFY(!g.TextBox->isVisible());
+        QVERIFY(g.Command9->isVisible() && g.Command11->isVisible());
+        g.Command2->click();
+        QVERIFY(g.WordBox->text().isEmpty());
+        QVERIFY(g.Image1->pixmap().isNull());
+        QVERIFY(g.TextBox->isVisible() && !g.TextBox->isEnabled());
+        QVERIFY(g.Command1->isVisible());
+    }
+};
+
+QTEST_MAIN(GuessTest)
+#include "test_guess.moc"
