@@ -1,7 +1,7 @@
 #include "games/guess/Guessing.h"
 
 #include "dialogs/ResultBoxes.h"
-#include "games/guess/AnswerField.h"
+#include "games/guess/GuessAnswerField.h"
 #include "shell/base/Geometry.h"
 #include "shell/base/Platform.h"
 #include "shell/base/Random.h"
@@ -99,7 +99,7 @@ Guessing::Guessing(SharedDialogs& dialogs)
     setTextColour(WordList, Qt::black);
 
     WordBox = makeWordBox(Background, 4260, 4680, 5535, 675);
-    TextBox = new AnswerField(Background);
+    TextBox = new GuessAnswerField(Background);
     TextBox->setFont(comicSans(21.75));
     TextBox->setFrame(false);
     geometry::place(TextBox, 4330, 4710, 5425, 630);
@@ -141,7 +141,7 @@ Guessing::Guessing(SharedDialogs& dialogs)
 
     connect(Command10, &QPushButton::clicked, this, &Guessing::NextTurn);
     connect(Command12, &QPushButton::clicked, this, &Guessing::giveAnswer);
-    connect(TextBox, &AnswerField::enterPressed, this, &Guessing::giveAnswer);
+    connect(TextBox, &GuessAnswerField::enterPressed, this, &Guessing::giveAnswer);
     connect(&Letter, &KeyArray::clicked, this, &Guessing::onLetterKey);
     connect(&Char, &KeyArray::clicked, this, &Guessing::onAccentKey);
     connect(&Timer5, &Timer::tick, this, &Guessing::onTimer5);

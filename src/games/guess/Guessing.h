@@ -6,7 +6,7 @@
 #include "games/guess/GuessRules.h"
 #include "shell/frame/TopicGame.h"
 
-class AnswerField;
+class GuessAnswerField;
 class QLabel;
 
 // Small letters with guess-what's "U" standing off the grid, hidden until wanted, and a row
@@ -24,7 +24,7 @@ public:
     QLabel* Picture1;   // the word-list panel
     QLabel* WordList;
     QLabel* WordBox;    // the answer field's frame in a game, the word in the review
-    AnswerField* TextBox; // the person's answer
+    GuessAnswerField* TextBox; // the person's answer
     QLabel* AnswerBox;  // the computer's answer
     QLabel* PlayerName; // "Joueur: " and the name of the player on turn
     QLabel* PlayA;

@@ -1,7 +1,7 @@
 #include "games/jigsaw/Jigsaw.h"
 
 #include "dialogs/ResultBoxes.h"
-#include "games/jigsaw/AnswerField.h"
+#include "games/jigsaw/JigsawAnswerField.h"
 #include "shell/base/Geometry.h"
 #include "shell/base/Platform.h"
 #include "shell/base/SharedState.h"
@@ -129,7 +129,7 @@ Jigsaw::Jigsaw(SharedDialogs& dialogs)
     givePictureFrameLook(MyScore);
     MyScore->hide();
 
-    TextBox = new AnswerField(Background);
+    TextBox = new JigsawAnswerField(Background);
     QFont fieldFont = designFont(QStringLiteral("Courier New"), 26.25, true);
     // A field of "?" alone has no letter to tie it to the typewriter face, and without the
     // hint the desktop's font matching draws it in a proportional face.

@@ -9,7 +9,7 @@
 
 #include <array>
 
-class AnswerField;
+class JigsawAnswerField;
 class QLabel;
 class QPushButton;
 
@@ -34,7 +34,7 @@ public:
     QLabel* Label1;    // "Score:"
     QLabel* MyScore;
 
-    AnswerField* TextBox;
+    JigsawAnswerField* TextBox;
     OnScreenKeyboard Keyboard;
     QWidget* Picture3;    // the letter keys' panel
     QWidget* FrenchChars; // the accent keys' panel

@@ -6,7 +6,7 @@
 #include "TestEnvironment.h"
 
 #include "dialogs/ResultBoxes.h"
-#include "games/guess/AnswerField.h"
+#include "games/guess/GuessAnswerField.h"
 #include "games/guess/Guessing.h"
 #include "shell/base/Geometry.h"
 #include "shell/base/SharedState.h"
@@ -646,7 +646,7 @@ private Q_SLOTS:
     void theAnswerFieldTakesNothingButKeys()
     {
         Guessing& g = started(identity());
-        AnswerField* field = g.TextBox;
+        GuessAnswerField* field = g.TextBox;
         QGuiApplication::clipboard()->setText(QStringLiteral("chat"));
 
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);

@@ -6,7 +6,7 @@
 #include "TestEnvironment.h"
 
 #include "dialogs/ResultBoxes.h"
-#include "games/jigsaw/AnswerField.h"
+#include "games/jigsaw/JigsawAnswerField.h"
 #include "games/jigsaw/Jigsaw.h"
 #include "shell/base/Geometry.h"
 #include "shell/base/SharedState.h"

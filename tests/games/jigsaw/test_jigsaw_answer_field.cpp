@@ -4,7 +4,7 @@
 
 #include "TestEnvironment.h"
 
-#include "games/jigsaw/AnswerField.h"
+#include "games/jigsaw/JigsawAnswerField.h"
 #include "shell/base/SharedState.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ class JigsawAnswerFieldTest : public QObject
 
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<QWidget> window;
-    AnswerField* field = nullptr;
+    JigsawAnswerField* field = nullptr;
 
     // The field open on word, as the game opens it.
     void openOn(const QString& word)
@@ -39,7 +39,7 @@ private Q_SLOTS:
     {
         env = std::make_unique<TestEnvironment>();
         window = std::make_unique<QWidget>();
-        field = new AnswerField(window.get());
+        field = new JigsawAnswerField(window.get());
         field->resize(400, 40);
         window->show();
     }

@@ -7,13 +7,13 @@
 
 #include "games/jigsaw/AnswerRules.h"
 
-#include <QLineEdit>
+#include "shell/base/KeyOnlyField.h"
 
-class AnswerField : public QLineEdit
+class JigsawAnswerField : public KeyOnlyField
 {
     Q_OBJECT
 public:
-    explicit AnswerField(QWidget* parent);
+    explicit JigsawAnswerField(QWidget* parent);
 
     // The word to find, as it is judged.
     const QString& answerWord() const { return m_word; }
@@ -34,10 +34,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     answer::Field field() const;

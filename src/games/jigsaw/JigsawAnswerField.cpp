@@ -1,11 +1,9 @@
-#include "games/jigsaw/AnswerField.h"
+#include "games/jigsaw/JigsawAnswerField.h"
 
 #include "shell/base/Platform.h"
 #include "shell/base/SharedState.h"
 
-#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <optional>
 
 namespace {
@@ -27,35 +25,29 @@ std::optional<QChar> typedCharacter(const QKeyEvent* event)
 
 } // namespace
 
-AnswerField::AnswerField(QWidget* parent) : QLineEdit(parent)
+JigsawAnswerField::JigsawAnswerField(QWidget* parent) : KeyOnlyField(parent)
 {
     setFrame(false);
     setAlignment(Qt::AlignCenter);
-    // Nothing but the keys may change the text: no menu with Paste and Undo, no text dragged
-    // in or out, no input method.
-    setContextMenuPolicy(Qt::PreventContextMenu);
-    setAcceptDrops(false);
-    setDragEnabled(false);
-    setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
-answer::Field AnswerField::field() const { return {text(), cursorPosition()}; }
+answer::Field JigsawAnswerField::field() const { return {text(), cursorPosition()}; }
 
-void AnswerField::setField(const answer::Field& field)
+void JigsawAnswerField::setField(const answer::Field& field)
 {
     if (field.text != text())
         setText(field.text);
     setCursorPosition(field.caret);
 }
 
-void AnswerField::apply(const answer::KeyResult& result)
+void JigsawAnswerField::apply(const answer::KeyResult& result)
 {
     if (result.beep)
         platform::beep();
     setField(result.field);
 }
 
-void AnswerField::MaskAnswer(const QString& word)
+void JigsawAnswerField::MaskAnswer(const QString& word)
 {
     m_word = answer::judgedForm(word);
     const answer::Field masked = answer::MaskAnswer(m_word);
@@ -66,22 +58,22 @@ void AnswerField::MaskAnswer(const QString& word)
     setCursorPosition(masked.caret);
 }
 
-void AnswerField::MarkWrongLetters() { setField({answer::MarkWrongLetters(text(), m_word), cursorPosition()}); }
+void JigsawAnswerField::MarkWrongLetters() { setField({answer::MarkWrongLetters(text(), m_word), cursorPosition()}); }
 
-void AnswerField::CaretToFirstGap() { setCursorPosition(answer::CaretToFirstGap(text(), cursorPosition())); }
+void JigsawAnswerField::CaretToFirstGap() { setCursorPosition(answer::CaretToFirstGap(text(), cursorPosition())); }
 
-void AnswerField::showAnswerWord() { setText(m_word); }
+void JigsawAnswerField::showAnswerWord() { setText(m_word); }
 
-bool AnswerField::pressLetterKey(int capitalCode)
+bool JigsawAnswerField::pressLetterKey(int capitalCode)
 {
     const answer::LetterKeyResult result = answer::pressLetterKey(field(), m_word, capitalCode);
     setField(result.field);
     return result.returnFocus;
 }
 
-void AnswerField::pressAccentKey(int smallCode) { apply(answer::pressAccentKey(field(), m_word, smallCode)); }
+void JigsawAnswerField::pressAccentKey(int smallCode) { apply(answer::pressAccentKey(field(), m_word, smallCode)); }
 
-void AnswerField::keyPressEvent(QKeyEvent* event)
+void JigsawAnswerField::keyPressEvent(QKeyEvent* event)
 {
     if (!state().AwaitingMove) {
         event->ignore();
@@ -124,9 +116,7 @@ void AnswerField::keyPressEvent(QKeyEvent* event)
     event->ignore();
 }
 
-void AnswerField::inputMethodEvent(QInputMethodEvent* event) { event->ignore(); }
-
-void AnswerField::focusInEvent(QFocusEvent* event)
+void JigsawAnswerField::focusInEvent(QFocusEvent* event)
 {
     // Tabbing into a line edit selects its text and puts the caret at the end; the caret
     // stays where the player left it.
@@ -134,18 +124,3 @@ void AnswerField::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     setCursorPosition(caret);
 }
-
-void AnswerField::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::MiddleButton)
-        return; // pastes the selection on X11
-    QLineEdit::mousePressEvent(event);
-}
-
-void AnswerField::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::MiddleButton)
-        return;
-    QLineEdit::mouseReleaseEvent(event);
-}
-

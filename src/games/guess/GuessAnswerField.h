@@ -3,13 +3,13 @@
 // the case of the hidden word's letter at the caret, and from the screen's own keys: nothing
 // is pasted, dropped or composed into it, so an answer holds only what the keys can type.
 
-#include <QLineEdit>
+#include "shell/base/KeyOnlyField.h"
 
-class AnswerField : public QLineEdit
+class GuessAnswerField : public KeyOnlyField
 {
     Q_OBJECT
 public:
-    explicit AnswerField(QWidget* parent);
+    explicit GuessAnswerField(QWidget* parent);
 
     // The word of the turn, whose letters give typed letters their case.
     QString hiddenWord;
@@ -23,6 +23,4 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };
