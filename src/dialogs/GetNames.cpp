@@ -23,7 +23,6 @@ constexpr int HeightWithoutKeyboard = 2700;
 constexpr int NameLength = 25;
 
 
-const QString ComputerName = QStringLiteral("L'ordinateur");
 const QString ComputerKey = QStringLiteral("?");
 
 // The keyboard's command keys use the free numbers below 32.

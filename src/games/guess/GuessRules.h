@@ -17,8 +17,6 @@ using WordNumbers = std::array<int, WordsPerSet>;
 // Draws word numbers 0 to 8 (each a random whole number from 0 to 8).
 using WordDraw = std::function<int()>;
 
-// The name the second player has when the computer plays.
-inline const QString GuessComputerName = QStringLiteral("L'ordinateur");
 
 // The order of a game: position p shows word order[p]. Each position draws again until its word
 // differs from those of the positions before it.

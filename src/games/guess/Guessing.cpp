@@ -151,7 +151,7 @@ Guessing::Guessing(SharedDialogs& dialogs)
 
 int Guessing::hiddenWord() const { return state().PictureOrder[PicturePos]; }
 
-bool Guessing::computerOnTurn() const { return PlayerName->text() == TurnCaption + GuessComputerName; }
+bool Guessing::computerOnTurn() const { return PlayerName->text() == TurnCaption + ComputerName; }
 
 void Guessing::LabelLetterKeys() { Keyboard.LabelLetterKeys(); }
 
@@ -357,7 +357,7 @@ void Guessing::ShowResult()
     const SharedState& s = state();
     const bool firstWins = s.PointsB < s.PointsA;
     TurnName = firstWins ? s.PlayerAName : s.PlayerBName;
-    const bool computerWins = TurnName == GuessComputerName;
+    const bool computerWins = TurnName == ComputerName;
 
     WinGame& box = dialogs().winGame();
     setTextColour(box.Label2, firstWins ? FirstPlayerColour : SecondPlayerColour);

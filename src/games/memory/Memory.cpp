@@ -25,7 +25,6 @@ const QColor PlayerRed{255, 0, 0};
 // What a cover stands in for when its picture cannot be read: a sand-coloured back.
 const QColor CoverSand{214, 186, 140};
 
-const QString ComputerName = QStringLiteral("L'ordinateur");
 const QString TurnPrefix = QStringLiteral("Joueur: ");
 
 const TopicGameDescription& memoryDescription()

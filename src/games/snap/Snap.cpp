@@ -291,7 +291,7 @@ void Snap::JudgeSnap(SnapPlayer presser)
     setCounts(afterPotGiven(counts(), verdict.potWinner));
     PotWinnerName = verdict.potWinner == SnapPlayer::A ? s.PlayerAName : s.PlayerBName;
     ResultBox::setLine(points.Label2, winsCaption(PotWinnerName),
-                       winsToolTip(PotWinnerName, PotWinnerName == SnapComputerName));
+                       winsToolTip(PotWinnerName, PotWinnerName == ComputerName));
     if (const std::optional<SnapPlayer> winner = snapGameWinner(counts())) {
         const bool a = *winner == SnapPlayer::A;
         const QString& name = a ? s.PlayerAName : s.PlayerBName;

@@ -14,8 +14,6 @@ constexpr int SnapStartingStack = 25;
 // press (Ctrl+A gives the same code).
 constexpr int ComputerSnapCode = 1;
 
-// The second player of a one-player game, as the player dialog names it.
-inline const QString SnapComputerName = QStringLiteral("L'ordinateur");
 
 enum class SnapPlayer { A, B };
 

@@ -1,6 +1,7 @@
 #include "games/tictactoe/TicTacToeRules.h"
 
 #include "shell/base/Random.h"
+#include "shell/base/SharedState.h"
 
 #include <algorithm>
 

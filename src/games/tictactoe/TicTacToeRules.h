@@ -40,8 +40,6 @@ std::array<int, SquareCount> DrawOrder();
 // shown, in capitals or as written.
 int WordBoxFontSize(int length, bool capitals);
 
-// The second player's name in a game against the computer.
-inline const QString ComputerName = QStringLiteral("L'ordinateur");
 
 // What the result box says at the end of a game, and the sound that goes with it.
 struct ResultAnnouncement

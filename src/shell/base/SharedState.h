@@ -18,6 +18,9 @@ enum GameNumber : int {
 };
 constexpr int GameCount = 7;
 
+// The second player's name when one person plays against the computer.
+inline const QString ComputerName = QStringLiteral("L'ordinateur");
+
 struct SharedState
 {
     // Folders and paths; folders end in "/".

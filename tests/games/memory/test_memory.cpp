@@ -24,7 +24,6 @@ using memory::CardRow;
 
 namespace {
 
-const QString ComputerName = QStringLiteral("L'ordinateur");
 
 // The two cards of each word lie side by side: cards 2k and 2k + 1 make the k-th pair.
 constexpr CardRow SideBySide = {4, 13, 0, 9, 1, 10, 2, 11, 3, 12, 5, 14, 6, 15, 7, 16, 8, 17};

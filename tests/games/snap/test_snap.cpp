@@ -119,7 +119,7 @@ class SnapTest : public QObject
         s.TwoPlayers = twoPlayers;
         s.PlayerAName = QStringLiteral("Anne");
         s.PlayerAKey = 'A';
-        s.PlayerBName = twoPlayers ? QStringLiteral("Paul") : SnapComputerName;
+        s.PlayerBName = twoPlayers ? QStringLiteral("Paul") : ComputerName;
         s.PlayerBKey = twoPlayers ? 'L' : '?';
         if (!s.setLoaded()) {
             s.TopicTitle = TopicTitleOf(0);

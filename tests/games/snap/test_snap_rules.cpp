@@ -2,6 +2,7 @@
 // which presses count, the judgement, the pot and the end of a game.
 
 #include "games/snap/SnapRules.h"
+#include "shell/base/SharedState.h"
 
 #include <QTest>
 #include <deque>
@@ -202,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(verdictToolTip(false), QStringLiteral(" Wrong! "));
         QCOMPARE(winsCaption(QStringLiteral("Anne")), QStringLiteral("Anne gagne!"));
         QCOMPARE(winsToolTip(QStringLiteral("Anne"), false), QStringLiteral(" Anne wins! "));
-        QCOMPARE(winsToolTip(SnapComputerName, true), QStringLiteral(" The computer wins! "));
+        QCOMPARE(winsToolTip(ComputerName, true), QStringLiteral(" The computer wins! "));
     }
 };
 
