@@ -23,7 +23,8 @@ constexpr int WindowWidth = 7650;
 constexpr int PageAreaHeight = 120 + 4080 + 615 + 120;
 
 const QColor LinkBlue{0, 0, 255};
-const QColor LinkVisited{128, 128, 0};
+// Olive, a shade darker than the classic visited-link colour so that it reads on white.
+const QColor LinkVisited{112, 112, 0};
 
 void setTextColour(QLabel* label, const QColor& colour)
 {
@@ -87,7 +88,7 @@ Help::Help() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::Windo
 
     QFont linkFont = font;
     linkFont.setUnderline(true);
-    HyperLabel = makeLabel(Picture1, HomePage.toString(), linkFont, 0, 3360, 4455, 495);
+    HyperLabel = makeLabel(Picture1, AboutLinkCaption, linkFont, 0, 3360, 4455, 495);
     setBackColour(HyperLabel, Qt::white);
     setTextColour(HyperLabel, LinkBlue);
     HyperLabel->setCursor(Qt::PointingHandCursor);
@@ -148,7 +149,7 @@ void Help::onLinkClicked()
 void Help::onTimer2()
 {
     Timer2.setEnabled(false);
-    platform::openUrl(HomePage);
+    platform::openUrl(aboutPageUrl());
     unsetCursor();
     HyperLabel->setCursor(Qt::PointingHandCursor);
 }
