@@ -177,7 +177,7 @@ GetNames::GetNames()
     for (const auto& [number, key] : Letter.keys())
         key->setFocusPolicy(Qt::NoFocus);
 
-    markFocusOfOptionControls(this);
+    markFocusOfPlainControls(this);
 
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)

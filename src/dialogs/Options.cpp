@@ -109,7 +109,7 @@ Options::Options() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint)
     Command1 = makeButton(this, QStringLiteral("OK"), ButtonTeal, font, 3000, 2520, 1455, 615);
     Command2 = makeButton(this, QStringLiteral("Cancel"), ButtonTeal, font, 5160, 2520, 1455, 615);
 
-    markFocusOfOptionControls(this);
+    markFocusOfPlainControls(this);
 
     connect(Command1, &QPushButton::clicked, this, &Options::accepted);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);

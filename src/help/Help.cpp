@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -92,8 +93,11 @@ Help::Help() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::Windo
     setBackColour(HyperLabel, Qt::white);
     setTextColour(HyperLabel, LinkBlue);
     HyperLabel->setCursor(Qt::PointingHandCursor);
+    // The link is reached with Tab too, and opened with Enter or Space.
+    HyperLabel->setFocusPolicy(Qt::StrongFocus);
     HyperLabel->installEventFilter(this);
     HyperLabel->hide();
+    markFocusOfPlainControls(this);
 
     connect(&Timer1, &Timer::tick, this, &Help::onTimer1);
     connect(&Timer2, &Timer::tick, this, &Help::onTimer2);
@@ -156,8 +160,16 @@ void Help::onTimer2()
 
 bool Help::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == HyperLabel && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched != HyperLabel)
+        return QDialog::eventFilter(watched, event);
+    const bool click = event->type() == QEvent::MouseButtonRelease
+                       && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    bool press = false;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        press = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    }
+    if (click || press) {
         onLinkClicked();
         return true;
     }

@@ -170,6 +170,22 @@ private Q_SLOTS:
         QVERIFY(!windows().help().isVisible());
     }
 
+    void theLinkIsReachedWithTabAndOpenedWithEnter()
+    {
+        Help& help = helpOn(AboutPage);
+        help.show();
+        QApplication::setActiveWindow(&help);
+        help.ComClose->setFocus();
+        QTest::keyClick(help.ComClose, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), help.HyperLabel);
+        const QWidget* frame = help.findChild<QWidget*>(QStringLiteral("focusFrame"));
+        QVERIFY(frame && frame->isVisible());
+        QCOMPARE(frame->geometry(), QRect(help.HyperLabel->mapTo(&help, QPoint(0, 0)), help.HyperLabel->size()));
+        QTest::keyClick(help.HyperLabel, Qt::Key_Return);
+        env->clock.advance(20);
+        QCOMPARE(env->openedUrls, std::vector<QUrl>{aboutPageUrl()});
+    }
+
     void menuItemsLeadToTheirPages()
     {
         Help& help = helpOn(AboutPage);

@@ -50,7 +50,7 @@ protected:
     }
 };
 
-// The dotted frame around whichever option control of its window has the focus. It lies over
+// The dotted frame around whichever plain control of its window has the focus. It lies over
 // the control and lets the mouse through to it.
 class FocusFrame : public QWidget
 {
@@ -76,9 +76,9 @@ protected:
 private:
     void follow(QWidget* focused)
     {
-        const bool optionControl = qobject_cast<QRadioButton*>(focused) || qobject_cast<QCheckBox*>(focused)
-                                   || qobject_cast<QAbstractSlider*>(focused);
-        if (!optionControl || focused->window() != parentWidget()) {
+        const bool plainControl = qobject_cast<QRadioButton*>(focused) || qobject_cast<QCheckBox*>(focused)
+                                  || qobject_cast<QAbstractSlider*>(focused) || qobject_cast<QLabel*>(focused);
+        if (!plainControl || focused->window() != parentWidget()) {
             hide();
             return;
         }
@@ -128,7 +128,7 @@ void setButtonColours(QPushButton* button, const QColor& back, const QColor& tex
                                    DisabledCaption.name(), DisabledFace.darker(125).name()));
 }
 
-void markFocusOfOptionControls(QWidget* window) { new FocusFrame(window); }
+void markFocusOfPlainControls(QWidget* window) { new FocusFrame(window); }
 
 QLabel* makeLabel(QWidget* parent, const QString& caption, const QFont& font, int left, int top, int width,
                   int height, Qt::Alignment alignment)

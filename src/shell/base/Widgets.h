@@ -32,8 +32,9 @@ inline const QColor DisabledFace{200, 200, 200};
 inline const QColor DisabledCaption{110, 110, 110};
 
 // Option buttons, check boxes and scroll bars show the focus faintly in the style's own look,
-// or not at all. Within window, the one that has the focus gets the buttons' dotted frame.
-void markFocusOfOptionControls(QWidget* window);
+// and a label that takes the focus (a link) not at all. Within window, the one that has the
+// focus gets the buttons' dotted frame.
+void markFocusOfPlainControls(QWidget* window);
 
 // A plain label placed in twips.
 QLabel* makeLabel(QWidget* parent, const QString& caption, const QFont& font, int left, int top,
