@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -66,12 +69,38 @@ QLineEdit* makeTextBox(QWidget* parent, int left, int top, int width, int maxLen
     return box;
 }
 
+// Keeps a text box to what its keys type, whichever way text comes in: pasted (Ctrl+V,
+// Shift+Insert, the middle button, the context menu), dropped or given by an input method.
+class KeysOnlyValidator : public QValidator
+{
+public:
+    using Rule = std::function<std::optional<QString>(const QString&)>;
+    KeysOnlyValidator(Rule rule, QObject* parent) : QValidator(parent), m_rule(std::move(rule)) {}
+
+    State validate(QString& input, int& position) const override
+    {
+        const std::optional<QString> kept = m_rule(input);
+        if (!kept)
+            return Invalid;
+        input = *kept;
+        position = std::min(position, static_cast<int>(input.size()));
+        return Acceptable;
+    }
+
+private:
+    Rule m_rule;
+};
+
+std::optional<QString> nameText(const QString& text)
+{
+    return acceptableName(text) ? std::optional<QString>(text) : std::nullopt;
+}
+
 QString keyLetter(int code) { return code == 0 ? QString() : QString(QChar(static_cast<char16_t>(code))); }
 
 int keyCode(const QLineEdit* box) { return box->text().isEmpty() ? 0 : box->text().front().unicode(); }
 
 bool isSmallLetter(QChar c) { return c >= u'a' && c <= u'z'; }
-bool isCapitalLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
 
 // The text in front of what a typed character replaces.
 QString textBeforeInsertion(const QLineEdit* box)
@@ -126,6 +155,7 @@ GetNames::GetNames()
     TextBox[1] = makeTextBox(this, 5760, 1440, 4335, NameLength, Qt::AlignLeft);
     TextBox[3] = makeTextBox(this, 5760, 2040, 615, 1, Qt::AlignCenter);
     for (int box = 0; box < 4; ++box) {
+        TextBox[box]->setValidator(new KeysOnlyValidator(box < 2 ? nameText : snapKeyText, TextBox[box]));
         TextBox[box]->installEventFilter(this);
         connect(TextBox[box], &QLineEdit::textChanged, this, [this, box] { textChanged(box); });
     }
@@ -134,8 +164,6 @@ GetNames::GetNames()
                           QStringLiteral(" Keyboard "));
     Command1 = makeButton(this, QStringLiteral("OK"), ButtonTeal, font, 7080, 2040, 1215, 495);
     Command2 = makeButton(this, QStringLiteral("Cancel"), ButtonTeal, font, 8640, 2040, 1215, 495);
-    for (QPushButton* button : {Command1, Command2, Command3})
-        button->setAutoDefault(false);
 
     for (const ExtraKey& key : extraKeys) {
         QPushButton* button = makeKey(Picture2, QString::fromUtf8(key.caption), key.left, key.top, key.width,
@@ -147,6 +175,8 @@ GetNames::GetNames()
     // A key press must leave the text box its focus, its cursor and its selection.
     for (const auto& [number, key] : Letter.keys())
         key->setFocusPolicy(Qt::NoFocus);
+
+    markFocusOfPlainControls(this);
 
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -303,16 +333,22 @@ bool GetNames::typedOnKeyboard(int box, QKeyEvent* event)
         return true;
     }
     const QString text = event->text();
-    // Keys that type nothing (arrows, Tab, Delete, Backspace...) keep their usual work.
-    if (text.size() != 1 || text.front() < u' ' || text.front() == QChar(0x7F))
+    // Keys that type nothing (arrows, Tab, Delete, Backspace...) and shortcuts (Ctrl+V...)
+    // keep their usual work; what a shortcut brings in is held to the box's rule all the same.
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (shortcut || text.size() != 1 || text.front() < u' ' || text.front() == QChar(0x7F))
         return false;
-    const QChar typed = text.front();
-    const bool keyBox = box >= 2;
-    if (keyBox && !isSmallLetter(typed) && !isCapitalLetter(typed)) {
-        platform::beep();
+    if (box >= 2) {
+        // A snap key is a capital letter; anything else is refused aloud.
+        const std::optional<QString> key = snapKeyText(text);
+        if (key)
+            edit->insert(*key);
+        else
+            platform::beep();
         return true;
     }
-    if (isSmallLetter(typed) && (keyBox || startsWordOnKeyboard(textBeforeInsertion(edit)))) {
+    const QChar typed = text.front();
+    if (isSmallLetter(typed) && startsWordOnKeyboard(textBeforeInsertion(edit))) {
         edit->insert(typed.toUpper());
         return true;
     }

@@ -6,11 +6,13 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
 constexpr int LettersPerRow = 13;
 constexpr int LetterCount = 26;
+constexpr int LetterRows = LetterCount / LettersPerRow;
 
 const int accentTags[AccentKeyCount] = {224, 226, 231, 232, 233, 234, 235, 238, 244, 249, 251};
 
@@ -67,9 +69,13 @@ int accentKeyTag(int k) { return accentTags[k]; }
 OnScreenKeyboard::OnScreenKeyboard(const KeyboardLayout& layout, QWidget* parent)
     : QObject(parent), m_layout(layout)
 {
-    // Inside a bordered panel the keys stand in its client area, as they do in a plain one.
-    letterPanel = makePanel(parent, layout.letters, layout.panelColour, layout.bordered);
+    // Inside a bordered panel the keys stand in its client area, as they do in a plain one,
+    // and the panel grows by its border so that the last column and row show whole inside it.
     const int border = layout.bordered ? geometry::twips(1) : 0;
+    QRect panelPlace = layout.letters;
+    panelPlace.setWidth(std::max(panelPlace.width(), LettersPerRow * KeyWidth + 2 * border));
+    panelPlace.setHeight(std::max(panelPlace.height(), LetterRows * KeyHeight + 2 * border));
+    letterPanel = makePanel(parent, panelPlace, layout.panelColour, layout.bordered);
     letterPanel->setVisible(layout.lettersShownAtLoad);
     for (int p = 0; p < LetterCount; ++p) {
         const int code = layout.firstCode + p;

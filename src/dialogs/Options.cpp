@@ -78,6 +78,11 @@ Options::Options() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint)
     HScroll1->setRange(1000, 2500);
     HScroll1->setSingleStep(30);
     HScroll1->setPageStep(200);
+    // A scroll bar takes no focus by default; this one is a setting of its own, to be reached
+    // with Tab and moved with the arrow keys, the right arrow towards "Rapidement" (a scroll
+    // bar's keys are otherwise inverted, as suits a page, not a setting).
+    HScroll1->setFocusPolicy(Qt::StrongFocus);
+    HScroll1->setInvertedControls(false);
     geometry::place(HScroll1, 120, 840, 3735, 375);
 
     Picture2 = makePanel(this, 2820, 480, 3495, 855);
@@ -103,6 +108,8 @@ Options::Options() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint)
 
     Command1 = makeButton(this, QStringLiteral("OK"), ButtonTeal, font, 3000, 2520, 1455, 615);
     Command2 = makeButton(this, QStringLiteral("Cancel"), ButtonTeal, font, 5160, 2520, 1455, 615);
+
+    markFocusOfPlainControls(this);
 
     connect(Command1, &QPushButton::clicked, this, &Options::accepted);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);

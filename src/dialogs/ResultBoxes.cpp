@@ -24,6 +24,8 @@ ResultBox::ResultBox(int width, int height, LabelPlace label1, LabelPlace label2
     m_place = pos();
 }
 
+void ResultBox::reject() { Command1->click(); }
+
 void ResultBox::showEvent(QShowEvent* event)
 {
     move(m_place);

@@ -25,6 +25,10 @@ public:
     // The same, setting the top only: the left stays where it was.
     void placeTopOver(const QWidget& gameWindow, const QWidget& background, int yTwips);
 
+    // Escape, and any other way of closing the box, does what its one button does: the game
+    // behind it carries on only through that button.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

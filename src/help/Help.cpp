@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,7 +24,8 @@ constexpr int WindowWidth = 7650;
 constexpr int PageAreaHeight = 120 + 4080 + 615 + 120;
 
 const QColor LinkBlue{0, 0, 255};
-const QColor LinkVisited{128, 128, 0};
+// Olive, a shade darker than the classic visited-link colour so that it reads on white.
+const QColor LinkVisited{112, 112, 0};
 
 void setTextColour(QLabel* label, const QColor& colour)
 {
@@ -87,12 +89,15 @@ Help::Help() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::Windo
 
     QFont linkFont = font;
     linkFont.setUnderline(true);
-    HyperLabel = makeLabel(Picture1, HomePage.toString(), linkFont, 0, 3360, 4455, 495);
+    HyperLabel = makeLabel(Picture1, AboutLinkCaption, linkFont, 0, 3360, 4455, 495);
     setBackColour(HyperLabel, Qt::white);
     setTextColour(HyperLabel, LinkBlue);
     HyperLabel->setCursor(Qt::PointingHandCursor);
+    // The link is reached with Tab too, and opened with Enter or Space.
+    HyperLabel->setFocusPolicy(Qt::StrongFocus);
     HyperLabel->installEventFilter(this);
     HyperLabel->hide();
+    markFocusOfPlainControls(this);
 
     connect(&Timer1, &Timer::tick, this, &Help::onTimer1);
     connect(&Timer2, &Timer::tick, this, &Help::onTimer2);
@@ -148,15 +153,23 @@ void Help::onLinkClicked()
 void Help::onTimer2()
 {
     Timer2.setEnabled(false);
-    platform::openUrl(HomePage);
+    platform::openUrl(aboutPageUrl());
     unsetCursor();
     HyperLabel->setCursor(Qt::PointingHandCursor);
 }
 
 bool Help::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == HyperLabel && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (watched != HyperLabel)
+        return QDialog::eventFilter(watched, event);
+    const bool click = event->type() == QEvent::MouseButtonRelease
+                       && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    bool press = false;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        press = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    }
+    if (click || press) {
         onLinkClicked();
         return true;
     }

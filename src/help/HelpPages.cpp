@@ -1,5 +1,7 @@
 #include "help/HelpPages.h"
 
+#include "shell/base/SharedState.h"
+
 #include <QStringList>
 
 namespace {
@@ -141,10 +143,12 @@ const char* const pages[HelpPageCount] = {
     "Sound effects and music: synthesised by the Ludomot project.\n"
     "The full credits are in the program's folder.\n"
     "\n"
-    "Our home page:",
+    "More about the program, in your web browser:",
 };
 
 } // namespace
+
+QUrl aboutPageUrl() { return QUrl::fromLocalFile(state().AppFolder + QStringLiteral("about.html")); }
 
 QString helpPageText(int page)
 {

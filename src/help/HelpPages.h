@@ -16,5 +16,7 @@ enum HelpPageNumber : int {
 // The page's lines, separated by line breaks; an empty line is a blank line on the page.
 QString helpPageText(int page);
 
-// Our home page, shown and opened from the about page.
-inline const QUrl HomePage{QStringLiteral("https://ludomot.org/")};
+// The about page's link opens a page that ships with the program, in the desktop's web
+// browser: a child's click never leads to a site the project does not hold.
+inline const QString AboutLinkCaption = QStringLiteral("More about Ludomot");
+QUrl aboutPageUrl();

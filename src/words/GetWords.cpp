@@ -94,11 +94,9 @@ GetWords::GetWords() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Q
 
     Command1 = makeButton(this, QStringLiteral("OK"), ButtonTeal, font, 3600, 6960, 1455, 525);
     Command2 = makeButton(this, QStringLiteral("Cancel"), ButtonTeal, font, 7530, 6960, 1455, 525);
-    for (QPushButton* button : {Command1, Command2}) {
-        // Enter belongs to the chooser, not to whichever button has the focus.
-        button->setAutoDefault(false);
+    // Enter belongs to the chooser, not to whichever button has the focus.
+    for (QPushButton* button : {Command1, Command2})
         button->installEventFilter(this);
-    }
     installEventFilter(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { chooseTopic(SelectedTopic); });

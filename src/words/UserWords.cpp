@@ -20,6 +20,22 @@ const QString WordFileEnding = QStringLiteral(".txt");
 // refused without being read whole.
 constexpr qint64 UserFileSizeLimit = 256 * 1024;
 
+// The file dialog's one filter: ".txt" in every mix of capitals and small letters, since the
+// loader takes them all and a desktop's own dialog may match patterns case by case.
+QString wordFileFilter()
+{
+    QStringList patterns;
+    for (int capitals = 0; capitals < 8; ++capitals) {
+        QString pattern = QStringLiteral("*.txt");
+        for (int letter = 0; letter < 3; ++letter) {
+            if (capitals & (1 << letter))
+                pattern[2 + letter] = pattern[2 + letter].toUpper();
+        }
+        patterns.append(pattern);
+    }
+    return QStringLiteral("Text Files (%1)").arg(patterns.join(u' '));
+}
+
 // Text holds no control characters but tabs and line ends; anything else means a binary file.
 bool looksLikeText(const QByteArray& bytes)
 {
@@ -95,8 +111,7 @@ void drawNineEntries(int entryCount)
 bool OpenUserFile(QWidget* owner)
 {
     SharedState& s = state();
-    const QString chosen = platform::openFile(owner, QStringLiteral("Open"), s.AppFolder,
-                                              QStringLiteral("Text Files (*.txt)"));
+    const QString chosen = platform::openFile(owner, QStringLiteral("Open"), s.AppFolder, wordFileFilter());
     if (chosen.isEmpty())
         return false;
     s.WordFilePath = chosen;

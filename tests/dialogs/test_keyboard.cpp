@@ -10,7 +10,9 @@
 #include "games/jigsaw/Jigsaw.h"
 #include "shell/base/Geometry.h"
 #include "shell/base/SharedState.h"
+#include "shell/base/Widgets.h"
 
+#include <QFrame>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -96,7 +98,8 @@ private Q_SLOTS:
                                 << QRect();
         QTest::newRow("guess") << Owner::GuessWhat << geometry::rect(3240, 6840, 7725, 1200) << false << true
                                << geometry::rect(3840, 6315, 6855, 525);
-        QTest::newRow("hangman") << Owner::Hangman << geometry::rect(3195, 5400, 7605, 1080) << true << true
+        // Hangman's bordered panel is two pixels wider than its design, for its border.
+        QTest::newRow("hangman") << Owner::Hangman << geometry::rect(3195, 5400, 7635, 1080) << true << true
                                  << QRect();
         QTest::newRow("jigsaw") << Owner::Jigsaw << geometry::rect(3270, 6600, 7725, 1200) << true << true
                                 << geometry::rect(3855, 6075, 6855, 525);
@@ -122,6 +125,42 @@ private Q_SLOTS:
             QVERIFY(!keyboard->FrenchChars->isVisibleTo(screen.get()));
             QCOMPARE(keyboard->Char[10]->geometry(), geometry::rect(5850, 0, KeyWidth, KeyHeight));
         }
+    }
+
+    void everyKeyShowsWholeInsideItsPanel_data()
+    {
+        QTest::addColumn<Owner>("owner");
+        QTest::newRow("player") << Owner::PlayerDialog;
+        QTest::newRow("guess") << Owner::GuessWhat;
+        QTest::newRow("hangman") << Owner::Hangman;
+        QTest::newRow("jigsaw") << Owner::Jigsaw;
+    }
+    void everyKeyShowsWholeInsideItsPanel()
+    {
+        QFETCH(Owner, owner);
+        OnScreenKeyboard* keyboard = keyboardOf(owner);
+        // Within the panel's border, if it has one, which stays in sight all round.
+        const QRect inside = static_cast<QFrame*>(keyboard->letterPanel)->contentsRect();
+        for (const auto& [code, key] : keyboard->Letter.keys())
+            QVERIFY2(inside.contains(key->geometry()), qPrintable(key->text()));
+    }
+
+    void disabledKeysAreGreyedOnEveryKeyboard_data() { everyKeyShowsWholeInsideItsPanel_data(); }
+    void disabledKeysAreGreyedOnEveryKeyboard()
+    {
+        QFETCH(Owner, owner);
+        OnScreenKeyboard* keyboard = keyboardOf(owner);
+        keyboard->letterPanel->show();
+        QPushButton* used = keyboard->Letter[keyboard->firstLetterCode()];
+        QPushButton* free = keyboard->Letter[keyboard->firstLetterCode() + 1];
+        used->show();
+        free->show();
+        used->setEnabled(false);
+        // The face just inside the border, clear of the caption.
+        const QPoint face(4, used->height() / 2);
+        QCOMPARE(free->grab().toImage().pixelColor(face), KeyColour);
+        QCOMPARE(used->grab().toImage().pixelColor(face), DisabledFace);
+        QCOMPARE(used->palette().color(QPalette::Disabled, QPalette::ButtonText), DisabledCaption);
     }
 
     void captionsFollowTheLetterCase_data()

@@ -13,6 +13,7 @@
 #include "shell/base/SharedState.h"
 #include "shell/app/Windows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -252,6 +253,63 @@ private Q_SLOTS:
         QCOMPARE(windows().snap().Timer4.interval(), snapDelay);
     }
 
+    void enterOnTheFocusedButtonPressesIt_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK, which has the focus at opening") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void enterOnTheFocusedButtonPressesIt()
+    {
+        QFETCH(bool, ok);
+        state().CapitalLetters = true;
+        bool closed = false;
+        withOptions(HangmanGame, [&](Options& o) {
+            QApplication::setActiveWindow(&o);
+            QCOMPARE(QApplication::focusWidget(), o.Command1);
+            o.Option7->setChecked(true);
+            if (!ok)
+                o.Command2->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            closed = !o.isVisible();
+        });
+        QVERIFY(closed);
+        QCOMPARE(state().CapitalLetters, !ok);
+    }
+
+    void theFocusedOptionControlIsFramed()
+    {
+        // Snap's speed bar, which the style does not mark, and the option buttons, which it
+        // marks faintly.
+        withOptions(SnapGame, [](Options& o) {
+            QApplication::setActiveWindow(&o);
+            const QWidget* frame = o.findChild<QWidget*>(QStringLiteral("focusFrame"));
+            QVERIFY(frame);
+            auto around = [&o](const QWidget* control) {
+                return QRect(control->mapTo(&o, QPoint(0, 0)), control->size());
+            };
+            QVERIFY(!frame->isVisible());
+            // Tab reaches the speed bar, and the arrow keys move it.
+            for (int tab = 0; tab < 10 && QApplication::focusWidget() != o.HScroll1; ++tab)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), o.HScroll1);
+            QVERIFY(frame->isVisible());
+            const int speed = o.HScroll1->value();
+            QTest::keyClick(o.HScroll1, Qt::Key_Right);
+            QCOMPARE(o.HScroll1->value(), speed + 30); // towards "Rapidement"
+            QCOMPARE(frame->geometry(), around(o.HScroll1));
+            // Its dots show on the dialog, in the text's colour.
+            const QImage shot = o.grab().toImage();
+            const QPoint corner = around(o.HScroll1).topLeft();
+            QCOMPARE(shot.pixelColor(corner), QColor(Qt::black));
+            o.Option6->setFocus();
+            QCOMPARE(frame->geometry(), around(o.Option6));
+            // The buttons draw their own mark.
+            o.Command1->setFocus();
+            QVERIFY(!frame->isVisible());
+        });
+    }
+
     void theNoteOpensBelowAndRightOfTheDialogsCorner()
     {
         QPoint expected;
@@ -267,7 +325,9 @@ private Q_SLOTS:
     {
         // Any keyboard on a game screen follows the letter case once the dialog has closed.
         Memory& screen = windows().memory();
+        state().CapitalLetters = true; // so that "Minuscules" is a change
         auto* keyboard = new OnScreenKeyboard(hangmanKeyboard(), screen.Background);
+        QCOMPARE(keyboard->Letter[65]->text(), QStringLiteral("A"));
         state().CurrentGame = MemoryGame;
         env->responders.push_back([this](QDialog& dialog) {
             env->clock.advance(20);

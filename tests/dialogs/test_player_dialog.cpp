@@ -14,6 +14,11 @@
 #include "shell/app/Windows.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -545,6 +550,98 @@ private Q_SLOTS:
         QCOMPARE(windows().menu().isVisible(), backToMenu);
         if (backToMenu)
             QCOMPARE(state().CurrentGame, 0);
+    }
+
+    void enterOnTheFocusedButtonPressesIt()
+    {
+        // " 1 joueur" with a first name typed leaves the focus on OK: Enter accepts.
+        withDialog(MemoryGame, [](GetNames& d) {
+            QTest::keyClicks(d.TextBox[0], QStringLiteral("anne"));
+            d.Option1->click();
+            QCOMPARE(QApplication::focusWidget(), d.Command1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!d.isVisible());
+        });
+        QVERIFY(state().NamesGiven);
+        QCOMPARE(state().PlayerAName, QStringLiteral("Anne"));
+        QCOMPARE(state().PlayerBName, QStringLiteral("L'ordinateur"));
+
+        // On the keyboard button, Enter shows the keys as a click does.
+        withDialog(MemoryGame, [](GetNames& d) {
+            d.Command3->setFocus();
+            QTest::keyClick(d.Command3, Qt::Key_Enter, Qt::KeypadModifier);
+            QVERIFY(d.Letter['a']->isVisibleTo(&d));
+            QVERIFY(d.isVisible());
+        });
+        QVERIFY(state().ShowKeyboard);
+    }
+
+    void boxesTakeOnlyWhatTheirKeysTypeWhateverTheWayIn_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        const QStringList ways = {"Ctrl+V", "Shift+Insert", "context menu", "middle button", "drop",
+                                  "input method"};
+        for (const QString& way : ways) {
+            const QByteArray name = way.toUtf8();
+            QTest::addRow("%s: a digit in a key box", name.data()) << way << 2 << "7" << "";
+            QTest::addRow("%s: a small letter in a key box", name.data()) << way << 2 << "b" << "B";
+            QTest::addRow("%s: a capital in a key box", name.data()) << way << 3 << "Q" << "Q";
+            QTest::addRow("%s: an accent in a key box", name.data()) << way << 2 << "é" << "";
+            QTest::addRow("%s: a line break in a name", name.data()) << way << 0 << "Jean\nPaul" << "";
+            QTest::addRow("%s: a name", name.data()) << way << 1 << "Jean-Paul" << "Jean-Paul";
+        }
+    }
+    void boxesTakeOnlyWhatTheirKeysTypeWhateverTheWayIn()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (way == QStringLiteral("middle button") && !clipboard->supportsSelection())
+            QSKIP("this desktop has no selection to paste with the middle button");
+        withDialog(SnapGame, [&](GetNames& d) {
+            QLineEdit* edit = d.TextBox[box];
+            edit->setFocus();
+            if (way == QStringLiteral("Ctrl+V")) {
+                clipboard->setText(text);
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            } else if (way == QStringLiteral("Shift+Insert")) {
+                clipboard->setText(text);
+                QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+            } else if (way == QStringLiteral("context menu")) {
+                clipboard->setText(text);
+                std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+                const QList<QAction*> actions = menu->actions();
+                const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+                    return action->text().startsWith(QStringLiteral("&Paste"));
+                });
+                QVERIFY(paste != actions.end());
+                (*paste)->trigger();
+            } else if (way == QStringLiteral("middle button")) {
+                clipboard->setText(text, QClipboard::Selection);
+                QTest::mouseClick(edit, Qt::MiddleButton);
+            } else if (way == QStringLiteral("drop")) {
+                // A drag that comes in over the box, then drops.
+                QMimeData data;
+                data.setText(text);
+                QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(edit, &enter);
+                QVERIFY(enter.isAccepted());
+                QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(edit, &drop);
+            } else {
+                QInputMethodEvent typed;
+                typed.setCommitString(text);
+                QApplication::sendEvent(edit, &typed);
+            }
+            QCOMPARE(edit->text(), kept);
+            if (box == 2)
+                QCOMPARE(d.TypedKeyA, kept.isEmpty() ? 0 : int(kept.front().unicode()));
+        });
     }
 
     void escapeIsCancel()

@@ -9,6 +9,7 @@
 #include "shell/base/SharedState.h"
 #include "shell/app/Windows.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -81,8 +82,17 @@ private Q_SLOTS:
         QCOMPARE(box.Label1->text(), QStringLiteral("Bravo !"));
     }
 
+    void continueAfterASnapBlanksTheCardsUntilTheNextOneTurns_data()
+    {
+        QTest::addColumn<int>("key"); // 0: a click
+        QTest::newRow("a click") << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space on the focused button") << int(Qt::Key_Space);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
     void continueAfterASnapBlanksTheCardsUntilTheNextOneTurns()
     {
+        QFETCH(int, key);
         Snap& snap = windows().snap();
         snap.show();
         snap.WordBox[0]->setText(QStringLiteral("le chat"));
@@ -95,7 +105,16 @@ private Q_SLOTS:
         connect(&snap.Timer1, &Timer::tick, this, [&] { ++cardsTurned; });
 
         WinPoints& box = windows().winPoints();
-        env->responders.push_back([](QDialog& dialog) { static_cast<WinPoints&>(dialog).Command1->click(); });
+        env->responders.push_back([key](QDialog& dialog) {
+            QPushButton* button = static_cast<WinPoints&>(dialog).Command1;
+            if (key == 0) {
+                button->click();
+                return;
+            }
+            QApplication::setActiveWindow(&dialog);
+            button->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        });
         platform::showModal(box);
 
         QVERIFY(!box.isVisible());

@@ -1,6 +1,7 @@
 // The help window: which page it opens on, stepping through the pages, the menus, the sound
 // effects switch and the web link; and that every page fits its window.
 
+#include "Legibility.h"
 #include "TestEnvironment.h"
 
 #include "games/millionaire/Millionaire.h"
@@ -13,6 +14,9 @@
 #include "shell/app/Windows.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -30,6 +34,9 @@ struct Seen
 };
 
 QString firstLineOf(const QString& text) { return text.section(u'\n', 0, 0); }
+
+// The link's colour once visited: the classic olive, a shade darker so that it reads on white.
+const QColor VisitedOlive{112, 112, 0};
 
 } // namespace
 
@@ -129,7 +136,7 @@ private Q_SLOTS:
             QVERIFY(help.ComBack->isEnabled());
             QCOMPARE(help.HyperLabel->isHidden(), page != AboutPage);
         }
-        QCOMPARE(help.HyperLabel->text(), HomePage.toString());
+        QCOMPARE(help.HyperLabel->text(), AboutLinkCaption);
 
         for (int page = AboutPage - 1; page >= 0; --page) {
             QTest::mouseClick(help.ComBack, Qt::LeftButton);
@@ -137,6 +144,46 @@ private Q_SLOTS:
         }
         QVERIFY(!help.ComBack->isEnabled());
         QVERIFY(help.HyperLabel->isHidden());
+    }
+
+    void theKeyboardStepsThroughThePages()
+    {
+        // The opening puts the focus on "Next": Enter and Space step on, as clicks do.
+        state().CurrentGame = HangmanGame;
+        int pageAfterEnter = -1;
+        int pageAfterSpace = -1;
+        env->responders.push_back([&](QDialog& dialog) {
+            env->clock.advance(20);
+            auto& help = static_cast<Help&>(dialog);
+            QApplication::setActiveWindow(&help);
+            QCOMPARE(QApplication::focusWidget(), help.ComNext);
+            QTest::keyClick(help.ComNext, Qt::Key_Return);
+            pageAfterEnter = help.HelpPage;
+            QTest::keyClick(help.ComNext, Qt::Key_Space);
+            pageAfterSpace = help.HelpPage;
+            help.ComClose->setFocus();
+            QTest::keyClick(help.ComClose, Qt::Key_Return);
+        });
+        windows().help().showModally();
+        QCOMPARE(pageAfterEnter, HangmanGame + 1);
+        QCOMPARE(pageAfterSpace, HangmanGame + 2);
+        QVERIFY(!windows().help().isVisible());
+    }
+
+    void theLinkIsReachedWithTabAndOpenedWithEnter()
+    {
+        Help& help = helpOn(AboutPage);
+        help.show();
+        QApplication::setActiveWindow(&help);
+        help.ComClose->setFocus();
+        QTest::keyClick(help.ComClose, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), help.HyperLabel);
+        const QWidget* frame = help.findChild<QWidget*>(QStringLiteral("focusFrame"));
+        QVERIFY(frame && frame->isVisible());
+        QCOMPARE(frame->geometry(), QRect(help.HyperLabel->mapTo(&help, QPoint(0, 0)), help.HyperLabel->size()));
+        QTest::keyClick(help.HyperLabel, Qt::Key_Return);
+        env->clock.advance(20);
+        QCOMPARE(env->openedUrls, std::vector<QUrl>{aboutPageUrl()});
     }
 
     void menuItemsLeadToTheirPages()
@@ -170,16 +217,22 @@ private Q_SLOTS:
         QVERIFY(help.mnuEffects->isChecked());
     }
 
-    void theWebLinkOpensOurHomePageAndStaysVisited()
+    void theWebLinkOpensTheShippedAboutPageAndStaysVisited()
     {
         Help& help = helpOn(AboutPage);
+        const QColor unvisited = help.HyperLabel->palette().color(QPalette::WindowText);
         QTest::mouseClick(help.HyperLabel, Qt::LeftButton);
-        QCOMPARE(help.HyperLabel->palette().color(QPalette::WindowText), QColor(128, 128, 0));
+        const QColor visited = help.HyperLabel->palette().color(QPalette::WindowText);
+        QCOMPARE(visited, VisitedOlive);
+        for (const QColor& colour : {unvisited, visited})
+            QVERIFY(contrastRatio(colour, help.HyperLabel->palette().color(QPalette::Window)) >= ReadableContrast);
         QCOMPARE(help.cursor().shape(), Qt::WaitCursor);
         QVERIFY(env->openedUrls.empty());
 
-        env->clock.advance(20);
-        QCOMPARE(env->openedUrls, std::vector<QUrl>{HomePage});
+        env->clock.advance(19);
+        QVERIFY(env->openedUrls.empty());
+        env->clock.advance(1);
+        QCOMPARE(env->openedUrls, std::vector<QUrl>{aboutPageUrl()});
         QCOMPARE(help.cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(help.HyperLabel->cursor().shape(), Qt::PointingHandCursor);
         env->clock.advance(1000);
@@ -190,7 +243,27 @@ private Q_SLOTS:
         env->responders.push_back([this](QDialog&) { env->clock.advance(20); });
         windows().help().showModally();
         helpOn(AboutPage);
-        QCOMPARE(help.HyperLabel->palette().color(QPalette::WindowText), QColor(128, 128, 0));
+        QCOMPARE(help.HyperLabel->palette().color(QPalette::WindowText), VisitedOlive);
+    }
+
+    void theAboutPageShipsWithTheProgramAndLeadsNowhereElse()
+    {
+        // The real data folder, as the program ships it.
+        const QUrl page = aboutPageUrl();
+        QVERIFY(page.isLocalFile());
+        QCOMPARE(page.toLocalFile(), state().AppFolder + QStringLiteral("about.html"));
+        QFile file(page.toLocalFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        QVERIFY(html.contains(QStringLiteral("<title>About Ludomot</title>")));
+        // No address on the web: only pages beside it, which ship too.
+        QVERIFY(!html.contains(QStringLiteral("://")));
+        QVERIFY(!html.contains(QStringLiteral("www.")));
+        static const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+        for (auto match = link.globalMatch(html); match.hasNext();) {
+            const QString target = match.next().captured(1);
+            QVERIFY2(QFile::exists(state().AppFolder + target), qPrintable(target));
+        }
     }
 
     void thePagesSayWhatTheyMust_data()

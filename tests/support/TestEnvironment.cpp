@@ -116,5 +116,6 @@ void TestEnvironment::scriptRandom(std::vector<double> draws)
 void TestEnvironment::seedRandom(unsigned seed)
 {
     auto generator = std::make_shared<std::mt19937>(seed);
-    setRandomSource([generator] { return static_cast<double>((*generator)() >> 8) * 0x1.0p-24; });
+    setRandomSource([generator] { return static_cast<double>((*generator)() >> 8) * 0x1.0p-24; },
+                    [generator, this] { generator->seed(static_cast<std::mt19937::result_type>(clock.now())); });
 }

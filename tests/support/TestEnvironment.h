@@ -68,7 +68,8 @@ struct TestEnvironment
 
     // Draws for Rnd(), used in order; past their end the draws come from a fixed seed.
     void scriptRandom(std::vector<double> draws);
-    // A deterministic stream of draws.
+    // A deterministic stream of draws. Reseeding from the clock (Randomize) reseeds it from
+    // the virtual clock's time, so that two reseeds at one moment give the same draws.
     void seedRandom(unsigned seed);
 
     QString lastSound() const { return sounds.isEmpty() ? QString() : sounds.back(); }

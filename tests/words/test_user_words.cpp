@@ -3,6 +3,7 @@
 
 #include "TestEnvironment.h"
 
+#include "shell/base/Random.h"
 #include "shell/base/SharedState.h"
 #include "words/UserWords.h"
 #include "words/WordMedia.h"
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -128,11 +130,18 @@ private Q_SLOTS:
         QCOMPARE(s.SetFolderName, QStringLiteral("Animaux"));
     }
 
-    void twoLoadsOfOneFileUsuallyDrawDifferently()
+    void everyLoadDrawsAfreshFromTheClock()
     {
         const QString file = folder->wordFile(QStringLiteral("Animaux"), 40);
         load(file);
         const std::vector<int> first = drawnIndexes();
+        // Draws taken in between do not matter: at the same moment the load draws the same.
+        for (int i = 0; i < 5; ++i)
+            RandomInt(1000);
+        load(file);
+        QCOMPARE(drawnIndexes(), first);
+        // A moment later it draws differently.
+        env->clock.advance(1);
         load(file);
         QVERIFY(drawnIndexes() != first);
     }
@@ -332,10 +341,35 @@ private Q_SLOTS:
         state().WordFilePath = QStringLiteral("before");
         env->fileAnswers = {QString()};
         QVERIFY(!OpenUserFile(nullptr));
-        QCOMPARE(env->fileDialogs,
-                 QStringList{QStringLiteral("Open|") + state().AppFolder + QStringLiteral("|Text Files (*.txt)")});
+        QCOMPARE(env->fileDialogs.size(), 1);
+        QVERIFY(env->fileDialogs[0].startsWith(QStringLiteral("Open|") + state().AppFolder + u'|'));
         QCOMPARE(state().WordFilePath, QStringLiteral("before"));
         QVERIFY(env->messages.isEmpty());
+    }
+
+    void theFileDialogShowsWordFilesInAnyLetterCase_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shown");
+        for (const char* name : {"Mots.txt", "Mots.TXT", "Mots.Txt", "mots.tXt", "a.txT", "a.TxT", "a.tXT", "a.TXt"})
+            QTest::newRow(name) << QString::fromLatin1(name) << true;
+        for (const char* name : {"Mots.txt.bak", "Mots.doc", "Motstxt", "Mots.text"})
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
+    }
+    void theFileDialogShowsWordFilesInAnyLetterCase()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, shown);
+        env->fileAnswers = {QString()};
+        OpenUserFile(nullptr);
+        // One filter, "Text Files", whose patterns a desktop's dialog may match case by case.
+        const QString filter = env->fileDialogs.front().section(u'|', 2);
+        QVERIFY(filter.startsWith(QStringLiteral("Text Files (")) && filter.endsWith(u')'));
+        const QStringList patterns = filter.section(u'(', 1).chopped(1).split(u' ');
+        const bool matched = std::any_of(patterns.begin(), patterns.end(), [&name](const QString& pattern) {
+            return QRegularExpression::fromWildcard(pattern, Qt::CaseSensitive).match(name).hasMatch();
+        });
+        QCOMPARE(matched, shown);
     }
 
     void aChosenFileIsLoadedAndCountsAsChosenWhateverTheOutcome_data()

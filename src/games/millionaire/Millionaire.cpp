@@ -122,7 +122,8 @@ void Millionaire::MarkLadder()
 {
     if (LadderLevel > 1)
         setColours(Money[LadderLevel - 2], Navy, Peach);
-    setColours(Money[LadderLevel - 1], Peach, Qt::white);
+    // Navy rather than white on the peach row: white would not stand out from it.
+    setColours(Money[LadderLevel - 1], Peach, Navy);
 }
 
 void Millionaire::FindWinnings() { WinningsText = quiz::FindWinnings(LadderLevel).value_or(WinningsText); }

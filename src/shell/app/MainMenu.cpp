@@ -22,18 +22,20 @@ struct GameButton
     int index;
     const char* caption;
     QColor colour;
+    // The caption's colour, the one of black and white that reads best on the button.
+    QColor text;
     int left, top, width;
 };
 
 // In the order they stand on the menu, top to bottom.
 const GameButton gameButtons[] = {
-    {0, "Bataille", {255, 0, 0}, 600, 360, 2655},
-    {2, "Tic-tac-toe", {255, 255, 0}, 600, 1560, 2655},
-    {1, "Jeu de Mémoire", {0, 192, 0}, 600, 2760, 2655},
-    {3, "Devine quoi!", {255, 128, 0}, 600, 4080, 2655},
-    {4, "Millionnaire", {0, 0, 255}, 10680, 360, 2535},
-    {5, "Pendu", {128, 128, 128}, 10680, 1560, 2535},
-    {6, "Puzzle", {0, 128, 0}, 10680, 2760, 2535},
+    {0, "Bataille", {255, 0, 0}, Qt::black, 600, 360, 2655},
+    {2, "Tic-tac-toe", {255, 255, 0}, Qt::black, 600, 1560, 2655},
+    {1, "Jeu de Mémoire", {0, 192, 0}, Qt::black, 600, 2760, 2655},
+    {3, "Devine quoi!", {255, 128, 0}, Qt::black, 600, 4080, 2655},
+    {4, "Millionnaire", {0, 0, 255}, Qt::white, 10680, 360, 2535},
+    {5, "Pendu", {128, 128, 128}, Qt::black, 10680, 1560, 2535},
+    {6, "Puzzle", {0, 128, 0}, Qt::white, 10680, 2760, 2535},
 };
 
 // Where each quarter of the cover starts, and how big its picture is.
@@ -61,8 +63,7 @@ Menu::Menu(Windows& windows)
     for (const GameButton& b : gameButtons) {
         QPushButton* button = makeButton(Background, QString::fromUtf8(b.caption), b.colour, gameFont, b.left,
                                          b.top, b.width, 735);
-        if (b.colour == QColor(0, 0, 255) || b.colour == QColor(128, 128, 128) || b.colour == QColor(0, 128, 0))
-            button->setStyleSheet(button->styleSheet() + QStringLiteral("QPushButton { color: white; }"));
+        setButtonColours(button, b.colour, b.text);
         SelectGame[b.index] = button;
         connect(button, &QPushButton::clicked, this, [this, game = b.index + 1] { openGame(game); });
     }

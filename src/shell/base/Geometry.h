@@ -31,11 +31,18 @@ constexpr int halfToEven(int numerator)
     return lower % 2 == 0 ? lower : lower + 1;
 }
 
-// Where a window's background panel goes for a window of w x h twips, in twips.
-// The panel keeps the playing area in the middle whatever the window's size.
+// The playing area every window lays its controls out in: the menu's Background and every
+// game's (Snap's and the quiz's are a little lower). A window's client area opens at this size,
+// so that the area fills it edge to edge, with no strip beside it and nothing cut off.
+constexpr int AreaWidth = 13935;
+constexpr int AreaHeight = 10305;
+
+// Where a window's background panel goes in a client area of w x h twips, in twips: the
+// playing area in the middle whatever the window's size. The client area is what counts:
+// the frame around it belongs to the window manager and differs from one desktop to another.
 constexpr QPoint backgroundOrigin(int widthTwips, int heightTwips)
 {
-    return {halfToEven(widthTwips) - 7050, halfToEven(heightTwips) - 5280};
+    return {halfToEven(widthTwips - AreaWidth), halfToEven(heightTwips - AreaHeight)};
 }
 
 QRect rect(int left, int top, int width, int height);
@@ -43,9 +50,7 @@ void place(QWidget* widget, int left, int top, int width, int height);
 void move(QWidget* widget, int left, int top);
 void resize(QWidget* widget, int width, int height);
 
-// The size every game screen and the menu open at, centred on the screen.
-constexpr int WindowWidth = 14010;
-constexpr int WindowHeight = 10560;
+// Sizes window to w x h twips and centres it on its screen.
 void centreOnScreen(QWidget* window, int widthTwips, int heightTwips);
 
 } // namespace geometry

@@ -47,7 +47,8 @@ QString openFile(QWidget* parent, const QString& title, const QString& folder, c
 {
     if (hooks.openFile)
         return hooks.openFile(title, folder, filter);
-    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+    // The filter's name is enough to read; its list of patterns can be long.
+    return QFileDialog::getOpenFileName(parent, title, folder, filter, nullptr, QFileDialog::HideNameFilterDetails);
 }
 
 void openUrl(const QUrl& url)

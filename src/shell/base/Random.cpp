@@ -6,6 +6,7 @@
 namespace {
 std::mt19937_64 generator{std::random_device{}()};
 std::function<double()> replacement;
+std::function<void()> replacementReseed;
 }
 
 double Rnd()
@@ -20,7 +21,15 @@ int RandomInt(int n) { return static_cast<int>(n * Rnd()); }
 
 void Randomize()
 {
+    if (replacementReseed) {
+        replacementReseed();
+        return;
+    }
     generator.seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
 }
 
-void setRandomSource(std::function<double()> source) { replacement = std::move(source); }
+void setRandomSource(std::function<double()> source, std::function<void()> reseed)
+{
+    replacement = std::move(source);
+    replacementReseed = std::move(reseed);
+}

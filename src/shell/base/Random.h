@@ -12,5 +12,6 @@ int RandomInt(int n);
 // Seeds the generator from the clock.
 void Randomize();
 
-// Tests replace the draws (nullptr-like empty function gives back the generator).
-void setRandomSource(std::function<double()> source);
+// Tests replace the draws (an empty function gives back the generator). reseed, when given,
+// is what Randomize() does instead of seeding the generator, so that a test can see it.
+void setRandomSource(std::function<double()> source, std::function<void()> reseed = {});

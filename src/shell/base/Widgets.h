@@ -18,9 +18,23 @@ QFont comicSans(double points, bool bold = false);
 // The frame buttons' colour.
 inline const QColor ButtonTeal{0, 192, 192};
 
-// A raised, coloured push button placed in twips.
+// A raised, coloured push button placed in twips, the kind every screen uses. A keyboard user
+// sees where the focus is (a dotted frame inside the face, in the caption's colour) and presses
+// the focused button with Enter as well as with Space; a disabled button turns flat and grey.
 QPushButton* makeButton(QWidget* parent, const QString& caption, const QColor& back, const QFont& font,
                         int left, int top, int width, int height, const QString& toolTip = {});
+
+// Gives such a button another face and caption colour.
+void setButtonColours(QPushButton* button, const QColor& back, const QColor& text);
+
+// What every disabled button looks like, whatever its colours: plainly out of use.
+inline const QColor DisabledFace{200, 200, 200};
+inline const QColor DisabledCaption{110, 110, 110};
+
+// Option buttons, check boxes and scroll bars show the focus faintly in the style's own look,
+// and a label that takes the focus (a link) not at all. Within window, the one that has the
+// focus gets the buttons' dotted frame.
+void markFocusOfPlainControls(QWidget* window);
 
 // A plain label placed in twips.
 QLabel* makeLabel(QWidget* parent, const QString& caption, const QFont& font, int left, int top,

@@ -14,7 +14,7 @@ BackgroundWindow::BackgroundWindow(const QString& caption, const QColor& backCol
     setBackColour(this, backColour);
     setBackColour(Background, backColour);
     geometry::resize(Background, backgroundWidth, backgroundHeight);
-    geometry::centreOnScreen(this, geometry::WindowWidth, geometry::WindowHeight);
+    geometry::centreOnScreen(this, geometry::AreaWidth, geometry::AreaHeight);
     fixSizeWhenNormal();
     placeBackground();
 }
@@ -46,7 +46,6 @@ void BackgroundWindow::changeEvent(QEvent* event)
 
 void BackgroundWindow::placeBackground()
 {
-    // The window's client area counts as its size: the window manager owns the frame.
     const QPoint origin = geometry::backgroundOrigin(geometry::twips(width()), geometry::twips(height()));
     geometry::move(Background, origin.x(), origin.y());
 }
@@ -56,5 +55,5 @@ void BackgroundWindow::fixSizeWhenNormal()
     // A fixed-border window cannot be resized by hand, but it can still be maximised along
     // with the menu.
     if (m_border == Border::FixedSingle)
-        setFixedSize(geometry::px(geometry::WindowWidth), geometry::px(geometry::WindowHeight));
+        setFixedSize(geometry::px(geometry::AreaWidth), geometry::px(geometry::AreaHeight));
 }

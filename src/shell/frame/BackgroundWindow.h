@@ -1,7 +1,7 @@
 #pragma once
-// The frame shared by the menu and the seven game screens: a window of 14010 x 10560 twips
-// centred on the screen, with one Background panel that holds every control and stays in
-// the middle whenever the window changes size.
+// The frame shared by the menu and the seven game screens: a window centred on the screen
+// whose client area opens at the size of the playing area, with one Background panel that
+// holds every control and stays in the middle whenever the window changes size.
 
 #include <QColor>
 #include <QWidget>

@@ -9,10 +9,12 @@
 #include "games/hangman/ShapeCanvas.h"
 #include "shell/base/Geometry.h"
 #include "shell/base/SharedState.h"
+#include "shell/base/Widgets.h"
 #include "shell/app/Windows.h"
 #include "words/TopicTable.h"
 #include "words/WordSet.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -197,8 +199,11 @@ private Q_SLOTS:
         state().CapitalLetters = capitals;
         Hangman& h = started(0, word);
         h.Letter[letter]->click();
-        env->clock.advance(200);
-        QCOMPARE(env->lastSound(), QStringLiteral("Alphabet/Alphabet%1.wav").arg(int(letter)));
+        // The letter is spoken 200 ms after the press.
+        env->clock.advance(199);
+        QVERIFY(env->sounds.isEmpty());
+        env->clock.advance(1);
+        QCOMPARE(env->sounds, QStringList{QStringLiteral("Alphabet/Alphabet%1.wav").arg(int(letter))});
         QVERIFY(!state().AwaitingMove); // waiting for the judgement
         env->clock.advance(699);
         QVERIFY(h.Letter[letter]->isEnabled());
@@ -227,18 +232,27 @@ private Q_SLOTS:
             QCOMPARE(h.TimerSwing.isEnabled(), m == 8);
         }
 
-        // The man swings out and back both ways, one pose at a time.
+        // The man swings out and back both ways, one pose at a time, every 200 ms.
         const int poses[] = {1, 2, 1, 0, 3, 4, 3, 0, 1};
-        for (int pose : poses) {
+        for (int tick = 0; tick < 5; ++tick) {
             env->clock.advance(200);
-            QCOMPARE(poseShown(), pose);
+            QCOMPARE(poseShown(), poses[tick]);
         }
-        // 1800 ms after the eighth miss the word shows whole, with its picture and voice.
-        env->clock.advance(1200 - 9 * 200 + 600);
+        // 1200 ms after the eighth miss, and not before, the word shows whole with its picture
+        // and its voice.
+        env->clock.advance(199);
+        QCOMPARE(h.Label1->text(), QStringLiteral("- - - - - - "));
+        QVERIFY(h.PictureBox->pixmap().isNull());
+        env->clock.advance(1);
         QCOMPARE(h.Label1->text(), QStringLiteral("b a n a n e "));
         QVERIFY(!h.PictureBox->pixmap().isNull());
         QVERIFY(!h.Label2->isVisible() && !h.Label3->isVisible());
         QCOMPARE(env->lastSound(), QStringLiteral("Set0/Set01.wav"));
+        QCOMPARE(poseShown(), poses[5]);
+        for (int tick = 6; tick < 9; ++tick) {
+            env->clock.advance(200);
+            QCOMPARE(poseShown(), poses[tick]);
+        }
 
         QString verdict, tip;
         int posesDuringTheBox = 0;
@@ -252,7 +266,10 @@ private Q_SLOTS:
             env->clock.advance(200); // the swing goes on beneath the box
             posesDuringTheBox = poseShown() != before ? 1 : 0;
         });
-        env->clock.advance(1800);
+        // The result box 1800 ms after the word, 1200 ms from here.
+        env->clock.advance(1199);
+        QVERIFY(env->modalsShown.isEmpty());
+        env->clock.advance(1);
         QCOMPARE(env->modalsShown, QStringList{QStringLiteral("WinGame")});
         QCOMPARE(verdict, QStringLiteral("Tu perds !"));
         QCOMPARE(tip, QStringLiteral(" You lose ! "));
@@ -290,7 +307,15 @@ private Q_SLOTS:
             const QPoint origin = h.mapToGlobal(h.Background->pos());
             expectedAt = origin + QPoint(geometry::px(6960 - geometry::twips(box.width()) / 2), geometry::px(5640));
         });
-        env->clock.advance(1200 + 1800);
+        // The picture 1200 ms after the last letter, the result box 1800 ms after that.
+        env->clock.advance(1199);
+        QVERIFY(h.PictureBox->pixmap().isNull());
+        env->clock.advance(1);
+        QVERIFY(!h.PictureBox->pixmap().isNull());
+        env->clock.advance(1799);
+        QVERIFY(env->modalsShown.isEmpty());
+        env->clock.advance(1);
+        QCOMPARE(env->modalsShown, QStringList{QStringLiteral("WinGame")});
         QCOMPARE(verdict, QStringLiteral("Tu gagnes !"));
         QCOMPARE(tip, QStringLiteral(" You win ! "));
         QCOMPARE(env->lastSound(), QStringLiteral("success.wav"));
@@ -443,6 +468,62 @@ private Q_SLOTS:
         state().CapitalLetters = false;
         h.ResetScreen();
         QCOMPARE(h.Letter['A']->text(), QStringLiteral("a"));
+    }
+
+    void afterOptionsAndNotesTheKeyboardStartsTheGame_data()
+    {
+        QTest::addColumn<bool>("options");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Options, then Enter") << true << int(Qt::Key_Return);
+        QTest::newRow("Options, then Space") << true << int(Qt::Key_Space);
+        QTest::newRow("Notes, then Enter") << false << int(Qt::Key_Return);
+    }
+    void afterOptionsAndNotesTheKeyboardStartsTheGame()
+    {
+        QFETCH(bool, options);
+        QFETCH(int, key);
+        Hangman& h = screen();
+        state().CurrentGame = HangmanGame;
+        h.Timer1.setEnabled(true);
+        h.show();
+        env->clock.advance(20);
+        QApplication::setActiveWindow(&h);
+        QCOMPARE(QApplication::focusWidget(), h.Command1);
+
+        // A keyboard user goes to the button and presses it with Space; the dialog is closed
+        // with its Cancel or Close.
+        QPushButton* opener = options ? h.Command5 : h.Command7;
+        opener->setFocus();
+        env->responders.push_back([this](QDialog& dialog) {
+            env->clock.advance(20);
+            for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("Cancel") || button->text() == QStringLiteral("Close"))
+                    button->click();
+            }
+        });
+        QTest::keyClick(opener, Qt::Key_Space);
+        QCOMPARE(env->modalsShown, QStringList{QLatin1String(options ? "Options" : "Help")});
+
+        QApplication::setActiveWindow(&h);
+        QCOMPARE(QApplication::focusWidget(), h.Command1);
+        env->scriptRandom({topicDraw(0), wordDraw(1)});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(h.Command2->isVisible());
+        QCOMPARE(h.Label1->text(), QStringLiteral("- - - - - - "));
+        QCOMPARE(env->modalsShown.size(), 1); // the dialog did not open again
+    }
+
+    void usedKeysAreGreyedAndFreeOnesKeepTheirColour()
+    {
+        Hangman& h = started(0, 1); // banane
+        press('Q');
+        press('N');
+        const QPoint face(4, h.Letter['A']->height() / 2);
+        for (char used : {'Q', 'N'}) {
+            QVERIFY(!h.Letter[used]->isEnabled());
+            QCOMPARE(h.Letter[used]->grab().toImage().pixelColor(face), DisabledFace);
+        }
+        QCOMPARE(h.Letter['A']->grab().toImage().pixelColor(face), KeyColour);
     }
 
     void theManIsDrawnInBlueWhereHisPartsGo()

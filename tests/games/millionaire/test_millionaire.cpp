@@ -1,8 +1,9 @@
 // The Millionaire screen played on the virtual clock with scripted draws, over a small data
 // folder of our own: every topic "T<i>" has nine words "mot<i>-<n>", each picture a colour of
-// its own and each recording an empty file, so that a test knows what every draw shows.
+// its own and each recording a short silence, so that a test knows what every draw shows.
 
 #include "Fixtures.h"
+#include "Legibility.h"
 #include "TestEnvironment.h"
 
 #include "dialogs/ResultBoxes.h"
@@ -12,6 +13,7 @@
 #include "shell/app/Windows.h"
 #include "words/TopicTable.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -255,15 +257,23 @@ private Q_SLOTS:
         QCOMPARE(backOf(quiz.AnswerBox[0]), Peach);
         QCOMPARE(quiz.ChosenBox, 0);
 
-        env->clock.advance(1200);
+        // 1200 ms after the choice, the right box turns green and its word is said again.
+        const int soundsBefore = int(env->sounds.size());
+        env->clock.advance(1199);
+        QCOMPARE(backOf(quiz.AnswerBox[0]), Peach);
+        QCOMPARE(int(env->sounds.size()), soundsBefore);
+        env->clock.advance(1);
         QCOMPARE(backOf(quiz.AnswerBox[0]), Green);
         QCOMPARE(env->lastSound(), QStringLiteral("T1/T10.wav")); // the right word, again
         QCOMPARE(quiz.LadderLevel, 0);
 
-        env->clock.advance(1500);
+        // 1500 ms later the answer is judged.
+        env->clock.advance(1499);
+        QCOMPARE(quiz.LadderLevel, 0);
+        env->clock.advance(1);
         QCOMPARE(quiz.LadderLevel, 1);
         QCOMPARE(backOf(quiz.Money[0]), Peach);
-        QCOMPARE(textOf(quiz.Money[0]), White);
+        QCOMPARE(textOf(quiz.Money[0]), Navy);
         QCOMPARE(env->lastSound(), QStringLiteral("dingdong.wav"));
         QVERIFY(quiz.Command9->isVisible());
         QVERIFY(quiz.Command2->isVisible());
@@ -420,6 +430,64 @@ private Q_SLOTS:
         QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(box->width() + 20, 10));
         QVERIFY(state().AwaitingMove);
         QCOMPARE(backOf(box), White);
+    }
+
+    void theKeyboardAloneLeadsThroughAGame()
+    {
+        env->scriptRandom(drawsOf(questionsOnNewTopics(2)));
+        Millionaire& quiz = openedQuiz();
+        QApplication::setActiveWindow(&quiz);
+        QCOMPARE(QApplication::focusWidget(), quiz.Command1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(quiz.Command2->isVisible());
+        QCOMPARE(state().LastTopic, 1);
+
+        letAnswersAppear();
+        QTest::keyClick(&quiz, Qt::Key(Qt::Key_1 + quiz.CorrectBox));
+        env->clock.advance(1200 + 1500);
+        QCOMPARE(quiz.LadderLevel, 1);
+        // "Suivant" has the focus: Enter asks the next question.
+        QCOMPARE(QApplication::focusWidget(), quiz.Command9);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!quiz.Command9->isVisible());
+        QCOMPARE(state().LastTopic, 2);
+        QVERIFY(quiz.TimerDisplay.isEnabled());
+    }
+
+    void afterOptionsAndNotesTheFocusIsOnCommencer_data()
+    {
+        QTest::addColumn<bool>("options");
+        QTest::newRow("Options") << true;
+        QTest::newRow("Notes") << false;
+    }
+    void afterOptionsAndNotesTheFocusIsOnCommencer()
+    {
+        QFETCH(bool, options);
+        Millionaire& quiz = openedQuiz();
+        QApplication::setActiveWindow(&quiz);
+        QPushButton* opener = options ? quiz.Command5 : quiz.Command7;
+        opener->setFocus();
+        env->responders.push_back([this](QDialog& dialog) {
+            env->clock.advance(20);
+            dialog.reject();
+        });
+        QTest::keyClick(opener, Qt::Key_Space);
+        QCOMPARE(env->modalsShown.size(), 1);
+        QApplication::setActiveWindow(&quiz);
+        QCOMPARE(QApplication::focusWidget(), quiz.Command1);
+    }
+
+    void theRowReachedReadsOnItsColour()
+    {
+        env->scriptRandom(drawsOf(questionsOnNewTopics(1)));
+        Millionaire& quiz = openedQuiz();
+        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
+        answer(quiz, quiz.CorrectBox);
+        const QLabel* row = quiz.Money[0];
+        QCOMPARE(backOf(row), Peach);
+        QVERIFY(contrastRatio(textOf(row), backOf(row)) >= ReadableContrast);
+        // The rows not reached read as well on the navy.
+        QVERIFY(contrastRatio(textOf(quiz.Money[1]), backOf(quiz.Money[1])) >= ReadableContrast);
     }
 
     void keysOneToFourAnswerWithTheirBox_data()

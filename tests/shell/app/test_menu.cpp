@@ -1,5 +1,6 @@
 // The main menu: its opening animation, the music loop and the way into a game and back.
 
+#include "Legibility.h"
 #include "TestEnvironment.h"
 
 #include "games/hangman/Hangman.h"
@@ -147,6 +148,29 @@ private Q_SLOTS:
         QCOMPARE(env->lastSound(), QStringLiteral("Blank.wav"));
         menu.close();
         QCOMPARE(env->programEnds, 2);
+    }
+
+    void thePictureFillsTheMenuWithNoStripAndNoCut()
+    {
+        Menu& menu = startedMenu();
+        QCOMPARE(menu.Background->geometry(), menu.rect());
+        QCOMPARE(menu.Background->size(), QSize(geometry::px(13935), geometry::px(10305)));
+        QVERIFY(menu.Background->hasScaledContents());
+    }
+
+    void everyButtonsCaptionReadsOnItsColour()
+    {
+        Menu& menu = windows().menu();
+        QList<QPushButton*> buttons{menu.SelectGame.begin(), menu.SelectGame.end()};
+        buttons << menu.Command1 << menu.Command4 << menu.Command9;
+        for (QPushButton* button : buttons) {
+            button->ensurePolished();
+            const QColor caption = button->palette().color(QPalette::ButtonText);
+            const QColor face = button->grab().toImage().pixelColor(3, button->height() / 2);
+            QVERIFY2(contrastRatio(caption, face) >= ReadableContrast, qPrintable(button->text()));
+        }
+        // "Pendu" on its grey: black, since white would not stand out.
+        QCOMPARE(menu.SelectGame[5]->palette().color(QPalette::ButtonText), QColor(Qt::black));
     }
 
     void appFolderIsTheProgramFolderWhenItHoldsTheCatalogue()

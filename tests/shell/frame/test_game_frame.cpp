@@ -30,11 +30,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<QPoint>("origin");
-        QTest::newRow("load size") << 14010 << 10560 << QPoint(-45, 0);
-        QTest::newRow("1920x1080 maximised") << 28800 << 16200 << QPoint(7350, 2820);
-        QTest::newRow("odd: half goes down to even") << 14025 << 10575 << QPoint(-38, 8);
-        QTest::newRow("odd: half goes up to even") << 14055 << 10605 << QPoint(-22, 22);
-        QTest::newRow("smaller than the panel") << 6000 << 4500 << QPoint(-4050, -3030);
+        // The client area's size in twips, and where the panel goes in it.
+        QTest::newRow("load size: the panel fills the window") << 13935 << 10305 << QPoint(0, 0);
+        QTest::newRow("1920x1080 maximised") << 28800 << 16200 << QPoint(7432, 2948);
+        QTest::newRow("odd: half goes down to even") << 13940 << 10314 << QPoint(2, 4);
+        QTest::newRow("odd: half goes up to even") << 13942 << 10312 << QPoint(4, 4);
+        QTest::newRow("smaller than the panel") << 6000 << 4500 << QPoint(-3968, -2902);
     }
     void resizeRule()
     {
@@ -49,10 +50,10 @@ private Q_SLOTS:
         GameScreen& hangman = windows().game(HangmanGame);
         hangman.show();
         hangman.resize(1200, 900);
-        QCOMPARE(hangman.Background->pos(),
-                 QPoint(geometry::px(geometry::halfToEven(18000) - 7050), geometry::px(geometry::halfToEven(13500) - 5280)));
-        hangman.resize(geometry::px(14010), geometry::px(10560));
-        QCOMPARE(hangman.Background->pos(), QPoint(geometry::px(-45), 0));
+        // The 929 x 687 panel in the middle: (1200 - 929) / 2 and (900 - 687) / 2, to the pixel.
+        QCOMPARE(hangman.Background->pos(), QPoint(135, 107));
+        hangman.resize(geometry::px(13935), geometry::px(10305));
+        QCOMPARE(hangman.Background->pos(), QPoint(0, 0));
     }
 
     void framesOfTheSevenScreens_data()
@@ -97,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(screen.palette().color(QPalette::Window), colour);
         QCOMPARE(screen.Background->palette().color(QPalette::Window), colour);
         QCOMPARE(screen.Background->size(), QSize(geometry::px(background.width()), geometry::px(background.height())));
-        QCOMPARE(screen.size(), QSize(geometry::px(14010), geometry::px(10560)));
+        QCOMPARE(screen.size(), QSize(geometry::px(13935), geometry::px(10305)));
         const QPushButton* buttons[3] = {screen.Command5, screen.Command7, screen.Command8};
         const QStringList captions{"Options", "Notes", "Menu"};
         for (int b = 0; b < 3; ++b) {
@@ -114,15 +115,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("game");
         QTest::addColumn<int>("handOff");
-        QTest::newRow("snap") << 1 << 50;
-        QTest::newRow("memory") << 2 << 20;
-        QTest::newRow("tic-tac-toe") << 3 << 20;
-        QTest::newRow("guess") << 4 << 20;
+        QTest::addColumn<bool>("playersKnown");
+        QTest::addColumn<QString>("firstDialog");
+        const QString players = QStringLiteral("GetNames");
+        const QString topics = QStringLiteral("GetWords");
+        QTest::newRow("snap, no players") << 1 << 50 << false << players;
+        QTest::newRow("memory, no players") << 2 << 20 << false << players;
+        QTest::newRow("tic-tac-toe, no players") << 3 << 20 << false << players;
+        QTest::newRow("guess, no players") << 4 << 20 << false << players;
+        QTest::newRow("snap, no topic") << 1 << 50 << true << topics;
+        QTest::newRow("guess, no topic") << 4 << 20 << true << topics;
     }
     void handOffStartsTheStartUpTick()
     {
         QFETCH(int, game);
         QFETCH(int, handOff);
+        QFETCH(bool, playersKnown);
+        QFETCH(QString, firstDialog);
+        if (playersKnown) {
+            SharedState& s = state();
+            s.PlayerAName = QStringLiteral("Anne");
+            s.PlayerBName = QStringLiteral("Paul");
+            s.PlayerAKey = 'A';
+            s.PlayerBKey = 'L';
+        }
         windows().menu().openGame(game);
         auto& screen = static_cast<TopicGame&>(windows().game(game));
         QVERIFY(screen.HandOffTimer.isEnabled());
@@ -131,9 +147,13 @@ private Q_SLOTS:
         env->clock.advance(1);
         QVERIFY(!screen.HandOffTimer.isEnabled());
         QVERIFY(screen.TimerStartup.isEnabled());
-        QCOMPARE(screen.TimerStartup.interval(), 500);
-        env->clock.advance(500);
+        // The window shows for 500 ms before the start-up asks for anything.
+        env->clock.advance(499);
+        QVERIFY(env->modalsShown.isEmpty());
+        env->clock.advance(1);
         QVERIFY(!screen.TimerStartup.isEnabled());
+        QVERIFY(!env->modalsShown.isEmpty());
+        QCOMPARE(env->modalsShown.front(), firstDialog);
     }
 
     void leavingTheOnePlayerGamesUnloadsTheSet_data()
@@ -170,7 +190,7 @@ private Q_SLOTS:
         menu.showNormal();
         menu.openGame(SnapGame);
         QVERIFY(!snap.isMaximized());
-        QCOMPARE(snap.size(), QSize(geometry::px(14010), geometry::px(10560)));
+        QCOMPARE(snap.size(), QSize(geometry::px(13935), geometry::px(10305)));
         snap.showMaximized();
         snap.Command8->click();
         QVERIFY(menu.isMaximized());
