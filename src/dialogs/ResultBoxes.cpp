@@ -84,7 +84,6 @@ void WinPoints::showEvent(QShowEvent* event)
     ResultBox::showEvent(event);
 }
 
-void WinPoints::reject() { onContinue(); }
 
 void WinPoints::onContinue()
 {

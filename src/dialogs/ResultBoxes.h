@@ -66,8 +66,6 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Escape goes on as "Continue" does: the game waits, disabled, for the box's answer.
-    void reject() override;
 
 private:
     void onContinue();
