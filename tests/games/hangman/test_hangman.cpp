@@ -1,6 +1,7 @@
 // The hangman screen played on the virtual clock with scripted draws, on a small catalogue
 // of our own whose words show each rule.
 
+#include "Fixtures.h"
 #include "TestEnvironment.h"
 
 #include "dialogs/ResultBoxes.h"
@@ -34,13 +35,6 @@ QString folderOf(int topic) { return QStringLiteral("Set%1").arg(topic); }
 // The draw that picks topic t of the 78, or word n of nine.
 double topicDraw(int t) { return (t + 0.5) / BuiltInTopicCount; }
 double wordDraw(int n) { return (n + 0.5) / WordsPerSet; }
-
-void touch(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-}
 
 } // namespace
 
@@ -128,13 +122,13 @@ private Q_SLOTS:
             for (int n = 0; n < WordsPerSet; ++n) {
                 const QString name = folderOf(t) + u'/' + folderOf(t) + QString::number(n);
                 QVERIFY(picture.save(appFolder() + QStringLiteral("Pictures/") + name + QStringLiteral(".jpg")));
-                touch(appFolder() + QStringLiteral("Sounds/") + name + QStringLiteral(".wav"));
+                DataFolder::writeSound(appFolder() + QStringLiteral("Sounds/") + name + QStringLiteral(".wav"));
             }
         }
         for (int c = 'A'; c <= 'Z'; ++c)
-            touch(appFolder() + QStringLiteral("Sounds/Alphabet/Alphabet%1.wav").arg(c));
+            DataFolder::writeSound(appFolder() + QStringLiteral("Sounds/Alphabet/Alphabet%1.wav").arg(c));
         for (const char* effect : {"dingdong.wav", "error.wav", "success.wav", "laugh.wav"})
-            touch(appFolder() + QStringLiteral("Sounds/") + QLatin1String(effect));
+            DataFolder::writeSound(appFolder() + QStringLiteral("Sounds/") + QLatin1String(effect));
     }
 
     void init()

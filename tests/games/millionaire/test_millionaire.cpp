@@ -1,7 +1,8 @@
 // The Millionaire screen played on the virtual clock with scripted draws, over a small data
 // folder of our own: every topic "T<i>" has nine words "mot<i>-<n>", each picture a colour of
-// its own and each recording an empty file, so that a test knows what every draw shows.
+// its own and each recording a short silence, so that a test knows what every draw shows.
 
+#include "Fixtures.h"
 #include "TestEnvironment.h"
 
 #include "dialogs/ResultBoxes.h"
@@ -38,12 +39,6 @@ QString wordOf(int topic, int n)
     return QStringLiteral("mot%1-%2").arg(topic).arg(n);
 }
 
-void touch(const QString& path)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-}
-
 // Writes the catalogue, the pictures and the sounds into folder (ending in "/").
 void writeDataFolder(const QString& folder, bool withPictures)
 {
@@ -58,7 +53,7 @@ void writeDataFolder(const QString& folder, bool withPictures)
         QDir().mkpath(folder + QStringLiteral("Sounds/") + setName);
         for (int n = 0; n < 9; ++n) {
             const QString file = setName + u'/' + setName + QString::number(n);
-            touch(folder + QStringLiteral("Sounds/") + file + QStringLiteral(".wav"));
+            DataFolder::writeSound(folder + QStringLiteral("Sounds/") + file + QStringLiteral(".wav"));
             if (!withPictures || (topic == BrokenTopic && n == 8))
                 continue;
             QImage picture(25, 18, QImage::Format_RGB32);
@@ -71,7 +66,7 @@ void writeDataFolder(const QString& folder, bool withPictures)
     QStringEncoder encoder("windows-1252");
     file.write(encoder.encode(catalogue));
     for (const char* effect : {"dingdong.wav", "uhu.wav", "success.wav", "Blank.wav"})
-        touch(folder + QStringLiteral("Sounds/") + QString::fromLatin1(effect));
+        DataFolder::writeSound(folder + QStringLiteral("Sounds/") + QString::fromLatin1(effect));
 }
 
 // The draws of one question: its topic, its four words (the first is the picture's) and the
