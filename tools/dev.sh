@@ -9,6 +9,8 @@
 #                               build the libFuzzer targets (clang) and run each on its seed
 #                               corpus, 60 s each unless told; a crash, leak or sanitizer
 #                               report fails
+#   tools/dev.sh soak [EVENTS]  the monkey soak (tools/soak.sh) of the sanitizer build,
+#                               3000 events unless told
 #
 # Installing needs root, or sudo for a normal user.
 set -euo pipefail
@@ -23,6 +25,7 @@ packages=(
 )
 test_packages=(pulseaudio pulseaudio-utils)
 fuzz_packages=(clang libclang-rt-14-dev)
+soak_packages=(xvfb x11-utils libx11-dev libxtst-dev gdb python3)
 
 # Leaks are reported; the few that system libraries make for themselves are listed, each with
 # its reason, in this file.
@@ -98,8 +101,13 @@ case "${1:-}" in
       echo "fuzz $target: $runs runs in ${seconds:-?} s, $coverage, peak RSS ${rss} MB, corpus $(ls "$top/build-fuzz/corpus/$target" | wc -l) new + $(ls "$top/fuzz/corpus/$target" | wc -l) seeds: no crash, leak or sanitizer report"
     done
     ;;
+  soak)
+    install_missing "${packages[@]}" "${test_packages[@]}" "${soak_packages[@]}"
+    [ -x "$top/build-sanitize/bin/ludomot" ] || build "$top/build-sanitize" -DLUDOMOT_SANITIZE=ON
+    exec "$top/tools/soak.sh" "${2:-3000}"
+    ;;
   *)
-    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
