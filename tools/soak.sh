@@ -63,7 +63,8 @@ pactl set-default-sink null 2>/dev/null || true
 
 export HOME=$work/home PATH=$work/stub:$PATH
 export QT_LOGGING_RULES="qt.multimedia*=false"
-export ASAN_OPTIONS="detect_leaks=1:log_path=$logs/sanitizer/asan"
+# A small quarantine keeps the memory curve about the program, not about the sanitizer.
+export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=16:log_path=$logs/sanitizer/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$logs/sanitizer/ubsan"
 export LSAN_OPTIONS="suppressions=$top/tools/lsan-suppressions.txt:print_suppressions=0"
 export XPROBE_HANG_DIR=$logs/hangs
@@ -83,6 +84,7 @@ while [ "$done_events" -lt "$events" ]; do
   done_events=$((done_events + ${ran:-0}))
   hangs=$((hangs + $(grep -c '^hang ' "$work/monkey.out" || true)))
   grep '^hang ' "$work/monkey.out" >>"$logs/hangs.txt" || true
+  sed -n 's/^screen //p' "$work/monkey.out" >>"$logs/screens.txt"
   sed -n "s/^rss \([0-9]*\) \([0-9-]*\)$/\1 \2/p" "$work/monkey.out" | while read -r at kb; do
     echo "$((done_events - ${ran:-0} + at)),$runs,$kb"
   done >>"$build/soak-rss.csv"
@@ -113,6 +115,8 @@ curve=$(awk -F, 'NR > 1 { if (!($2 in first)) first[$2] = $3; last[$2] = $3; if 
   END { n = 0; for (r in first) n++; printf "RSS %d runs, max %d MB", n, max / 1024 }' "$build/soak-rss.csv")
 echo "soak: $done_events events in $seconds s over $runs runs ($by_design ended by design), $crashes crashes," \
   "$reports sanitizer reports, $hangs hangs over 5 s, $stuck stuck; $curve (curve in $build/soak-rss.csv)"
+echo "soak: windows come on top, by caption and times: $(iconv -f ISO-8859-1 -t UTF-8 "$logs/screens.txt" | sort | uniq -c | sort -rn |
+  awk '{ n = $1; $1 = ""; printf "%s%s x%d", sep, substr($0, 2), n; sep = ", " }')"
 for report in "$logs"/sanitizer/*; do
   [ -e "$report" ] && { echo "== $report"; head -n 40 "$report"; }
 done

@@ -4,7 +4,8 @@
  *   xprobe monkey PID EVENTS SEED   random clicks inside the topmost window of PID and random
  *                                   keys; after each event the program must answer a ping
  *                                   (_NET_WM_PING, answered by its event loop) within 5 s.
- *                                   Prints "events N", "rss EVENT KB", "hang EVENT MS" lines;
+ *                                   Prints "events N", "rss EVENT KB", "hang EVENT MS" and
+ *                                   "screen CAPTION" (a window come on top) lines;
  *                                   exits 0 when PID ended (by design or not: the caller
  *                                   looks), 3 when it stopped answering for 60 s.
  *   xprobe first-paint CMD ARGS...  starts CMD and prints the milliseconds from its start to
@@ -242,11 +243,21 @@ static int monkey(long pid, long events, unsigned seed)
     if (!waitForWindow(pid, stuckMs, &top, &pingable, &a))
         return alive(pid) ? 3 : 0;
     long done = 0;
+    Window lastTop = 0;
     for (; done < events; ++done) {
         if (!topWindows(pid, &top, &pingable, &a) || !pingable) {
             /* Between two windows (a dialog closing, the program ending). */
             if (!waitForWindow(pid, stuckMs, &top, &pingable, &a))
                 break;
+        }
+        if (top != lastTop) {
+            /* Which screens the walk reaches: the caption of each window that comes on top. */
+            char* name = NULL;
+            if (XFetchName(dpy, top, &name) && name) {
+                printf("screen %s\n", name);
+                XFree(name);
+            }
+            lastTop = top;
         }
         if (rand() % 100 < 60) {
             click(a.x + rand() % (a.width > 0 ? a.width : 1), a.y + rand() % (a.height > 0 ? a.height : 1));
@@ -266,6 +277,8 @@ static int monkey(long pid, long events, unsigned seed)
                 return 3;
             }
         }
+        /* A breath between events, so that the program's timers tick amid them too. */
+        usleep((useconds_t)(rand() % 10) * 1000);
         if ((done + 1) % 100 == 0) {
             printf("rss %ld %ld\n", done + 1, rssKb(pid));
             fflush(stdout);
