@@ -24,6 +24,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -307,6 +308,10 @@ static int firstPaint(char** argv)
     const double start = nowMs();
     const pid_t child = fork();
     if (child == 0) {
+        /* Its output is not ours: the caller reads ours to its end. */
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
         execvp(argv[0], argv);
         _exit(127);
     }
