@@ -3,7 +3,14 @@
 #
 #   tools/dev.sh play           install what is missing, build, start the game
 #   tools/dev.sh test           install what is missing, build, run every test headless
-#   tools/dev.sh test-sanitize  the same tests in a build with AddressSanitizer and UBSan
+#   tools/dev.sh test-sanitize  the same tests in a build with AddressSanitizer, UBSan and
+#                               leak detection
+#   tools/dev.sh fuzz [SECONDS | -runs=N]
+#                               build the libFuzzer targets (clang) and run each on its seed
+#                               corpus, 60 s each unless told; a crash, leak or sanitizer
+#                               report fails
+#   tools/dev.sh soak [EVENTS]  the monkey soak (tools/soak.sh) of the sanitizer build,
+#                               3000 events unless told
 #
 # Installing needs root, or sudo for a normal user.
 set -euo pipefail
@@ -17,6 +24,12 @@ packages=(
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
 )
 test_packages=(pulseaudio pulseaudio-utils)
+fuzz_packages=(clang libclang-rt-14-dev)
+soak_packages=(xvfb x11-utils libx11-dev libxtst-dev gdb python3)
+
+# Leaks are reported; the few that system libraries make for themselves are listed, each with
+# its reason, in this file.
+export LSAN_OPTIONS="suppressions=$top/tools/lsan-suppressions.txt:print_suppressions=0"
 
 install_missing() {
   local missing=()
@@ -59,10 +72,42 @@ case "${1:-}" in
   test-sanitize)
     install_missing "${packages[@]}" "${test_packages[@]}"
     build "$top/build-sanitize" -DLUDOMOT_SANITIZE=ON
-    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests "$top/build-sanitize"
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests "$top/build-sanitize"
+    ;;
+  fuzz)
+    install_missing "${packages[@]}" "${fuzz_packages[@]}"
+    CC=clang CXX=clang++ build "$top/build-fuzz" -DLUDOMOT_FUZZ=ON -DLUDOMOT_TESTS=OFF
+    limit=${2:-60}
+    [[ $limit == -* ]] || limit="-max_total_time=$limit"
+    # Each run writes its input as a file: in memory that costs a third of what it does on disk.
+    [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
+    for target in field_reader catalogue user_words; do
+      # New inputs go to the build's corpus; the seeds in the tree are only read.
+      mkdir -p "$top/build-fuzz/corpus/$target" "$top/build-fuzz/artifacts"
+      log="$top/build-fuzz/fuzz_$target.log"
+      echo "fuzz $target: running ($limit)"
+      if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+          "$top/build-fuzz/bin/fuzz_$target" "$limit" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+          -artifact_prefix="$top/build-fuzz/artifacts/$target-" \
+          "$top/build-fuzz/corpus/$target" "$top/fuzz/corpus/$target" >"$log" 2>&1; then
+        tail -n 60 "$log"
+        echo "fuzz $target: FAILED (input in build-fuzz/artifacts/)"
+        exit 1
+      fi
+      runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+      seconds=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log")
+      coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1)
+      rss=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log")
+      echo "fuzz $target: $runs runs in ${seconds:-?} s, $coverage, peak RSS ${rss} MB, corpus $(ls "$top/build-fuzz/corpus/$target" | wc -l) new + $(ls "$top/fuzz/corpus/$target" | wc -l) seeds: no crash, leak or sanitizer report"
+    done
+    ;;
+  soak)
+    install_missing "${packages[@]}" "${test_packages[@]}" "${soak_packages[@]}"
+    [ -x "$top/build-sanitize/bin/ludomot" ] || build "$top/build-sanitize" -DLUDOMOT_SANITIZE=ON
+    exec "$top/tools/soak.sh" "${2:-3000}"
     ;;
   *)
-    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

@@ -26,6 +26,13 @@ QString decodeWindows1252(const QByteArray& bytes)
     return text;
 }
 
+QByteArray withoutDosEndOfFile(QByteArray bytes)
+{
+    if (bytes.endsWith('\x1A'))
+        bytes.chop(1);
+    return bytes;
+}
+
 FieldReader::FieldReader(QString text) : m_text(std::move(text)) {}
 
 void FieldReader::skipBlanksAndEmptyLines()

@@ -10,6 +10,10 @@
 // Windows-1252 bytes to text; every byte maps to a character.
 QString decodeWindows1252(const QByteArray& bytes);
 
+// A text file as its editor meant it: DOS editors end a file with a Ctrl-Z byte, which is no
+// part of the text.
+QByteArray withoutDosEndOfFile(QByteArray bytes);
+
 class FieldReader
 {
 public:

@@ -2,12 +2,11 @@
 
 #include "shell/base/Platform.h"
 #include "shell/base/Random.h"
+#include "shell/base/RegularFile.h"
 #include "shell/base/SharedState.h"
 #include "words/FieldReader.h"
 #include "words/WordSet.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringList>
 #include <optional>
@@ -17,7 +16,7 @@ namespace {
 const QString WordFileEnding = QStringLiteral(".txt");
 
 // 101 words take a few kilobytes; a file far larger than this is no word list, and is
-// refused without being read whole.
+// refused without being read.
 constexpr qint64 UserFileSizeLimit = 256 * 1024;
 
 // The file dialog's one filter: ".txt" in every mix of capitals and small letters, since the
@@ -62,33 +61,44 @@ QString decodeWordFile(const QByteArray& bytes)
     return decodeWindows1252(bytes);
 }
 
-// The file's entries, or nothing when it cannot be used as a word file.
-std::optional<QStringList> readEntries(const QString& path)
+// The usable entries of a word file, each with its number in the file. An empty field
+// ("a,,b") keeps its number, so every later word keeps its own picture and recording, but it is
+// no word: it is never drawn (drawn first, it would read as "no set loaded").
+struct Entries
 {
-    if (!path.endsWith(WordFileEnding, Qt::CaseInsensitive) || !QFileInfo(path).isFile())
+    QStringList words;
+    QList<int> numbers;
+};
+
+// The file's entries, or nothing when it cannot be used as a word file.
+std::optional<Entries> readEntries(const QString& path)
+{
+    if (!path.endsWith(WordFileEnding, Qt::CaseInsensitive))
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readRegularFile(path, UserFileSizeLimit);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.read(UserFileSizeLimit + 1);
-    if (bytes.size() > UserFileSizeLimit || !looksLikeText(bytes))
+    const QByteArray text = withoutDosEndOfFile(*bytes);
+    if (!looksLikeText(text))
         return std::nullopt;
 
-    QStringList entries;
-    FieldReader reader(decodeWordFile(bytes));
-    while (!reader.atEnd()) {
+    Entries entries;
+    FieldReader reader(decodeWordFile(text));
+    for (int number = 0; !reader.atEnd(); ++number) {
         QString entry = reader.next();
-        // An empty field ("a,,b") is no word: drawn first, it would read as "no set loaded".
-        if (entry.isEmpty())
+        if (entry.trimmed().isEmpty())
             continue;
-        if (entries.size() == MaxUserEntries)
+        if (entries.words.size() == MaxUserEntries)
             return std::nullopt;
-        entries.append(std::move(entry));
+        entries.words.append(std::move(entry));
+        entries.numbers.append(number);
     }
     return entries;
 }
 
-void drawNineEntries(int entryCount)
+// Draws nine different entries in random order. UserFileWords holds the usable entries in file
+// order; the draw picks among them, and the indexes name each word's entry number in the file.
+void drawNineEntries(const QList<int>& entryNumbers)
 {
     SharedState& s = state();
     Randomize();
@@ -96,13 +106,13 @@ void drawNineEntries(int entryCount)
         int r = 0;
         bool drawnBefore = true;
         while (drawnBefore) {
-            r = RandomInt(entryCount);
-            drawnBefore = std::find(s.UserFileIndex.begin(), s.UserFileIndex.begin() + i, r)
+            r = RandomInt(static_cast<int>(entryNumbers.size()));
+            drawnBefore = std::find(s.UserFileIndex.begin(), s.UserFileIndex.begin() + i, entryNumbers[r])
                           != s.UserFileIndex.begin() + i;
         }
         s.SetWords[i] = s.UserFileWords[r];
-        s.UserFileIndex[i] = r;
-        s.SoundFileIndex[i] = r;
+        s.UserFileIndex[i] = entryNumbers[r];
+        s.SoundFileIndex[i] = entryNumbers[r];
     }
 }
 
@@ -122,15 +132,15 @@ bool OpenUserFile(QWidget* owner)
 void LoadUserWords()
 {
     SharedState& s = state();
-    const std::optional<QStringList> entries = readEntries(s.WordFilePath);
-    if (!entries || entries->size() < MinUserEntries) {
+    const std::optional<Entries> entries = readEntries(s.WordFilePath);
+    if (!entries || entries->words.size() < MinUserEntries) {
         ReportSetError(InvalidFileMessage);
         return;
     }
     std::fill(s.UserFileWords.begin(), s.UserFileWords.end(), QString());
-    std::copy(entries->begin(), entries->end(), s.UserFileWords.begin());
+    std::copy(entries->words.begin(), entries->words.end(), s.UserFileWords.begin());
 
-    drawNineEntries(static_cast<int>(entries->size()));
+    drawNineEntries(entries->numbers);
     for (int i = 0; i < WordsPerSet; ++i) {
         const NormalisedWord word = NormaliseWord(s.SetWords[i]);
         s.SetWords[i] = word.shown;

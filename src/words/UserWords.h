@@ -1,8 +1,8 @@
 #pragma once
-// A word set of the user's own: a text file of 9 to 101 entries (one word a line, or fields
+// A word set of the user's own: a text file of 9 to 101 words (one word a line, or fields
 // separated by commas), with the picture and recording of entry m beside it, named after
-// the file and m ("Animals.txt": "Animals12.jpg", "Animals12.wav"). Nine entries are drawn
-// at random into the shared word set.
+// the file and m ("Animals.txt": "Animals12.jpg", "Animals12.wav"). An empty field keeps its
+// number but holds no word. Nine words are drawn at random into the shared word set.
 
 #include <QString>
 

@@ -11,10 +11,10 @@ QString builtInPicturePath(int n, const QString& ending)
     return s.PicturesFolder + s.SetFolderName + u'/' + s.SetFolderName + QString::number(n) + ending;
 }
 
-QPixmap loadScratchPicture(const QString& path)
+QPixmap loadScratchPicture(const QString& path, QSize frame)
 {
     state().ScratchPath = path;
-    return QPixmap(path);
+    return QPixmap::fromImage(readPicture(path, frame));
 }
 
 } // namespace
@@ -27,14 +27,14 @@ QString wordPicturePath(int n)
     return builtInPicturePath(n, QStringLiteral(".jpg"));
 }
 
-QPixmap wordPicture(int n) { return loadScratchPicture(wordPicturePath(n)); }
+QPixmap wordPicture(int n, QSize frame) { return loadScratchPicture(wordPicturePath(n), frame); }
 
-QPixmap cardPicture(int n)
+QPixmap cardPicture(int n, QSize frame)
 {
     if (state().UserFileLoaded)
-        return wordPicture(n);
-    const QPixmap card = loadScratchPicture(builtInPicturePath(n, QStringLiteral("a.jpg")));
-    return card.isNull() ? wordPicture(n) : card;
+        return wordPicture(n, frame);
+    const QPixmap card = loadScratchPicture(builtInPicturePath(n, QStringLiteral("a.jpg")), frame);
+    return card.isNull() ? wordPicture(n, frame) : card;
 }
 
 void playWord(int n)

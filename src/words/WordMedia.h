@@ -4,6 +4,8 @@
 // user's set beside its word file, named after the file and the entry's number there. Each
 // path is built in ScratchPath before it is used.
 
+#include "words/PictureCheck.h"
+
 #include <QPixmap>
 #include <QString>
 
@@ -11,11 +13,12 @@
 QString wordPicturePath(int n);
 
 // Loads the picture of word n (ScratchPath: its path); a null pixmap when it cannot be read.
-QPixmap wordPicture(int n);
+// A picture larger than frame (a user's photo) is decoded to fit it, keeping its proportions.
+QPixmap wordPicture(int n, QSize frame = LargestPictureShown);
 
 // Loads the square card version of word n's picture ("...a.jpg") for the card games, or its
 // plain picture when the set has no card version of it (a user's set never has).
-QPixmap cardPicture(int n);
+QPixmap cardPicture(int n, QSize frame = LargestPictureShown);
 
 // Speaks word n: a built-in word from the sounds folder, a user's word by its full path.
 // ScratchPath keeps what was played, for the review's "Encore".

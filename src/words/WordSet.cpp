@@ -1,13 +1,13 @@
 #include "words/WordSet.h"
 
 #include "shell/base/Platform.h"
+#include "shell/base/RegularFile.h"
 #include "shell/base/SharedState.h"
 #include "words/FieldReader.h"
 #include "words/PictureCheck.h"
 #include "words/WordMedia.h"
 
 #include <QApplication>
-#include <QFile>
 #include <array>
 #include <optional>
 
@@ -25,10 +25,10 @@ struct TopicRecord
 
 std::optional<TopicRecord> findRecord(const QString& cataloguePath, const QString& title)
 {
-    QFile file(cataloguePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > CatalogueSizeLimit)
+    const std::optional<QByteArray> bytes = readRegularFile(cataloguePath, CatalogueSizeLimit);
+    if (!bytes)
         return std::nullopt;
-    FieldReader reader(decodeWindows1252(file.readAll()));
+    FieldReader reader(decodeWindows1252(withoutDosEndOfFile(*bytes)));
     while (!reader.atEnd()) {
         std::array<QString, FieldsPerRecord> fields;
         for (QString& field : fields) {
@@ -44,7 +44,6 @@ std::optional<TopicRecord> findRecord(const QString& cataloguePath, const QStrin
     }
     return std::nullopt;
 }
-
 
 } // namespace
 

@@ -246,13 +246,14 @@ private Q_SLOTS:
         QCOMPARE(state().SetWords[1], QStringLiteral("mot1"));
     }
 
-    void blankLinesAndEmptyFieldsAreNoEntriesAndTrailingSpacesGo()
+    void blankLinesAreNoEntriesEmptyFieldsKeepTheirNumbersAndTrailingSpacesGo()
     {
-        // Nine words among blank lines, spaces and an empty field: entries 0 to 8 in order.
+        // Nine words among blank lines, spaces and an empty field. The empty field is entry 2:
+        // never drawn, it keeps the later words on their own pictures.
         const QByteArray text = "\r\n  un  \r\n\r\ndeux,,trois\r\n   \r\nquatre\t\r\n\"cinq \"\r\nsix\nsept\n\n"
                                 "huit\r\nneuf   \r\n\r\n";
         const QString file = folder->writeFile(QStringLiteral("Nombres.txt"), text);
-        WordFolder::pictures(folder->path(), QStringLiteral("Nombres"), 9);
+        WordFolder::pictures(folder->path(), QStringLiteral("Nombres"), 10);
         env->scriptRandom({drawFor(0, 9), drawFor(1, 9), drawFor(2, 9), drawFor(3, 9), drawFor(4, 9),
                            drawFor(5, 9), drawFor(6, 9), drawFor(7, 9), drawFor(8, 9)});
         load(file);
@@ -263,6 +264,9 @@ private Q_SLOTS:
                                    QStringLiteral("sept"), QStringLiteral("huit"), QStringLiteral("neuf")};
         for (int i = 0; i < 9; ++i)
             QCOMPARE(state().SetWords[i], expected[i]);
+        QCOMPARE(drawnIndexes(), (std::vector<int>{0, 1, 3, 4, 5, 6, 7, 8, 9}));
+        QCOMPARE(wordPicturePath(2), folder->path() + QStringLiteral("Nombres3.jpg"));
+        QCOMPARE(state().SoundFileIndex[2], 3);
     }
 
     void filesThatAreNoWordListsAreRefused_data()

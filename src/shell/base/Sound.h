@@ -1,6 +1,7 @@
 #pragma once
 // Every sound of the program is a WAV file played asynchronously; a new sound cuts off the
-// one playing. A file that cannot be opened is skipped in silence.
+// one playing. A file that cannot be opened, or that is no plain PCM WAV recording whose
+// header agrees with the file, is skipped in silence.
 
 #include <QString>
 

@@ -37,7 +37,6 @@ QString folderOf(int topic) { return QStringLiteral("Set%1").arg(topic); }
 double topicDraw(int t) { return (t + 0.5) / BuiltInTopicCount; }
 double wordDraw(int n) { return (n + 0.5) / WordsPerSet; }
 
-
 } // namespace
 
 class HangmanTest : public QObject

@@ -1,0 +1,486 @@
+// Hostile files where the program expects a word file, a catalogue, a picture or a recording:
+// each is met with the program's own message (or silence for a sound), keeps what the user had
+// loaded before as far as the loaders promise it, and takes bounded time and memory (a FIFO
+// that blocked would stop this test at its time limit).
+
+#include "Fixtures.h"
+#include "TestEnvironment.h"
+
+#include "shell/base/SharedState.h"
+#include "shell/base/Sound.h"
+#include "words/PictureCheck.h"
+#include "words/UserWords.h"
+#include "words/WordMedia.h"
+#include "words/WordSet.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <QtEndian>
+#include <functional>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+const QString InvalidFile = QStringLiteral("  Invalid file ! ");
+const QString NoPictures = QStringLiteral("  Picture(s) not found ! ");
+
+// A flat grey baseline JPEG of any size, written straight as bytes: one Huffman code of one bit
+// for "no change" and one for "end of block" make every 8 x 8 block two zero bits, so even a
+// photo-sized picture is a few hundred kilobytes and takes no encoder to make. withData false
+// stops after the header, as a cut download would.
+QByteArray flatJpeg(int width, int height, bool withData = true)
+{
+    QByteArray jpeg("\xFF\xD8", 2);
+    const auto segment = [&jpeg](char marker, const QByteArray& body) {
+        jpeg += '\xFF';
+        jpeg += marker;
+        char length[2];
+        qToBigEndian<quint16>(quint16(body.size() + 2), length);
+        jpeg += QByteArray(length, 2) + body;
+    };
+    segment('\xDB', QByteArray(1, '\0') + QByteArray(64, '\1'));
+    QByteArray frame("\x08", 1);
+    char size[4];
+    qToBigEndian<quint16>(quint16(height), size);
+    qToBigEndian<quint16>(quint16(width), size + 2);
+    frame += QByteArray(size, 4) + QByteArray("\x01\x01\x11\x00", 4);
+    segment('\xC0', frame);
+    const QByteArray oneCode = QByteArray("\x01", 1) + QByteArray(15, '\0') + QByteArray(1, '\0');
+    segment('\xC4', QByteArray(1, '\x00') + oneCode); // DC table 0
+    segment('\xC4', QByteArray(1, '\x10') + oneCode); // AC table 0
+    segment('\xDA', QByteArray("\x01\x01\x00\x00\x3F\x00", 6));
+    if (!withData)
+        return jpeg;
+    const qint64 blocks = qint64((width + 7) / 8) * ((height + 7) / 8);
+    jpeg += QByteArray((blocks * 2 + 7) / 8, '\0');
+    jpeg += QByteArray("\xFF\xD9", 2);
+    return jpeg;
+}
+
+// A WAV of a tenth of a second of silence, as the fixtures write it, with one field changed.
+QByteArray wavWith(int at, quint32 value, int width = 4)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/s.wav");
+    DataFolder::writeSound(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the test recording");
+    QByteArray wav = file.readAll();
+    if (width == 4)
+        qToLittleEndian<quint32>(value, wav.data() + at);
+    else
+        qToLittleEndian<quint16>(quint16(value), wav.data() + at);
+    return wav;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// "mot<first>" to "mot<first + count - 1>", one a line.
+QByteArray lines(int count, const QByteArray& ending = "\n", int first = 0)
+{
+    QByteArray text;
+    for (int m = first; m < first + count; ++m)
+        text += "mot" + QByteArray::number(m) + ending;
+    return text;
+}
+
+// Root reads any file whatever its mode bits; for the row of an unreadable file the test's
+// thread gives up, for the moment, the capabilities that let it.
+class WithoutReadOverride
+{
+public:
+    WithoutReadOverride()
+    {
+        syscall(SYS_capget, &m_header, m_saved);
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &m_header, reduced);
+    }
+    ~WithoutReadOverride() { syscall(SYS_capset, &m_header, m_saved); }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+};
+
+long peakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+enum class Loader { UserFile, Catalogue, Recording };
+enum class Outcome { Loads, InvalidFile, PicturesNotFound, Plays, Silent };
+
+// One hostile input: what to make in the data folder, which loader meets it, and how.
+struct Row
+{
+    const char* name;
+    Loader loader;
+    // Makes the input in the data folder; returns the path to load or play (the catalogue is
+    // always the data folder's "Words_f.txt").
+    std::function<QString(const DataFolder&)> make;
+    Outcome outcome;
+};
+
+QString wordFile(const DataFolder& data, const QString& name, const QByteArray& bytes, int pictures = 0)
+{
+    const QString path = data.userFolder() + name;
+    writeBytes(path, bytes);
+    const QString stem = data.userFolder() + QFileInfo(name).completeBaseName();
+    for (int m = 0; m < pictures; ++m)
+        DataFolder::writePicture(stem + QString::number(m) + QStringLiteral(".jpg"));
+    return path;
+}
+
+QString fifo(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile::remove(path);
+    if (mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        qFatal("cannot make a FIFO");
+    return path;
+}
+
+QString catalogue(const DataFolder& data, const QByteArray& bytes)
+{
+    data.writeCatalogue(bytes);
+    return {};
+}
+
+QString catalogueLink(const DataFolder& data, const QString& target)
+{
+    QFile::remove(data.path() + QStringLiteral("Words_f.txt"));
+    QFile::link(target, data.path() + QStringLiteral("Words_f.txt"));
+    return {};
+}
+
+QString recording(const DataFolder& data, const QByteArray& bytes)
+{
+    const QString path = data.userFolder() + QStringLiteral("Sons0.wav");
+    writeBytes(path, bytes);
+    return path;
+}
+
+const QByteArray Garden = DataFolder::record(QStringLiteral("Le jardin"), QStringLiteral("Garden"));
+
+const std::vector<Row>& rows()
+{
+    static const std::vector<Row> table{
+        {"word file: empty", Loader::UserFile, [](auto& d) { return wordFile(d, "Vide.txt", {}); }, Outcome::InvalidFile},
+        {"word file: binary", Loader::UserFile,
+         [](auto& d) {
+             QByteArray bytes(3000, '\0');
+             for (int i = 0; i < bytes.size(); ++i)
+                 bytes[i] = char(i * 37 % 251);
+             return wordFile(d, "Photo.txt", bytes, 9);
+         },
+         Outcome::InvalidFile},
+        {"word file: NUL bytes among words", Loader::UserFile,
+         [](auto& d) { return wordFile(d, "Nul.txt", lines(12).replace("mot3", QByteArray("mo\0t", 4)), 12); },
+         Outcome::InvalidFile},
+        {"word file: no final newline", Loader::UserFile, [](auto& d) { return wordFile(d, "Fin.txt", lines(9).chopped(1), 9); },
+         Outcome::Loads},
+        {"word file: only blank lines", Loader::UserFile,
+         [](auto& d) { return wordFile(d, "Blanc.txt", "\r\n  \r\n\t\n\n\n\n\n\n\n\n\n", 9); }, Outcome::InvalidFile},
+        {"word file: 8 entries", Loader::UserFile, [](auto& d) { return wordFile(d, "Huit.txt", lines(8), 8); },
+         Outcome::InvalidFile},
+        {"word file: 101 entries", Loader::UserFile, [](auto& d) { return wordFile(d, "Cent.txt", lines(101), 101); },
+         Outcome::Loads},
+        {"word file: 102 entries", Loader::UserFile, [](auto& d) { return wordFile(d, "Trop.txt", lines(102), 102); },
+         Outcome::InvalidFile},
+        {"word file: empty fields keep their numbers", Loader::UserFile,
+         [](auto& d) { return wordFile(d, "Trous.txt", "mot0,,mot2\n,mot4, ,mot6\nmot7,mot8,\"\",mot10,mot11,mot12\n", 13); },
+         Outcome::Loads},
+        {"word file: 9 words among 20 empty fields", Loader::UserFile,
+         [](auto& d) { return wordFile(d, "Neuf.txt", QByteArray(20, ',') + lines(9, "\n", 20), 29); },
+         Outcome::Loads},
+        {"word file: DOS end-of-file byte", Loader::UserFile, [](auto& d) { return wordFile(d, "Dos.txt", lines(9, "\r\n") + '\x1A', 9); },
+         Outcome::Loads},
+        {"word file: over-long line", Loader::UserFile,
+         [](auto& d) { return wordFile(d, "Long.txt", lines(9) + QByteArray(300 * 1024, 'a') + '\n', 9); },
+         Outcome::InvalidFile},
+        {"word file: 1 GB sparse", Loader::UserFile,
+         [](auto& d) {
+             const QString path = wordFile(d, "Enorme.txt", lines(9), 9);
+             QFile file(path);
+             if (!file.resize(qint64(1) << 30))
+                 qFatal("cannot grow the sparse file");
+             return path;
+         },
+         Outcome::InvalidFile},
+        {"word file: a FIFO", Loader::UserFile, [](auto& d) { return fifo(d.userFolder() + "Tube.txt"); }, Outcome::InvalidFile},
+        {"word file: a folder named x.txt", Loader::UserFile,
+         [](auto& d) {
+             QDir().mkpath(d.userFolder() + "x.txt");
+             return d.userFolder() + "x.txt";
+         },
+         Outcome::InvalidFile},
+        {"word file: no read permission", Loader::UserFile,
+         [](auto& d) {
+             const QString path = wordFile(d, "Secret.txt", lines(9), 9);
+             QFile::setPermissions(path, QFileDevice::WriteOwner);
+             return path;
+         },
+         Outcome::InvalidFile},
+        {"word file: a symlink loop", Loader::UserFile,
+         [](auto& d) {
+             QDir().mkpath(d.userFolder());
+             QFile::link(d.userFolder() + "Boucle.txt", d.userFolder() + "Boucle.txt");
+             return d.userFolder() + "Boucle.txt";
+         },
+         Outcome::InvalidFile},
+        {"word file: a link to /dev/zero", Loader::UserFile,
+         [](auto& d) {
+             QDir().mkpath(d.userFolder());
+             QFile::link("/dev/zero", d.userFolder() + "Zero.txt");
+             return d.userFolder() + "Zero.txt";
+         },
+         Outcome::InvalidFile},
+        {"word file: path with spaces and accents", Loader::UserFile,
+         [](auto& d) { return wordFile(d, QStringLiteral("Été à la mer — n°2.txt"), lines(9), 9); }, Outcome::Loads},
+        {"picture: some missing", Loader::UserFile, [](auto& d) { return wordFile(d, "Trou.txt", lines(9), 6); },
+         Outcome::PicturesNotFound},
+        {"picture: a text file", Loader::UserFile,
+         [](auto& d) {
+             const QString path = wordFile(d, "Texte.txt", lines(9), 9);
+             writeBytes(d.userFolder() + "Texte4.jpg", "this is no picture\n");
+             return path;
+         },
+         Outcome::PicturesNotFound},
+        {"picture: a truncated JPEG", Loader::UserFile,
+         [](auto& d) {
+             const QString path = wordFile(d, "Coupe.txt", lines(9), 9);
+             writeBytes(d.userFolder() + "Coupe4.jpg", flatJpeg(640, 480).left(300));
+             return path;
+         },
+         Outcome::PicturesNotFound},
+        {"picture: a 20000 x 20000 JPEG header", Loader::UserFile,
+         [](auto& d) {
+             const QString path = wordFile(d, "Geant.txt", lines(9), 9);
+             writeBytes(d.userFolder() + "Geant4.jpg", flatJpeg(20000, 20000, false));
+             return path;
+         },
+         Outcome::PicturesNotFound},
+        {"picture: a FIFO", Loader::UserFile,
+         [](auto& d) {
+             const QString path = wordFile(d, "Tuyau.txt", lines(9), 9);
+             fifo(d.userFolder() + "Tuyau4.jpg");
+             return path;
+         },
+         Outcome::PicturesNotFound},
+        {"picture: nine 8000 x 6000 photos", Loader::UserFile,
+         [](auto& d) {
+             const QString path = wordFile(d, "Photos.txt", lines(9));
+             const QByteArray photo = flatJpeg(8000, 6000);
+             for (int m = 0; m < 9; ++m)
+                 writeBytes(d.userFolder() + "Photos" + QString::number(m) + ".jpg", photo);
+             return path;
+         },
+         Outcome::Loads},
+        {"catalogue: record cut short", Loader::Catalogue,
+         [](auto& d) { return catalogue(d, Garden.left(Garden.indexOf("Garden mot 5"))); }, Outcome::InvalidFile},
+        {"catalogue: DOS end-of-file byte", Loader::Catalogue, [](auto& d) { return catalogue(d, Garden + '\x1A'); },
+         Outcome::Loads},
+        {"catalogue: a FIFO", Loader::Catalogue,
+         [](auto& d) {
+             fifo(d.path() + "Words_f.txt");
+             return QString();
+         },
+         Outcome::InvalidFile},
+        {"catalogue: a link to /dev/zero", Loader::Catalogue, [](auto& d) { return catalogueLink(d, "/dev/zero"); },
+         Outcome::InvalidFile},
+        {"catalogue: 8 MB", Loader::Catalogue,
+         [](auto& d) { return catalogue(d, QByteArray(8 << 20, 'x') + "\r\n" + Garden); }, Outcome::InvalidFile},
+        {"recording: plain", Loader::Recording, [](auto& d) { return recording(d, wavWith(24, 22050)); }, Outcome::Plays},
+        {"recording: format chunk longer than the file", Loader::Recording,
+         [](auto& d) { return recording(d, wavWith(16, 0x7FFF0000)); }, Outcome::Silent},
+        {"recording: header cut short", Loader::Recording, [](auto& d) { return recording(d, wavWith(24, 22050).left(30)); },
+         Outcome::Silent},
+        {"recording: RIFF size past the end", Loader::Recording,
+         [](auto& d) { return recording(d, wavWith(4, 1 << 20)); }, Outcome::Silent},
+        {"recording: data size past the end", Loader::Recording,
+         [](auto& d) { return recording(d, wavWith(40, 1 << 20)); }, Outcome::Silent},
+        {"recording: not PCM", Loader::Recording, [](auto& d) { return recording(d, wavWith(20, 0x55, 2)); },
+         Outcome::Silent},
+        {"recording: block size that lies", Loader::Recording, [](auto& d) { return recording(d, wavWith(32, 7, 2)); },
+         Outcome::Silent},
+        {"recording: a text file", Loader::Recording, [](auto& d) { return recording(d, "RIFF is not enough\n"); },
+         Outcome::Silent},
+        {"recording: a FIFO", Loader::Recording, [](auto& d) { return fifo(d.userFolder() + "Sons0.wav"); },
+         Outcome::Silent},
+        {"recording: a folder", Loader::Recording,
+         [](auto& d) {
+             QDir().mkpath(d.userFolder() + "Sons0.wav");
+             return d.userFolder() + "Sons0.wav";
+         },
+         Outcome::Silent},
+    };
+    return table;
+}
+
+} // namespace
+
+class BadInputTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<DataFolder> data;
+    std::unique_ptr<TestEnvironment> env;
+
+    // A built-in set loaded before the hostile input comes.
+    void loadEarlierSet()
+    {
+        data->writeCatalogue(Garden);
+        data->writePictures(QStringLiteral("Garden"));
+        state().TopicTitle = QStringLiteral("Le jardin");
+        LoadTopic();
+        QVERIFY(state().setLoaded());
+    }
+
+    void run(const Row& row, const QString& path)
+    {
+        switch (row.loader) {
+        case Loader::UserFile:
+            state().WordFilePath = path;
+            LoadUserWords();
+            break;
+        case Loader::Catalogue:
+            LoadTopic();
+            break;
+        case Loader::Recording:
+            PlaySoundFile(path);
+            break;
+        }
+    }
+
+    void expect(const Row& row, const QString& path)
+    {
+        const SharedState& s = state();
+        switch (row.outcome) {
+        case Outcome::Loads:
+            QVERIFY2(env->messages.isEmpty(), qPrintable(env->messages.join(u'|')));
+            QVERIFY(s.setLoaded());
+            QCOMPARE(s.UserFileLoaded, row.loader == Loader::UserFile);
+            for (int i = 0; i < 9; ++i) {
+                // Each word keeps its own number, and so its own picture and recording.
+                const QString word = row.loader == Loader::UserFile ? QStringLiteral("mot%1").arg(s.UserFileIndex[i])
+                                                                    : QStringLiteral("Garden mot %1").arg(i);
+                QCOMPARE(s.SetWords[i], word);
+                QVERIFY(pictureLoads(wordPicturePath(i)));
+            }
+            break;
+        case Outcome::InvalidFile:
+            QCOMPARE(env->messages, QStringList{InvalidFile});
+            QCOMPARE(env->beeps, 1);
+            QVERIFY(!s.setLoaded());
+            if (row.loader == Loader::UserFile) {
+                // Refused before anything else of the earlier set changed.
+                QVERIFY(!s.UserFileLoaded);
+                QCOMPARE(s.SetFolderName, QStringLiteral("Garden"));
+                for (int i = 1; i < 9; ++i)
+                    QCOMPARE(s.SetWords[i], QStringLiteral("Garden mot %1").arg(i));
+            }
+            break;
+        case Outcome::PicturesNotFound:
+            QCOMPARE(env->messages, QStringList{NoPictures});
+            QCOMPARE(env->beeps, 1);
+            QVERIFY(!s.setLoaded());
+            QVERIFY(s.UserFileLoaded);
+            break;
+        case Outcome::Plays:
+            QCOMPARE(env->sounds, QStringList{path});
+            break;
+        case Outcome::Silent:
+            QVERIFY(env->sounds.isEmpty());
+            QVERIFY(env->messages.isEmpty());
+            QCOMPARE(env->beeps, 0);
+            break;
+        }
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        data = std::make_unique<DataFolder>();
+        env = std::make_unique<TestEnvironment>(data->path());
+    }
+    void cleanup()
+    {
+        env.reset();
+        data.reset();
+    }
+
+    void eachHostileInputGetsItsMessageInBoundedTimeAndMemory_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(rows().size()); ++i)
+            QTest::newRow(rows()[i].name) << i;
+    }
+    void eachHostileInputGetsItsMessageInBoundedTimeAndMemory()
+    {
+        QFETCH(int, row);
+        const Row& input = rows()[row];
+        loadEarlierSet();
+        const QString path = input.make(*data);
+        env->messages.clear();
+        env->beeps = 0;
+        env->sounds.clear();
+
+        const long memoryBefore = peakMemoryKb();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        {
+            std::optional<WithoutReadOverride> unreadable;
+            if (QByteArray(input.name).contains("no read permission"))
+                unreadable.emplace();
+            run(input, path);
+        }
+        // Generous bounds for a shared, sanitised build: what they catch is a whole gigabyte
+        // read or decoded, or a wait without end.
+        QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed.elapsed())));
+        QVERIFY2(peakMemoryKb() - memoryBefore < 100 * 1024,
+                 qPrintable(QStringLiteral("peak memory grew by %1 MB").arg((peakMemoryKb() - memoryBefore) / 1024)));
+        expect(input, path);
+    }
+
+    void aLargePhotoIsDecodedToTheSizeItIsShownAt()
+    {
+        const QString path = data->path() + QStringLiteral("photo.jpg");
+        writeBytes(path, flatJpeg(8000, 6000));
+        QCOMPARE(readPicture(path, QSize(252, 182)).size(), QSize(242, 182));
+        QCOMPARE(readPicture(path).size(), QSize(485, 364));
+        // A picture smaller than its frame keeps its own size.
+        writeBytes(path, flatJpeg(250, 180));
+        QCOMPARE(readPicture(path, QSize(252, 182)).size(), QSize(250, 180));
+    }
+
+    void theShownPictureOfAUserWordFitsItsFrame()
+    {
+        const QString file = data->writeWordFile(QStringLiteral("Grand"), {"a", "b", "c", "d", "e", "f", "g", "h", "i"});
+        for (int m = 0; m < 9; ++m)
+            writeBytes(data->userFolder() + QStringLiteral("Grand%1.jpg").arg(m), flatJpeg(4000, 3000));
+        state().WordFilePath = file;
+        LoadUserWords();
+        QVERIFY(state().setLoaded());
+        QCOMPARE(wordPicture(0, QSize(186, 139)).size(), QSize(185, 139));
+        QCOMPARE(cardPicture(0).size(), QSize(485, 364));
+    }
+};
+
+QTEST_MAIN(BadInputTest)
+#include "test_bad_input.moc"

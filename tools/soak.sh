@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Monkey soak: the sanitizer build of the program under Xvfb, driven as a careless user would.
+#
+#   tools/soak.sh [EVENTS] [SEED]     3000 events and seed 1 unless told
+#
+# Random clicks inside whatever window of the program is on top and random keys (letters,
+# digits, Enter, Escape, Tab, arrows, space, backspace), so every screen reachable from the menu
+# is visited and every dialog answered at random, the file dialog included; the program is
+# started again whenever it ends by design. After each event the program must answer within
+# 5 s. It plays its sounds into a private PulseAudio null sink, and runs on a copy of its data
+# beside which lie hostile word files (a FIFO, a link to /dev/zero, a symlink loop, a huge
+# photo, lying recordings), so a random walk through the file dialog may meet them.
+#
+# Needs the build of "tools/dev.sh test-sanitize" (build-sanitize/, or SOAK_BUILD). Prints one
+# summary line; the memory curve goes to soak-rss.csv and the run's logs to soak-logs/, both in
+# that build folder. Fails on a crash, a sanitizer report (leaks included) or a hang over 5 s.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+top=$PWD
+events=${1:-3000}
+seed=${2:-1}
+build=${SOAK_BUILD:-$top/build-sanitize}
+display=:${SOAK_DISPLAY:-91}
+[ -x "$build/bin/ludomot" ] || { echo "soak: no $build/bin/ludomot; run tools/dev.sh test-sanitize first"; exit 2; }
+
+work=$(mktemp -d /tmp/ludomot-soak.XXXXXX)
+logs=$build/soak-logs
+rm -rf "$logs"
+mkdir -p "$logs/sanitizer" "$logs/hangs" "$work/stub" "$work/home" "$work/runtime"
+xvfb=
+cleanup() {
+  [ -n "${program:-}" ] && kill -9 "$program" 2>/dev/null || true
+  XDG_RUNTIME_DIR=$work/runtime pactl exit >/dev/null 2>&1 || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cc -O2 -Wall -Wextra -o "$work/xprobe" "$top/tools/soak/xprobe.c" -lX11 -lXtst
+
+# The program as installed: its binary and a copy of its data, which the file dialog may change.
+mkdir -p "$work/app/bin" "$work/app/share"
+cp "$build/bin/ludomot" "$work/app/bin/"
+cp -r "$top/data" "$work/app/share/ludomot"
+python3 "$top/tools/soak/hostile_files.py" "$work/app/share/ludomot"
+
+# A web link from the help pages opens no browser here.
+printf '#!/bin/sh\necho "xdg-open $*" >>"%s/opened-urls.log"\n' "$logs" >"$work/stub/xdg-open"
+chmod +x "$work/stub/xdg-open"
+
+Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >"$logs/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+export XDG_RUNTIME_DIR=$work/runtime
+unset PULSE_SERVER
+pulseaudio -D -n --exit-idle-time=-1 --disallow-exit=false --log-target=stderr --log-level=error \
+  --load="module-null-sink sink_name=null" --load=module-native-protocol-unix 2>>"$logs/pulseaudio.log" || true
+for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl set-default-sink null 2>/dev/null || true
+
+export HOME=$work/home PATH=$work/stub:$PATH
+export QT_LOGGING_RULES="qt.multimedia*=false"
+# A small quarantine keeps the memory curve about the program, not about the sanitizer.
+export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=16:log_path=$logs/sanitizer/asan"
+export UBSAN_OPTIONS="print_stacktrace=1:log_path=$logs/sanitizer/ubsan"
+export LSAN_OPTIONS="suppressions=$top/tools/lsan-suppressions.txt:print_suppressions=0"
+export XPROBE_HANG_DIR=$logs/hangs
+
+done_events=0 runs=0 by_design=0 crashes=0 stuck=0 hangs=0
+echo "event,run,rss_kb" >"$build/soak-rss.csv"
+started=$(date +%s)
+while [ "$done_events" -lt "$events" ]; do
+  runs=$((runs + 1))
+  "$work/app/bin/ludomot" >>"$logs/program.log" 2>&1 &
+  program=$!
+  set +e
+  "$work/xprobe" monkey "$program" $((events - done_events)) $((seed * 1000 + runs)) >"$work/monkey.out"
+  monkey=$?
+  set -e
+  ran=$(sed -n 's/^events //p' "$work/monkey.out" | tail -n 1)
+  done_events=$((done_events + ${ran:-0}))
+  hangs=$((hangs + $(grep -c '^hang ' "$work/monkey.out" || true)))
+  grep '^hang ' "$work/monkey.out" >>"$logs/hangs.txt" || true
+  sed -n 's/^screen //p' "$work/monkey.out" >>"$logs/screens.txt"
+  sed -n "s/^rss \([0-9]*\) \([0-9-]*\)$/\1 \2/p" "$work/monkey.out" | while read -r at kb; do
+    echo "$((done_events - ${ran:-0} + at)),$runs,$kb"
+  done >>"$build/soak-rss.csv"
+  if [ "$monkey" -eq 3 ]; then
+    stuck=$((stuck + 1))
+    kill -9 "$program" 2>/dev/null || true
+  elif kill -0 "$program" 2>/dev/null; then
+    # The events are spent: end the program as a user would, so that its leaks are checked.
+    "$work/xprobe" close "$program" || kill -9 "$program" 2>/dev/null || true
+  fi
+  set +e
+  wait "$program"
+  status=$?
+  set -e
+  program=
+  if [ "$status" -eq 0 ]; then
+    by_design=$((by_design + 1))
+  else
+    crashes=$((crashes + 1))
+    echo "run $runs ended with status $status after event $done_events" >>"$logs/crashes.txt"
+  fi
+  [ "${ran:-0}" -gt 0 ] || [ "$monkey" -eq 3 ] || { echo "soak: the program shows no window"; exit 1; }
+done
+
+reports=$(find "$logs/sanitizer" -type f | wc -l)
+seconds=$(($(date +%s) - started))
+curve=$(awk -F, 'NR > 1 { if (!($2 in first)) first[$2] = $3; last[$2] = $3; if ($3 > max) max = $3 }
+  END { n = 0; for (r in first) n++; printf "RSS %d runs, max %d MB", n, max / 1024 }' "$build/soak-rss.csv")
+echo "soak: $done_events events in $seconds s over $runs runs ($by_design ended by design), $crashes crashes," \
+  "$reports sanitizer reports, $hangs hangs over 5 s, $stuck stuck; $curve (curve in $build/soak-rss.csv)"
+echo "soak: windows come on top, by caption and times: $(iconv -f ISO-8859-1 -t UTF-8 "$logs/screens.txt" | sort | uniq -c | sort -rn |
+  awk '{ n = $1; $1 = ""; printf "%s%s x%d", sep, substr($0, 2), n; sep = ", " }')"
+for report in "$logs"/sanitizer/*; do
+  [ -e "$report" ] && { echo "== $report"; head -n 40 "$report"; }
+done
+[ -s "$logs/hangs.txt" ] && cat "$logs/hangs.txt"
+[ "$crashes" -eq 0 ] && [ "$reports" -eq 0 ] && [ "$hangs" -eq 0 ] && [ "$stuck" -eq 0 ]

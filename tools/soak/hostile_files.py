@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Lays hostile word files beside the program's data for the soak: the file dialog opens on
+that folder, so a random walk through it may choose any of them.
+
+    hostile_files.py FOLDER
+"""
+import os
+import shutil
+import struct
+import sys
+
+
+def flat_jpeg(width, height):
+    """A flat grey baseline JPEG of any size, written as bytes (two zero bits a block)."""
+    def segment(marker, body):
+        return b"\xff" + bytes([marker]) + struct.pack(">H", len(body) + 2) + body
+    one_code = b"\x01" + b"\x00" * 15 + b"\x00"
+    blocks = ((width + 7) // 8) * ((height + 7) // 8)
+    return (b"\xff\xd8" + segment(0xDB, b"\x00" + b"\x01" * 64)
+            + segment(0xC0, b"\x08" + struct.pack(">HH", height, width) + b"\x01\x01\x11\x00")
+            + segment(0xC4, b"\x00" + one_code) + segment(0xC4, b"\x10" + one_code)
+            + segment(0xDA, b"\x01\x01\x00\x00\x3f\x00") + b"\x00" * ((blocks * 2 + 7) // 8) + b"\xff\xd9")
+
+
+def wav(rate=22050, samples=2205, fmt_size=16, data_size=None):
+    data_size = samples * 2 if data_size is None else data_size
+    fmt = struct.pack("<HHIIHH", 1, 1, rate, rate * 2, 2, 16)
+    return (b"RIFF" + struct.pack("<I", 36 + samples * 2) + b"WAVEfmt " + struct.pack("<I", fmt_size) + fmt
+            + b"data" + struct.pack("<I", data_size) + b"\x00" * samples * 2)
+
+
+def main(folder):
+    def path(name):
+        return os.path.join(folder, name)
+
+    def write(name, data):
+        with open(path(name), "wb") as f:
+            f.write(data)
+
+    farm = os.path.join(folder, "Pictures", "Farm")
+    pictures = sorted(p for p in os.listdir(farm) if p[-5].isdigit())[:9] if os.path.isdir(farm) else []
+    words = ["le chat", "la vache", "le cochon", "le mouton", "l’âne", "la poule", "le canard", "le cheval",
+             "la chèvre", "le lapin", "le chien", "la dinde"]
+
+    # A good file whose recordings lie, and whose twelfth entry has a FIFO for a picture.
+    write("Ferme.txt", "\n".join(words).encode("utf-8") + b"\n")
+    for m in range(12):
+        if m < len(pictures):
+            shutil.copy(os.path.join(farm, pictures[m % len(pictures)]), path(f"Ferme{m}.jpg"))
+    os.mkfifo(path("Ferme11.jpg")) if not os.path.exists(path("Ferme11.jpg")) else None
+    write("Ferme0.wav", wav(fmt_size=0x7FFF0000))
+    write("Ferme1.wav", wav()[:30])
+    write("Ferme2.wav", wav(data_size=1 << 30))
+    os.mkfifo(path("Ferme3.wav"))
+    write("Ferme4.wav", wav())
+
+    # Empty fields, a DOS end, Windows-1252.
+    write("Trous.txt", ",".join(["mot0", "", "mot2", " ", "mot4"]).encode() + b"\r\n"
+          + "\r\n".join(words[:8]).encode("cp1252") + b"\r\n\x1a")
+    for m in range(14):
+        if pictures:
+            shutil.copy(os.path.join(farm, pictures[m % len(pictures)]), path(f"Trous{m}.jpg"))
+
+    # Nine phone-sized photos.
+    write("Photos.txt", "\n".join(words[:9]).encode("utf-8"))
+    photo = flat_jpeg(8000, 6000)
+    for m in range(9):
+        write(f"Photos{m}.jpg", photo)
+    write("Geant.txt", "\n".join(words[:9]).encode("utf-8"))
+    for m in range(9):
+        write(f"Geant{m}.jpg", flat_jpeg(20000, 20000)[:400])
+
+    os.mkfifo(path("Tube.txt"))
+    os.symlink("/dev/zero", path("Zero.txt"))
+    os.symlink("Boucle.txt", path("Boucle.txt"))
+    os.mkdir(path("Dossier.txt"))
+    with open(path("Enorme.txt"), "wb") as f:
+        f.truncate(1 << 30)
+    write("Vide.txt", b"")
+    write("Binaire.txt", bytes((i * 37) % 251 for i in range(4000)))
+    write("Long.txt", b"a" * (300 * 1024) + b"\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

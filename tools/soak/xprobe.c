@@ -1,0 +1,418 @@
+/* The X side of the soak and the benchmark: it sees a program only as a user does, through
+ * its windows, and knows nothing of its screens.
+ *
+ *   xprobe monkey PID EVENTS SEED   random clicks inside the topmost window of PID and random
+ *                                   keys; after each event the program must answer a ping
+ *                                   (_NET_WM_PING, answered by its event loop) within 5 s.
+ *                                   Prints "events N", "rss EVENT KB", "hang EVENT MS" and
+ *                                   "screen CAPTION" (a window come on top) lines;
+ *                                   exits 0 when PID ended (by design or not: the caller
+ *                                   looks), 3 when it stopped answering for 60 s.
+ *   xprobe first-paint CMD ARGS...  starts CMD and prints the milliseconds from its start to
+ *                                   the first frame of it on the screen.
+ *   xprobe ping PID                 waits until PID has a window that answers a ping.
+ *   xprobe click PID X Y            clicks at X, Y inside PID's topmost window; prints the
+ *                                   CLOCK_MONOTONIC time of the click in ns.
+ *   xprobe close PID                closes PID's windows from the top, as a user would with
+ *                                   their close boxes (dialogs first, then the main window,
+ *                                   which ends the program).
+ */
+#define _GNU_SOURCE
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/select.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+static Display* dpy;
+static Window root;
+static Atom atomPid, atomProtocols, atomPing;
+
+static double nowMs(void)
+{
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+static int ignoreErrors(Display* d, XErrorEvent* e)
+{
+    (void)d;
+    (void)e;
+    return 0; /* windows come and go while they are looked at */
+}
+
+static long windowPid(Window w)
+{
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = NULL;
+    long pid = -1;
+    if (XGetWindowProperty(dpy, w, atomPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success
+        && data && count == 1 && format == 32)
+        pid = (long)*(unsigned long*)data;
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+static int answersPing(Window w)
+{
+    Atom* protocols = NULL;
+    int count = 0, found = 0;
+    if (XGetWMProtocols(dpy, w, &protocols, &count)) {
+        for (int i = 0; i < count; ++i)
+            found |= protocols[i] == atomPing;
+        XFree(protocols);
+    }
+    return found;
+}
+
+/* The topmost viewable window of pid (popups included), and the topmost one that answers
+ * pings; 0 when there is none. Without a window manager the top-level windows are children of
+ * the root, listed bottom to top. */
+static int topWindows(long pid, Window* top, Window* pingable, XWindowAttributes* topAttributes)
+{
+    Window rootReturn, parent, *children = NULL;
+    unsigned int count = 0;
+    *top = *pingable = 0;
+    if (!XQueryTree(dpy, root, &rootReturn, &parent, &children, &count))
+        return 0;
+    for (int i = (int)count - 1; i >= 0 && !(*top && *pingable); --i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(dpy, children[i], &a) || a.map_state != IsViewable || windowPid(children[i]) != pid)
+            continue;
+        if (!*top) {
+            *top = children[i];
+            *topAttributes = a;
+        }
+        if (!*pingable && answersPing(children[i]))
+            *pingable = children[i];
+    }
+    if (children)
+        XFree(children);
+    return *top != 0;
+}
+
+static int alive(long pid)
+{
+    return kill((pid_t)pid, 0) == 0 || errno != ESRCH;
+}
+
+/* Sends a ping to w and waits for its answer on the root window; the milliseconds it took,
+ * or -1 after limitMs. */
+static double ping(Window w, double limitMs)
+{
+    static long serial = 1;
+    const long id = ++serial;
+    XEvent e;
+    memset(&e, 0, sizeof e);
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = atomProtocols;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = (long)atomPing;
+    e.xclient.data.l[1] = id;
+    e.xclient.data.l[2] = (long)w;
+    const double start = nowMs();
+    XSendEvent(dpy, w, False, NoEventMask, &e);
+    XFlush(dpy);
+    for (;;) {
+        while (XPending(dpy)) {
+            XNextEvent(dpy, &e);
+            if (e.type == ClientMessage && e.xclient.message_type == atomProtocols
+                && (Atom)e.xclient.data.l[0] == atomPing && e.xclient.data.l[1] == id)
+                return nowMs() - start;
+        }
+        const double left = limitMs - (nowMs() - start);
+        if (left <= 0)
+            return -1;
+        fd_set fds;
+        FD_ZERO(&fds);
+        FD_SET(ConnectionNumber(dpy), &fds);
+        struct timeval tv = {(time_t)(left / 1000), (suseconds_t)((long)left % 1000) * 1000};
+        select(ConnectionNumber(dpy) + 1, &fds, NULL, NULL, &tv);
+    }
+}
+
+static long rssKb(long pid)
+{
+    char path[64], line[256];
+    long kb = -1;
+    snprintf(path, sizeof path, "/proc/%ld/status", pid);
+    FILE* f = fopen(path, "r");
+    if (!f)
+        return -1;
+    while (fgets(line, sizeof line, f))
+        if (sscanf(line, "VmRSS: %ld", &kb) == 1)
+            break;
+    fclose(f);
+    return kb;
+}
+
+static void click(int x, int y)
+{
+    XTestFakeMotionEvent(dpy, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    XFlush(dpy);
+}
+
+static void key(KeySym sym)
+{
+    const KeyCode code = XKeysymToKeycode(dpy, sym);
+    if (!code)
+        return;
+    XTestFakeKeyEvent(dpy, code, True, CurrentTime);
+    XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+    XFlush(dpy);
+}
+
+static KeySym randomKey(void)
+{
+    static const KeySym special[] = {XK_Return, XK_Escape, XK_Tab, XK_Left, XK_Right, XK_Up, XK_Down, XK_space,
+                                     XK_BackSpace};
+    const int r = rand() % 100;
+    if (r < 45)
+        return XK_a + rand() % 26;
+    if (r < 55)
+        return XK_0 + rand() % 10;
+    return special[rand() % (int)(sizeof special / sizeof special[0])];
+}
+
+/* How long pid takes to answer a ping, sent first to w and then, a second at a time, to
+ * whichever window of pid is there to answer (the first may close meanwhile); -1 after
+ * limitMs, or when pid ends. A slow answer is shown to a developer as it happens: with
+ * XPROBE_HANG_DIR set, the stack of the program is written there once it passes 5 s. */
+static double answerTime(long pid, Window w, double limitMs)
+{
+    const double start = nowMs();
+    int traced = 0;
+    while (nowMs() - start < limitMs) {
+        if (w && ping(w, 1000) >= 0)
+            return nowMs() - start;
+        if (!alive(pid))
+            return -1;
+        const char* dir = getenv("XPROBE_HANG_DIR");
+        if (dir && !traced && nowMs() - start > 5000) {
+            char command[512];
+            snprintf(command, sizeof command, "gdb -p %ld -batch -ex 'thread apply all bt 40' > '%s/hang-%ld-%.0f.txt' 2>&1",
+                     pid, dir, pid, start);
+            if (system(command) != 0)
+                fprintf(stderr, "xprobe: could not trace %ld\n", pid);
+            traced = 1;
+        }
+        Window top;
+        XWindowAttributes a;
+        topWindows(pid, &top, &w, &a);
+    }
+    return -1;
+}
+
+/* Waits for a window of pid that answers a ping; 0 when pid ends or limitMs passes first. */
+static int waitForWindow(long pid, double limitMs, Window* top, Window* pingable, XWindowAttributes* a)
+{
+    const double start = nowMs();
+    while (nowMs() - start < limitMs) {
+        if (!alive(pid))
+            return 0;
+        if (topWindows(pid, top, pingable, a) && *pingable && ping(*pingable, 1000) >= 0)
+            return 1;
+        usleep(50 * 1000);
+    }
+    return 0;
+}
+
+static int monkey(long pid, long events, unsigned seed)
+{
+    const double hangMs = 5000, stuckMs = 60000;
+    srand(seed);
+    Window top, pingable;
+    XWindowAttributes a;
+    if (!waitForWindow(pid, stuckMs, &top, &pingable, &a))
+        return alive(pid) ? 3 : 0;
+    long done = 0;
+    Window lastTop = 0;
+    for (; done < events; ++done) {
+        if (!topWindows(pid, &top, &pingable, &a) || !pingable) {
+            /* Between two windows (a dialog closing, the program ending). */
+            if (!waitForWindow(pid, stuckMs, &top, &pingable, &a))
+                break;
+        }
+        if (top != lastTop) {
+            /* Which screens the walk reaches: the caption of each window that comes on top. */
+            char* name = NULL;
+            if (XFetchName(dpy, top, &name) && name) {
+                printf("screen %s\n", name);
+                XFree(name);
+            }
+            lastTop = top;
+        }
+        if (rand() % 100 < 60) {
+            click(a.x + rand() % (a.width > 0 ? a.width : 1), a.y + rand() % (a.height > 0 ? a.height : 1));
+        } else {
+            /* As a window manager would: the window on top has the keyboard. */
+            XSetInputFocus(dpy, top, RevertToParent, CurrentTime);
+            key(randomKey());
+        }
+        const double waited = answerTime(pid, pingable, stuckMs);
+        if (waited < 0 && !alive(pid))
+            break;
+        if (waited < 0 || waited > hangMs) {
+            printf("hang %ld %.0f\n", done + 1, waited < 0 ? stuckMs : waited);
+            fflush(stdout);
+            if (waited < 0) {
+                printf("events %ld\n", done + 1);
+                return 3;
+            }
+        }
+        /* A breath between events, so that the program's timers tick amid them too. */
+        usleep((useconds_t)(rand() % 10) * 1000);
+        if ((done + 1) % 100 == 0) {
+            printf("rss %ld %ld\n", done + 1, rssKb(pid));
+            fflush(stdout);
+        }
+    }
+    printf("events %ld\n", done);
+    return 0;
+}
+
+static unsigned long pixelAt(int x, int y)
+{
+    XImage* image = XGetImage(dpy, root, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return pixel;
+}
+
+/* Milliseconds from the start of argv[0] to the first frame it shows: the first moment a
+ * window of it is on the screen and one of nine points spread over it is no longer black, as
+ * the empty screen of Xvfb is (the window's own background is left to the program to draw). */
+static int firstPaint(char** argv)
+{
+    const int screenW = DisplayWidth(dpy, DefaultScreen(dpy)), screenH = DisplayHeight(dpy, DefaultScreen(dpy));
+    const double start = nowMs();
+    const pid_t child = fork();
+    if (child == 0) {
+        /* Its output is not ours: the caller reads ours to its end. */
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execvp(argv[0], argv);
+        _exit(127);
+    }
+    while (nowMs() - start < 60000) {
+        Window top, pingable;
+        XWindowAttributes a;
+        if (topWindows(child, &top, &pingable, &a)) {
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) {
+                    const int x = a.x + a.width * (i + 1) / 4, y = a.y + a.height * (j + 1) / 4;
+                    if (x < screenW && y < screenH && pixelAt(x, y) != 0) {
+                        printf("%.1f\n", nowMs() - start);
+                        /* The program goes on running for the caller's other measures. */
+                        fprintf(stderr, "%d\n", (int)child);
+                        return 0;
+                    }
+                }
+        }
+        usleep(1000);
+    }
+    fprintf(stderr, "%d\n", (int)child);
+    return 1;
+}
+
+static void closeWindow(Window w)
+{
+    XEvent e;
+    memset(&e, 0, sizeof e);
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = atomProtocols;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = (long)XInternAtom(dpy, "WM_DELETE_WINDOW", False);
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy, w, False, NoEventMask, &e);
+    XFlush(dpy);
+}
+
+static int closeAll(long pid)
+{
+    for (int attempt = 0; attempt < 40 && alive(pid); ++attempt) {
+        Window top, pingable;
+        XWindowAttributes a;
+        if (!topWindows(pid, &top, &pingable, &a)) {
+            usleep(100 * 1000);
+            continue;
+        }
+        if (top != pingable) {
+            /* A popup or a tool tip: Escape takes it away. */
+            XSetInputFocus(dpy, top, RevertToParent, CurrentTime);
+            key(XK_Escape);
+        } else {
+            closeWindow(top);
+        }
+        answerTime(pid, pingable, 5000);
+    }
+    return alive(pid) ? 1 : 0;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        fprintf(stderr, "usage: xprobe monkey PID EVENTS SEED | first-paint CMD... | ping PID | click PID X Y\n");
+        return 2;
+    }
+    dpy = XOpenDisplay(NULL);
+    if (!dpy) {
+        fprintf(stderr, "xprobe: cannot open the display\n");
+        return 2;
+    }
+    XSetErrorHandler(ignoreErrors);
+    root = DefaultRootWindow(dpy);
+    atomPid = XInternAtom(dpy, "_NET_WM_PID", False);
+    atomProtocols = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    atomPing = XInternAtom(dpy, "_NET_WM_PING", False);
+    /* A client answers a ping by sending it on to the root window. */
+    XSelectInput(dpy, root, StructureNotifyMask);
+    setvbuf(stdout, NULL, _IOLBF, 0);
+
+    if (!strcmp(argv[1], "monkey") && argc == 5)
+        return monkey(atol(argv[2]), atol(argv[3]), (unsigned)strtoul(argv[4], NULL, 10));
+    if (!strcmp(argv[1], "first-paint"))
+        return firstPaint(argv + 2);
+    if (!strcmp(argv[1], "ping")) {
+        Window top, pingable;
+        XWindowAttributes a;
+        return waitForWindow(atol(argv[2]), 60000, &top, &pingable, &a) ? 0 : 1;
+    }
+    if (!strcmp(argv[1], "close"))
+        return closeAll(atol(argv[2]));
+    if (!strcmp(argv[1], "click") && argc == 5) {
+        Window top, pingable;
+        XWindowAttributes a;
+        if (!topWindows(atol(argv[2]), &top, &pingable, &a))
+            return 1;
+        struct timespec t;
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        click(a.x + atoi(argv[3]), a.y + atoi(argv[4]));
+        printf("%lld\n", (long long)t.tv_sec * 1000000000LL + t.tv_nsec);
+        return 0;
+    }
+    fprintf(stderr, "xprobe: unknown command\n");
+    return 2;
+}
