@@ -1,14 +1,42 @@
 #include "shell/app/Startup.h"
 
 #include "shell/app/MainMenu.h"
+#include "shell/app/Windows.h"
 #include "shell/base/SharedState.h"
 #include "shell/base/Sound.h"
-#include "shell/app/Windows.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QFont>
+#include <QLabel>
+#include <QTimer>
+#include <functional>
 
 namespace {
+
+// Runs an action once, just after the window it watches has painted for the first time.
+class FirstPaintWatcher : public QObject
+{
+public:
+    FirstPaintWatcher(QObject* window, std::function<void()> action) : QObject(window), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_action();
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
 QString withSlash(QString folder)
 {
     if (!folder.endsWith(u'/'))
@@ -45,9 +73,12 @@ void startUp(const QString& executableFolder)
     s.PicturesFolder = s.AppFolder + QStringLiteral("Pictures/");
     resetSharedState();
 
-    prepareSoundOutput();
     Menu& menu = windows().menu();
     menu.closeCover();
+    // Waking the audio back end takes a moment: it waits until the menu is on screen, and is
+    // done long before the music's first note a second later.
+    auto* wakeAudio = new FirstPaintWatcher(&menu, [] { prepareSoundOutput(); });
+    menu.Background->installEventFilter(wakeAudio);
     menu.Timer1.setEnabled(true);
     menu.show();
 }
