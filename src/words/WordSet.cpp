@@ -59,6 +59,8 @@ NormalisedWord NormaliseWord(const QString& word)
         const char16_t code = c.unicode();
         if ((code >= u'a' && code <= u'z') || (code > 223 && code <= 255))
             c = QChar(static_cast<char16_t>(code - 32));
+        else if (c == u'œ')
+            c = u'Œ'; // a small "œ" in a word written in capitals would read as a slip
         result.capitals.append(c);
     }
     return result;

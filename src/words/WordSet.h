@@ -13,7 +13,7 @@ struct NormalisedWord
 };
 
 // A right single quotation mark becomes an apostrophe; the capitals form shifts a to z and
-// every code above 223 down by 32 (so "ç" gives "Ç", "÷" gives "×" and "ÿ" gives "ß").
+// every code above 223 down by 32 (so "ç" gives "Ç", "÷" gives "×" and "ÿ" gives "ß"), and "œ" gives "Œ".
 NormalisedWord NormaliseWord(const QString& word);
 
 // Loads the built-in topic titled TopicTitle from the catalogue and test-loads its nine

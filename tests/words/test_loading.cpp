@@ -98,7 +98,7 @@ private Q_SLOTS:
         QTest::newRow("division sign too") << "÷" << "÷" << "×";
         QTest::newRow("y diaeresis to sharp s") << "ÿ" << "ÿ" << "ß";
         QTest::newRow("capitals and ß stay") << "ABC ß" << "ABC ß" << "ABC ß";
-        QTest::newRow("œ is below 224") << "œuf" << "œuf" << "œUF";
+        QTest::newRow("œ has its capital too") << "l'œuf" << "l'œuf" << "L'ŒUF";
     }
     void normaliseWord()
     {
