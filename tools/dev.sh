@@ -5,7 +5,8 @@
 #   tools/dev.sh test           install what is missing, build, run every test headless
 #   tools/dev.sh test-sanitize  the same tests in a build with AddressSanitizer and UBSan
 #
-# Installing needs root, or sudo for a normal user.
+# Installing needs root, or sudo for a normal user. LUDOMOT_WERROR=1 (CI) turns compiler
+# warnings into errors.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -36,7 +37,10 @@ build() {
   # A developer's ccache, when there is one, makes rebuilds of other trees quick.
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
+  local werror=OFF
+  [ "${LUDOMOT_WERROR:-0}" = 1 ] && werror=ON
+  cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUDOMOT_WERROR=$werror \
+    "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }
 
@@ -62,7 +66,7 @@ case "${1:-}" in
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests "$top/build-sanitize"
     ;;
   *)
-    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
