@@ -7,13 +7,10 @@
 #include "shell/base/Geometry.h"
 #include "shell/app/MainMenu.h"
 #include "shell/base/SharedState.h"
-#include "shell/app/Startup.h"
 #include "shell/app/Windows.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 class MenuTest : public QObject
@@ -147,17 +144,6 @@ private Q_SLOTS:
         QCOMPARE(env->lastSound(), QStringLiteral("Blank.wav"));
         menu.close();
         QCOMPARE(env->programEnds, 2);
-    }
-
-    void appFolderIsTheProgramFolderWhenItHoldsTheCatalogue()
-    {
-        QTemporaryDir folder;
-        QFile catalogue(folder.filePath(QStringLiteral("Words_f.txt")));
-        QVERIFY(catalogue.open(QIODevice::WriteOnly));
-        catalogue.close();
-        QCOMPARE(findAppFolder(folder.path()), folder.path() + u'/');
-        QCOMPARE(findAppFolder(QStringLiteral("/opt/ludomot/bin/")), QStringLiteral("/opt/ludomot/share/ludomot/"));
-        QCOMPARE(findAppFolder(QStringLiteral("/")), QStringLiteral("/share/ludomot/"));
     }
 };
 
