@@ -4,6 +4,7 @@
 #   tools/dev.sh play           install what is missing, build, start the game
 #   tools/dev.sh test           install what is missing, build, run every test headless
 #   tools/dev.sh test-sanitize  the same tests in a build with AddressSanitizer and UBSan
+#   tools/dev.sh package        the Debian package in build-deb/, checked by lintian
 #
 # Installing needs root, or sudo for a normal user. LUDOMOT_WERROR=1 (CI) turns compiler
 # warnings into errors.
@@ -46,7 +47,39 @@ build() {
 
 run_tests() {
   local dir=$1
-  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+  # Only a package build may skip the real-audio test.
+  (cd "$dir" && unset LUDOMOT_SKIP_AUDIO_TEST &&
+     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+}
+
+# The Debian package (debian/), built from a copy of the working tree in build-deb/ since
+# dpkg-buildpackage writes its results beside the source folder. The package build runs the
+# tests (debian/rules skips the real-audio one); DEB_BUILD_OPTIONS=nocheck leaves them out.
+package_packages=(dpkg-dev debhelper lintian appstream desktop-file-utils)
+build_package() {
+  local out=$top/build-deb
+  rm -rf "$out"
+  mkdir -p "$out/ludomot"
+  # Tracked and new files, without what git ignores (build trees) or what was deleted.
+  (cd "$top" && comm -23 <(git ls-files --cached --others --exclude-standard | sort) \
+                         <(git ls-files --deleted | sort) |
+     tar --verbatim-files-from -T - -cf - | tar -C "$out/ludomot" -xf -)
+  (cd "$out/ludomot" &&
+     DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -b -us -uc)
+  local deb
+  deb=$(ls "$out"/ludomot_*.deb)
+  echo "== package: built ${deb#"$top"/}"
+  dpkg-deb --field "$deb" Package Version Architecture Depends Recommends | sed 's/^/== package:   /'
+
+  # What ships: its desktop entry and its AppStream metadata.
+  local shipped=$out/shipped
+  dpkg-deb -x "$deb" "$shipped"
+  desktop-file-validate "$shipped"/usr/share/applications/*.desktop
+  echo "== package: desktop-file-validate passed"
+  appstreamcli validate --no-net "$shipped"/usr/share/metainfo/*.metainfo.xml
+  echo "== package: appstreamcli validate --no-net passed"
+  lintian --fail-on error --display-info "$out"/ludomot_*.changes
+  echo "== package: lintian found no errors"
 }
 
 case "${1:-}" in
@@ -65,8 +98,12 @@ case "${1:-}" in
     build "$top/build-sanitize" -DLUDOMOT_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests "$top/build-sanitize"
     ;;
+  package)
+    install_missing "${packages[@]}" "${package_packages[@]}"
+    build_package
+    ;;
   *)
-    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
