@@ -20,7 +20,7 @@ check=false
 case "${1:-}" in
   --check) check=true ;;
   "") ;;
-  *) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+  *) sed -n '2,/^[^#]/{/^#/p}' "$0" | grep -v 'SPDX-License-Identifier' | sed 's/^# \{0,1\}//'; exit 2 ;;
 esac
 
 # Prints cpp, script or cmake for a file that needs the line, nothing for the others.

@@ -103,7 +103,8 @@ case "${1:-}" in
     build_package
     ;;
   *)
-    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
+    # The comment at the top, without its licence line.
+    sed -n '2,/^[^#]/{/^#/p}' "$0" | grep -v 'SPDX-License-Identifier' | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
