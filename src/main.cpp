@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ludomot"));
-    QApplication::setDesktopFileName(QStringLiteral("ludomot"));
+    QApplication::setDesktopFileName(QStringLiteral("org.ludomot.Ludomot"));
     substituteDesignFonts();
     Randomize();
 

@@ -11,8 +11,10 @@
 #                               report fails
 #   tools/dev.sh soak [EVENTS]  the monkey soak (tools/soak.sh) of the sanitizer build,
 #                               3000 events unless told
+#   tools/dev.sh package        the Debian package in build-deb/, checked by lintian
 #
-# Installing needs root, or sudo for a normal user.
+# Installing needs root, or sudo for a normal user. LUDOMOT_WERROR=1 (CI) turns compiler
+# warnings into errors.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -49,13 +51,48 @@ build() {
   # A developer's ccache, when there is one, makes rebuilds of other trees quick.
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
+  local werror=OFF
+  [ "${LUDOMOT_WERROR:-0}" = 1 ] && werror=ON
+  cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUDOMOT_WERROR=$werror \
+    "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }
 
 run_tests() {
   local dir=$1
-  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+  # Only a package build may skip the real-audio test.
+  (cd "$dir" && unset LUDOMOT_SKIP_AUDIO_TEST &&
+     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+}
+
+# The Debian package (debian/), built from a copy of the working tree in build-deb/ since
+# dpkg-buildpackage writes its results beside the source folder. The package build runs the
+# tests (debian/rules skips the real-audio one); DEB_BUILD_OPTIONS=nocheck leaves them out.
+package_packages=(dpkg-dev debhelper lintian appstream desktop-file-utils)
+build_package() {
+  local out=$top/build-deb
+  rm -rf "$out"
+  mkdir -p "$out/ludomot"
+  # Tracked and new files, without what git ignores (build trees) or what was deleted.
+  (cd "$top" && comm -23 <(git ls-files --cached --others --exclude-standard | sort) \
+                         <(git ls-files --deleted | sort) |
+     tar --verbatim-files-from -T - -cf - | tar -C "$out/ludomot" -xf -)
+  (cd "$out/ludomot" &&
+     DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -b -us -uc)
+  local deb
+  deb=$(ls "$out"/ludomot_*.deb)
+  echo "== package: built ${deb#"$top"/}"
+  dpkg-deb --field "$deb" Package Version Architecture Depends Recommends | sed 's/^/== package:   /'
+
+  # What ships: its desktop entry and its AppStream metadata.
+  local shipped=$out/shipped
+  dpkg-deb -x "$deb" "$shipped"
+  desktop-file-validate "$shipped"/usr/share/applications/*.desktop
+  echo "== package: desktop-file-validate passed"
+  appstreamcli validate --no-net "$shipped"/usr/share/metainfo/*.metainfo.xml
+  echo "== package: appstreamcli validate --no-net passed"
+  lintian --fail-on error --display-info "$out"/ludomot_*.changes
+  echo "== package: lintian found no errors"
 }
 
 case "${1:-}" in
@@ -106,8 +143,13 @@ case "${1:-}" in
     [ -x "$top/build-sanitize/bin/ludomot" ] || build "$top/build-sanitize" -DLUDOMOT_SANITIZE=ON
     exec "$top/tools/soak.sh" "${2:-3000}"
     ;;
+  package)
+    install_missing "${packages[@]}" "${package_packages[@]}"
+    build_package
+    ;;
   *)
-    sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'
+    # The comment at the top, without its licence line.
+    sed -n '2,/^[^#]/{/^#/p}' "$0" | grep -v 'SPDX-License-Identifier' | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

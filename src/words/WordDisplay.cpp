@@ -38,8 +38,17 @@ void showPictureIn(QLabel* picture, const QPixmap& pixmap, const QWidget* frame)
         return;
     }
     const QRect place = CentrePicture(pixmap.size(), frame->contentsRect().size());
-    picture->setPixmap(place.size() == pixmap.size()
-                           ? pixmap
-                           : pixmap.scaled(place.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (place.isEmpty()) {
+        picture->clear();
+        return;
+    }
+    // A picture larger than its place is scaled down to the screen's pixels, not to the
+    // logical ones: on a high-density screen it keeps the detail it has.
+    const QSize screenPlace = place.size() * picture->devicePixelRatioF();
+    QPixmap shown = pixmap.width() > screenPlace.width() || pixmap.height() > screenPlace.height()
+                        ? pixmap.scaled(screenPlace, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                        : pixmap;
+    shown.setDevicePixelRatio(qreal(shown.width()) / place.width());
+    picture->setPixmap(shown);
     picture->setGeometry(place.translated(frame->contentsRect().topLeft()));
 }

@@ -43,16 +43,32 @@ QString withSlash(QString folder)
         folder += u'/';
     return folder;
 }
+
+// The folder above folder (which ends in "/"); the root is its own parent.
+QString parentOf(const QString& folder)
+{
+    return folder == u"/" ? folder : withSlash(QFileInfo(folder.chopped(1)).path());
+}
 } // namespace
 
-QString findAppFolder(const QString& executableFolder)
+QString findAppFolder(const QString& executableFolder, const QString& dataFromProgram)
 {
-    const QString own = withSlash(executableFolder);
-    if (QFileInfo::exists(own + QStringLiteral("Words_f.txt")))
-        return own;
-    // The folder above the program's; the root is its own parent.
-    const QString parent = own == u"/" ? own : withSlash(QFileInfo(own.chopped(1)).path());
-    return parent + QStringLiteral("share/ludomot/");
+    QString folder = withSlash(executableFolder);
+    if (QFileInfo::exists(folder + QStringLiteral("Words_f.txt")))
+        return folder;
+    for (const QString& step : dataFromProgram.split(u'/', Qt::SkipEmptyParts)) {
+        if (step == u"..")
+            folder = parentOf(folder);
+        else if (step != u".")
+            folder += step + u'/';
+    }
+    return folder;
+}
+
+QString installedDataFromProgram()
+{
+    // Computed by the build for the install layout it was configured with.
+    return QStringLiteral(LUDOMOT_DATA_FROM_PROGRAM);
 }
 
 void substituteDesignFonts()
@@ -68,7 +84,7 @@ void substituteDesignFonts()
 void startUp(const QString& executableFolder)
 {
     SharedState& s = state();
-    s.AppFolder = findAppFolder(executableFolder);
+    s.AppFolder = findAppFolder(executableFolder, installedDataFromProgram());
     s.SoundsFolder = s.AppFolder + QStringLiteral("Sounds/");
     s.PicturesFolder = s.AppFolder + QStringLiteral("Pictures/");
     resetSharedState();

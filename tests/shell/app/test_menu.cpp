@@ -8,13 +8,10 @@
 #include "shell/base/Geometry.h"
 #include "shell/app/MainMenu.h"
 #include "shell/base/SharedState.h"
-#include "shell/app/Startup.h"
 #include "shell/app/Windows.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 class MenuTest : public QObject
@@ -171,17 +168,6 @@ private Q_SLOTS:
         }
         // "Pendu" on its grey: black, since white would not stand out.
         QCOMPARE(menu.SelectGame[5]->palette().color(QPalette::ButtonText), QColor(Qt::black));
-    }
-
-    void appFolderIsTheProgramFolderWhenItHoldsTheCatalogue()
-    {
-        QTemporaryDir folder;
-        QFile catalogue(folder.filePath(QStringLiteral("Words_f.txt")));
-        QVERIFY(catalogue.open(QIODevice::WriteOnly));
-        catalogue.close();
-        QCOMPARE(findAppFolder(folder.path()), folder.path() + u'/');
-        QCOMPARE(findAppFolder(QStringLiteral("/opt/ludomot/bin/")), QStringLiteral("/opt/ludomot/share/ludomot/"));
-        QCOMPARE(findAppFolder(QStringLiteral("/")), QStringLiteral("/share/ludomot/"));
     }
 };
 

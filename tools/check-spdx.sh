@@ -1,0 +1,3 @@
+#!/usr/bin/env bash
+# Fails when a source file lacks its SPDX licence line (CI runs this); tools/add-spdx.sh adds it.
+exec "$(dirname "$0")/add-spdx.sh" --check
