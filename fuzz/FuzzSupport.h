@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: a Qt application object for the image plugins, desktop seams
 // that stay quiet (no beep, no message box), the draws fixed, and a data folder of the program's

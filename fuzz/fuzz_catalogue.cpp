@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a built-in topic from a catalogue made of the input: its first byte chooses the topic
 // (0 to 77) and the rest is "Words_f.txt". Whatever the bytes, the load ends with either a whole
 // set of nine words or no set at all, and a message only in the second case.

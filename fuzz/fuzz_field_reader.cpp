@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field reader over Windows-1252 text, as the catalogue and old word files are read: any
 // bytes must give a finite list of fields that never run across a line end unquoted, and the
 // spelling rule must give two forms as long as the word.

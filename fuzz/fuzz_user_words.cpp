@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a word file of the user's own made of the input, in whichever encoding the loader
 // reads it as (UTF-8, with or without a byte-order mark, or Windows-1252). Pictures exist for
 // entries 0 to 11 only, so a load may succeed, or fail on a picture (after one or two checks,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives every source file of the program its licence line, or with --check lists the files
 # that lack one and fails. Running it again changes nothing: a file that already carries an
 # SPDX line in its first lines is left as it is.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmark: the program (the build of "tools/dev.sh test", build/) beside a bare Qt 6 window of
 # the same size showing the same menu picture, under Xvfb with a PulseAudio null sink.
 #

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lays out the word pictures with their words on PNG pages in contact-sheets/
 # (one row per topic, nine columns), for reviewing pictures against words.
 # Usage: tools/contact-sheets.sh [folder...]   (folders: only those topics)

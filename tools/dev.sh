@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs Ludomot on Debian 12.
 #
 #   tools/dev.sh play           install what is missing, build, start the game

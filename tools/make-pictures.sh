@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates every picture under data/Pictures and the desktop icons, and
 # data/Words_f.txt, from assets/catalogue.tsv, assets/pictures.tsv and the
 # Fluent Emoji artwork (npm package fluentui-emoji, fetched into tools/.cache).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates every sound of Ludomot under data/Sounds from its sources:
 #   assets/catalogue.tsv      the words (one recording each)
 #   assets/pronunciation.tsv  words espeak-ng must be given another way

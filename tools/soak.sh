@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Monkey soak: the sanitizer build of the program under Xvfb, driven as a careless user would.
 #
 #   tools/soak.sh [EVENTS] [SEED]     3000 events and seed 1 unless told

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player dialog of the four topic games: one player against the computer or two players,
 // their names and, in Snap, their snap keys. Its own on-screen keyboard lets the names be

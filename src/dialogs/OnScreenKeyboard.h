@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The on-screen keyboard of buttons that lets words and names be typed with the mouse. The
 // player dialog, guess-what, hangman and jigsaw share its layout and look; a key's number is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options dialog behind every game's "Options" button: the computer's level, Snap's
 // speed, the used-words option of tic-tac-toe and guess-what, capitals or small letters, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small modal boxes that announce results over a game screen. A game fills the texts,
 // colours and place, shows the box and carries on when it closes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: short pages in English, one per game and a few more, and the program's
 // switch for the sound effects.

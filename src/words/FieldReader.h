@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Word files are read as a sequence of comma- or line-delimited fields: a field ends at a
 // comma or at a line end, blanks before a field are skipped, a field that opens with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Les thèmes": the topic chooser of the four topic games. Picking a topic loads it into the
 // shared word set at once and closes the chooser; "Autres" opens a word file of the user's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Word pictures come from the program's folders and from the user's (beside a word file), so a
 // "picture" may be anything with the right name. One reader serves the check that a set's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arrow keys of the topic chooser walk the topic numbers as a grid of five columns of
 // sixteen: column c holds 16c to 16c + 15, and the last one 64 to 77 with "Autres" (78) at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 79 topic labels of the topic chooser: 0 to 77 are the built-in topics, 78 is "Autres",
 // a word file of the user's own. A topic's catalogue title is its label's caption, except

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A word set of the user's own: a text file of 9 to 101 words (one word a line, or fields
 // separated by commas), with the picture and recording of entry m beside it, named after

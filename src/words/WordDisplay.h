@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the topic games show a word and its picture: the font size of a large word box by the
 // length of its word, and a picture placed in the middle of its frame.

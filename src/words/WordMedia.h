@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the words of the loaded set have their pictures and recordings, and how a word is
 // shown and spoken. A built-in set keeps them in its folders under Pictures/ and Sounds/; a

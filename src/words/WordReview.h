@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Voir les mots": the players look through the nine words of the loaded set before they
 // play, one at a time with its picture, its written word and its recording. "Suivant" steps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loaded set of nine words: loading a built-in topic from the catalogue, the spelling
 // rule every loaded word goes through, and the message for a set that cannot be used.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data the program ships: the catalogue of 78 topics, a picture and a card picture for
 // every word, a recording for every word and letter, the effect sounds and the music.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared on-screen keyboard: where its keys stand, what they read for the letter-case
 // option, and the number a press reports.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog: what it shows for each game, what OK writes, what Cancel leaves, and
 // the computer's snap delay it sets.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player dialog: names and snap keys typed on both keyboards, the Enter and Cancel
 // rules, the keyboard button, and what OK gives the games.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result boxes: their controls, where they appear, and Snap's "Continue".
 
 #include "TestEnvironment.h"

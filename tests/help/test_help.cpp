@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: which page it opens on, stepping through the pages, the menus, the sound
 // effects switch and the web link; and that every page fits its window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small data folders for tests, laid out as the program reads them: a catalogue of a few
 // topics with their pictures (and card pictures, and recordings when asked), and word files of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every test of the program stands on: a virtual clock for the window timers, and
 // listeners in place of the speakers, the beep, the message box, the file dialog, the web

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one command against a private PulseAudio server whose only output is a null sink,
 # so a test can record what the program really played from the sink's monitor.
 #

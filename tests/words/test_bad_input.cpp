@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile files where the program expects a word file, a catalogue, a picture or a recording:
 // each is met with the program's own message (or silence for a sound), keeps what the user had
 // loaded before as far as the loaders promise it, and takes bounded time and memory (a FIFO

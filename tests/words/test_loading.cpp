@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading word files and loading a built-in topic from the catalogue.
 
 #include "Fixtures.h"

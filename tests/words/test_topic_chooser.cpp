@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic chooser: its labels, selecting by mouse and keys, and what a choice loads.
 
 #include "TestEnvironment.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topics as the one-player games use them: their short titles, and the draw that never
 // asks twice running from the same topic.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word files of the user's own: the file dialog, the draw of nine entries, the names of
 // their pictures and recordings, and the files that cannot be used.
 

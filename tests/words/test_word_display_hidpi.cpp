@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word pictures on a high-density screen (here twice the logical pixels): a picture larger than
 // its place keeps as much of its detail as the screen can show, and still fills the same place.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the benchmark: a bare Qt 6 window of the menu's size showing the menu's
 // picture, and nothing else.
 //

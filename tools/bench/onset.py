@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Listens to raw 16-bit mono samples at 22050 Hz on standard input (parec from a null sink's
 monitor) and prints "onset NS" with the CLOCK_MONOTONIC time of each start of sound after at
 least 100 ms of silence. Reads 5 ms at a time, so a time is good to about that."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A user for the benchmark, loaded into the real program with LD_PRELOAD (tools/bench.sh). It
 // knows no screen of the program: it sees only Qt's widgets, as a user sees the windows. From
 // the menu it opens each game by its button, answers whatever dialog comes up (a name in each

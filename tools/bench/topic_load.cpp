@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a topic as the program does (the catalogue read, then its nine pictures test-loaded)
 // against the bare decode of the same nine pictures, for every built-in topic. Prints the
 // median of several rounds, in milliseconds for all 78 topics.

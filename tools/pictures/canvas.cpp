@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Emoji rendering, backgrounds and the recipe's picture sources.
 #include "canvas.h"
 

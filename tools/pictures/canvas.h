@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared painting helpers of the picture generator.
 #pragma once
 

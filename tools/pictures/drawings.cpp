@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own drawings, for words that no emoji shows well. Every drawing works
 // in a 200 x 150 design space (the caller maps it onto the picture) in one
 // flat style: plain fills, a darker edge of the same colour, round joins.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flat style of our own drawings, shared by the files that hold them: plain
 // fills with a darker edge of the same colour, round joins, in the 200 x 150
 // design space that drawSource maps onto the picture.

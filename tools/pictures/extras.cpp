@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The games' own pictures: card cover, player tiles, the hidden-picture
 // card, the menu picture and the opening cover, the window icon and the
 // jigsaw's twelve piece shapes.

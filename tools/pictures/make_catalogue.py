@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Write data/Words_f.txt from assets/catalogue.tsv.
 
 The catalogue file is Windows-1252 text, one quoted field per line, CRLF line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // People doing things: the verbs and the jobs that a head beside a tool does not
 // show. Each picture is one cartoon person (or two) in a pose, with what the
 // action needs around them, in the flat style of the other drawings.

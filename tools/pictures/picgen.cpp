@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // picgen: renders Ludomot's pictures.
 //
 //   picgen words  <recipe.tsv> <emoji-folder> <Pictures-folder> [folder...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawings of things that no emoji shows as a learner would name them: clothes,
 // tools, drinks, rooms, landscapes and the parts of a car or a house.
 #include "drawkit.h"

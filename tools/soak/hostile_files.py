@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lays hostile word files beside the program's data for the soak: the file dialog opens on
 that folder, so a random walk through it may choose any of them.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks every sound Ludomot ships and prints the figures worth reviewing.
 
 Usage: python3 check.py CATALOGUE SOUNDS_DIR

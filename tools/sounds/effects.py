@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Ludomot's effect sounds, the silent stop sound and the menu music.
 
 Usage: python3 effects.py OUT_DIR

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Spoken words and letters for Ludomot, made with espeak-ng and sox.
 
 Usage:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Small deterministic synthesis kit for Ludomot's effect sounds and menu music.
 
 Everything is plain Python (math, struct, wave) so that the same source gives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The answer field of a human turn. What goes into it comes from key presses, each letter in
 // the case of the hidden word's letter at the caret, and from the screen's own keys: nothing

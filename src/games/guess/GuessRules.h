@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of guess-what that need no window: the hidden order of a game and how the turns go
 // round it, the article an answer starts with, the case a typed letter takes, the judgement of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Guess-what: the pictures come round in a fixed hidden order; players type the word of the
 // next one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gallows and the man of the hangman screen: the man drawn part by part as the misses
 // grow, and the four tilted poses he swings through once he is complete.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of hangman that need no window: the topic hint, the pattern of the word and its
 // font, the judging of a letter, the swing of the man and the draw of a word.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A panel that holds line and circle shapes, each shown or hidden on its own, drawn at
 // coordinates in twips inside the panel's client area (inside its border, if it has one).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The jigsaw's answer field as plain rules: the field always holds as many characters as the
 // word to find, a "?" for each letter still to write and every other character shown from

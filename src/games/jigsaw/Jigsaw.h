@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Jigsaw guessing: name a picture hidden under jigsaw pieces. Ten pictures a game, each from
 // a topic of its own; every wrong answer uncovers one more piece, and a word found with n

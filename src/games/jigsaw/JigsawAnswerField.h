@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The jigsaw's answer field: one line that always holds as many characters as the word to
 // find, written in overwrite mode by the keys of the computer's keyboard and the on-screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The jigsaw game's rules that need no window: which pieces are uncovered, which word may be
 // played, the points and the words of the result box, and the height of the topic panel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pairs memory: eighteen covered cards hide nine pairs; players turn two at a time. A pair
 // scores and gives another go; a miss turns both cards back and passes the turn. In a

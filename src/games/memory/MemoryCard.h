@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One card of the memory grid: a picture stretched to the card, clicked with the mouse or,
 // once reached with Tab or the arrow keys, turned with Enter or Space.

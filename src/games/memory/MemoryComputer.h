@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's play in pairs memory. Its strength is its memory: a card counts as
 // remembered once it has been turned face up often enough in this game (by either player),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the eighteen cards lie in the grid (five cards in the top and bottom rows, four in
 // the two inner rows around an empty middle), and which card the arrow keys lead to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of pairs memory that need no window: the deal, which cards make a pair, who
 // opens a game and whose turn comes next, and how often the computer must see a card to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Millionaire quiz: fifteen picture questions with four spoken choices and a money ladder.
 

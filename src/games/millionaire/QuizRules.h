@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quiz's rules, kept apart from its screen: the money ladder, the draws of a question and
 // the words of the verdict. Every draw goes through the program's one source of chance.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Bataille": two piles of picture cards turn; the first player to press their key on a
 // matching pair wins the pot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of snap that need no window: where each card comes from, the draw of a card's
 // word, which presses count and for whom, the judgement of a press, where the pot goes, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two kinds of controls the tic-tac-toe board adds to the common widgets: the coloured
 // frame that blinks around a chosen square, and the word boxes under the board that the

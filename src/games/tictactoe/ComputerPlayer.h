@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's square in tic-tac-toe by words, at its three levels: it completes a line of
 // its own first, then blocks the opponent's (not as a novice), then follows its opening book

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tic-tac-toe by words: nine pictures on a 3 x 3 board; a player takes a square by clicking
 // the word that names its picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of tic-tac-toe by words that need no window: the board and its lines, the end of a
 // game, who opens the next one, the shuffles of pictures and words, and the size of a word in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The home window: seven game buttons, help, music and exit, and an opening animation in
 // which the cover, cut into four quarters, slides away to the corners.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every window of the program is created on first use and then kept for the whole run,
 // only hidden and shown, so its controls keep their contents. This registry is the one place

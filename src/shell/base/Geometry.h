@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Positions and sizes of the screens are laid out in twips (1/1440 inch); at 96 dpi
 // fifteen twips make one logical pixel. Qt's high-DPI scaling takes it from there.

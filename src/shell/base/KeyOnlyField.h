@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-line text box whose text changes only through the keys a screen gives it: nothing is
 // pasted (Ctrl+V, Shift+Insert, the middle button), dropped, taken from a context menu or

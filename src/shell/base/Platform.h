@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few places where the program meets the desktop: modal showing, the system beep, the
 // message box, the open-file dialog, web links and the end of the program. The program uses

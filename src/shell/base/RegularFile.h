@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every file the program reads (the catalogue, a word file, a picture, a recording) may sit in
 // a folder the user chose, so it may be anything with the right name: a FIFO that would block a

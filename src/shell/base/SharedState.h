@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one record of program-wide state that every window reads and writes. It is created
 // with its defaults at start-up and never saved: every run starts from the same values.

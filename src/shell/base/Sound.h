@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every sound of the program is a WAV file played asynchronously; a new sound cuts off the
 // one playing. A file that cannot be opened, or that is no plain PCM WAV recording whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window timer in the program's own terms: an interval in milliseconds, an on/off switch
 // and a tick. A tick handler that switches its own timer off makes it one-shot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame shared by the menu and the seven game screens: a window centred on the screen
 // whose client area opens at the size of the playing area, with one Background panel that

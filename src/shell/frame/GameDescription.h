@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What makes one game's screen its own, as far as the shared frame and the shared dialogs need
 // to know: its caption, colours and size, where its frame buttons stand, its timings, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame every game screen shares: its window and Background panel, the "Options",
 // "Notes" and "Menu" buttons, the hand-off from the menu and the way back to it.

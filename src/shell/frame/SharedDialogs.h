@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialogs and result boxes that every game screen may open. Each exists once for the whole
 // run and keeps its contents between showings; the program's window registry owns them and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Millionaire quiz, hangman and jigsaw: one-player games that draw their own topics. The
 // menu hands over by switching on the game's own Timer1, whose tick is the game's.

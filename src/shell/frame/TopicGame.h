@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Snap, pairs memory, tic-tac-toe and guess-what: games on a set of nine words the players
 // choose. They share their start-up (players, then a topic, then the ready screen), the

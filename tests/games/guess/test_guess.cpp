@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guess-what screen played on the virtual clock with scripted draws, on a small catalogue
 // of our own: whole games of two players and against the computer at each level, the answer
 // field and its keys, and the timings of a turn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Guess-what's rules apart from its screen: the hidden order and the round of the turns, the
 // article the answer starts with (over the whole real catalogue too), the case a typed letter
 // takes, the judgement and the computer's choice at each level.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hangman screen played on the virtual clock with scripted draws, on a small catalogue
 // of our own whose words show each rule.
 

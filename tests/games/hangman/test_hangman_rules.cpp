@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hangman's rules apart from its screen: the topic hint, the pattern, the judging of a
 // letter, the font that keeps the pattern narrow, the swing and the word draw.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jigsaw screen played on the virtual clock with scripted draws, over a small data folder
 // of our own: every topic carries the same nine words, each showing a rule of the answer
 // field, and the last topic has no pictures.

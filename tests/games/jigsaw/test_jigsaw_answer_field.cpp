@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jigsaw's answer field as the player meets it: the keys of the computer's keyboard write
 // in overwrite mode, and nothing else may change its text (pasting, undo, the middle button,
 // the context menu, dropped text, input-method text).

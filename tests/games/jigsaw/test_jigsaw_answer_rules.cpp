@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jigsaw's answer field as rules: the mask of a new word, the marking of a wrong answer
 // and what every key does to the field and its caret. In the tables a field is written with
 // "|" where its caret stands. A "??" before a "-" is cut into two literals, so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jigsaw's rules apart from its screen: the pieces uncovered, the words that may be
 // played, the points, the words of the result box and the topic panel's height.
 

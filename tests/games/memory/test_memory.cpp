@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pairs memory screen played on the virtual clock: scripted deals, clicks and key presses
 // on the cards, the verdict and the boxes, whole games between two people and against the
 // computer at each level, and "Arrêter" at every moment of a turn.

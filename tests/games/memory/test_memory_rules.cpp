@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pairs memory apart from its screen: the deal, pairs and partners, who opens and who plays
 // next, the arrow keys' way through the grid, and the computer's choice of two cards.
 

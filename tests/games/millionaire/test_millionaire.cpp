@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Millionaire screen played on the virtual clock with scripted draws, over a small data
 // folder of our own: every topic "T<i>" has nine words "mot<i>-<n>", each picture a colour of
 // its own and each recording a short silence, so that a test knows what every draw shows.

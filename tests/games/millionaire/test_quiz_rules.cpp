@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz's rules: the ladder, the amounts, the draws of a question and the verdict.
 
 #include "TestEnvironment.h"

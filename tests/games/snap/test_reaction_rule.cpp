@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the computer takes to press its snap key, by the card interval and its level.
 
 #include "games/snap/ReactionRule.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snap screen played on the virtual clock with scripted draws, on a small data folder of
 // our own: the cards, the snap keys, the judgement and the pot, the computer's snap at each
 // level, pause and the ends of a game.

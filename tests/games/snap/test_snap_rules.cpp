@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of snap without the screen: where cards come from, the draw of a card's word,
 // which presses count, the judgement, the pot and the end of a game.
 

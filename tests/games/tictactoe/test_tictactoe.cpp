@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tic-tac-toe screen played on the virtual clock with scripted shuffles, on a small data
 // folder of our own: a topic with square card pictures, one where some are missing, and a
 // word file of the user's own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tic-tac-toe's rules and its computer player apart from the screen: the lines and the end of
 // a game, who opens, the shuffles, the word sizes, the result box's texts, and the computer's
 // choice at each level with its opening book.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: its opening animation, the music loop and the way into a game and back.
 
 #include "Legibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds its data: beside itself when its folder holds the catalogue, otherwise
 // at the path from its folder to the data folder of the install layout it was built for.
 

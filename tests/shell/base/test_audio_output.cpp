@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real sound output: a WAV played through the program's sound routines reaches the audio
 // server, and StopSound cuts it off. Run by with-pulseaudio.sh, which starts a private
 // server whose null sink we record from its monitor.

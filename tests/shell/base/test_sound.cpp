@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What reaches the speakers: files by name in the sounds folder or by path, the silent
 // stop, and missing files skipped in silence.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The button every screen builds with makeButton: Enter and Space press it when it has the
 // focus, the focus shows as a dotted frame in the caption's colour, and a disabled button is
 // plainly grey.

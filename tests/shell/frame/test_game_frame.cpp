@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame the seven game screens share: window, Background panel, frame buttons, the
 // hand-off from the menu and the way back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four topic games' shared start-up, ready screen and word review, on each game's own
 // controls: from the menu through the player dialog and the topic chooser to the ready screen,
 // the ways back to the menu, and the review of the nine words.
