@@ -6,6 +6,7 @@
 #include "shell/base/SharedState.h"
 #include "words/FieldReader.h"
 #include "words/PictureCheck.h"
+#include "words/TopicTable.h"
 #include "words/WordMedia.h"
 
 #include <QApplication>
@@ -107,4 +108,19 @@ void LoadTopic()
 
     if (!setPicturesLoad())
         ReportSetError(PicturesNotFoundMessage);
+}
+
+bool LoadOtherRandomTopic(const std::function<bool()>& playable)
+{
+    constexpr int Attempts = 3;
+    SharedState& s = state();
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        const int topic = drawTopic(s.LastTopic);
+        s.TopicTitle = TopicTitleOf(topic);
+        s.LastTopic = topic;
+        LoadTopic();
+        if (s.setLoaded() && playable())
+            return true;
+    }
+    return false;
 }

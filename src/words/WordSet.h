@@ -4,6 +4,7 @@
 // rule every loaded word goes through, and the message for a set that cannot be used.
 
 #include <QString>
+#include <functional>
 
 constexpr int WordsPerSet = 9;
 
@@ -20,6 +21,11 @@ NormalisedWord NormaliseWord(const QString& word);
 // Loads the built-in topic titled TopicTitle from the catalogue and test-loads its nine
 // pictures. On failure the user is told, and no set is loaded.
 void LoadTopic();
+
+// For the one-player games: loads a random built-in topic other than LastTopic, which it
+// becomes. A topic that will not load, or that playable() finds no use for, gives way to
+// another; false when three in a row have failed, the pictures being then plainly missing.
+bool LoadOtherRandomTopic(const std::function<bool()>& playable);
 
 // Loads each picture of the loaded set once (ScratchPath: the one tried last); false as soon as
 // one is missing or cannot be decoded.

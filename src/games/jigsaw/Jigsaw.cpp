@@ -33,10 +33,6 @@ constexpr int ResultBoxMiddle = 7200;
 constexpr int ResultBoxTop = 6480;
 constexpr double ResultMessagePoints = 12;
 
-// A topic whose pictures will not load is skipped for another; after this many in a row the
-// pictures are plainly missing, and asking again would only repeat the same message.
-constexpr int TopicAttempts = 3;
-
 // The places of the twelve pieces in the picture, in twips: four columns of three rows. The
 // outlines of pieces 2 and 10 stand a little off their covers.
 const QRect coverPlaces[jigsaw::PieceCount] = {
@@ -246,21 +242,14 @@ void Jigsaw::NewPuzzle()
 
 bool Jigsaw::drawTopicAndWord()
 {
-    SharedState& s = state();
-    for (int attempt = 0; attempt < TopicAttempts; ++attempt) {
-        const int topic = drawTopic(s.LastTopic);
-        s.TopicTitle = TopicTitleOf(topic);
-        s.LastTopic = topic;
-        LoadTopic();
-        if (!s.setLoaded())
-            continue;
-        WordNumber = jigsaw::drawPlayableWord(shownWord, s.WordCount);
+    return LoadOtherRandomTopic([this] {
+        WordNumber = jigsaw::drawPlayableWord(shownWord, state().WordCount);
         if (WordNumber >= 0)
             return true;
         // A set with no word to write is as unusable as one that will not load.
         ReportSetError(InvalidFileMessage);
-    }
-    return false;
+        return false;
+    });
 }
 
 void Jigsaw::onTimerShowPicture()

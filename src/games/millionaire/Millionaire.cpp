@@ -25,10 +25,6 @@ const QColor Navy{0, 0, 128};
 const QColor Peach{255, 192, 128};
 const QColor Green{0, 255, 0};
 
-// A topic whose pictures will not load is skipped for another; after this many in a row the
-// pictures are plainly missing, and asking again would only repeat the same message.
-constexpr int TopicAttempts = 3;
-
 struct Place
 {
     int left, top;
@@ -180,16 +176,7 @@ bool Millionaire::NewQuestion()
 
 bool Millionaire::loadRandomTopic()
 {
-    SharedState& s = state();
-    for (int attempt = 0; attempt < TopicAttempts; ++attempt) {
-        const int topic = drawTopic(s.LastTopic);
-        s.TopicTitle = TopicTitleOf(topic);
-        s.LastTopic = topic;
-        LoadTopic();
-        if (s.setLoaded() && s.WordCount >= quiz::AnswerCount)
-            return true;
-    }
-    return false;
+    return LoadOtherRandomTopic([] { return state().WordCount >= quiz::AnswerCount; });
 }
 
 void Millionaire::speakWord(int word) { playWord(word); }
