@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
-#include <QtEndian>
 
 namespace {
 
@@ -19,8 +18,17 @@ constexpr qint64 SoundFileSizeLimit = 64 * 1024 * 1024;
 // The chunks before the samples (format, and perhaps a list of tags) fit easily in this.
 constexpr qint64 WaveHeaderLimit = 64 * 1024;
 
-quint32 le32(const QByteArray& bytes, qint64 at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
-quint16 le16(const QByteArray& bytes, qint64 at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
+// Byte by byte: the callers check the bounds, and the compiler's array-bounds analysis cannot
+// see through an unaligned read from a QByteArray.
+quint32 littleEndian(const QByteArray& bytes, qint64 at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+quint32 le32(const QByteArray& bytes, qint64 at) { return littleEndian(bytes, at, 4); }
+quint16 le16(const QByteArray& bytes, qint64 at) { return static_cast<quint16>(littleEndian(bytes, at, 2)); }
 
 bool isPlainPcmFormat(const QByteArray& head, qint64 at, quint32 size)
 {
