@@ -149,6 +149,18 @@ private Q_SLOTS:
     void init() { env = std::make_unique<TestEnvironment>(); }
     void cleanup() { env.reset(); }
 
+    // The game screen is gone, the menu shows with CurrentGame cleared, and its music starts
+    // again from the beginning 20 ms later.
+    void expectBackAtTheMenuWithItsMusic(const TopicGame& screen)
+    {
+        QVERIFY(!screen.isVisible());
+        QVERIFY(windows().menu().isVisible());
+        QCOMPARE(state().CurrentGame, 0);
+        env->sounds.clear();
+        env->clock.advance(20);
+        QCOMPARE(env->sounds, QStringList{QStringLiteral("Music.wav")});
+    }
+
     void games_data()
     {
         QTest::addColumn<int>("game");
@@ -197,13 +209,7 @@ private Q_SLOTS:
         env->clock.advance(screen.Timer3.interval() - 1);
         QVERIFY(screen.isVisible());
         env->clock.advance(1);
-        QVERIFY(!screen.isVisible());
-        QVERIFY(windows().menu().isVisible());
-        QCOMPARE(state().CurrentGame, 0);
-        // The music starts again from its beginning 20 ms later.
-        env->sounds.clear();
-        env->clock.advance(20);
-        QCOMPARE(env->sounds, QStringList{QStringLiteral("Music.wav")});
+        expectBackAtTheMenuWithItsMusic(screen);
     }
 
     void cancellingTheChooserGoesBackToTheMenuAsTheMenuButtonDoes_data() { games_data(); }
@@ -214,12 +220,7 @@ private Q_SLOTS:
         env->responders = {typePlayers(), cancel()};
         TopicGame& screen = openFromMenu(game);
         QVERIFY(state().TopicCancelled);
-        QVERIFY(!screen.isVisible());
-        QVERIFY(windows().menu().isVisible());
-        QCOMPARE(state().CurrentGame, 0);
-        env->sounds.clear();
-        env->clock.advance(20);
-        QCOMPARE(env->sounds, QStringList{QStringLiteral("Music.wav")});
+        expectBackAtTheMenuWithItsMusic(screen);
 
         // With CurrentGame cleared, the menu's "Notes" opens the general page.
         env->responders.push_back([this](QDialog&) { env->clock.advance(20); });
