@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/base/SharedState.h"
 #include "shell/base/Random.h"
 #include "shell/app/Startup.h"
 #include "shell/app/Windows.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -16,7 +14,6 @@ int main(int argc, char* argv[])
     Randomize();
 
     startUp(QApplication::applicationDirPath());
-    QApplication::setWindowIcon(QIcon(state().PicturesFolder + QStringLiteral("icon.png")));
 
     const int result = QApplication::exec();
     windows().closeAll();

@@ -56,8 +56,6 @@ constexpr int CoverGoneBelow = 60;
 Menu::Menu(Windows& windows)
     : BackgroundWindow(QStringLiteral("Ludomot"), Qt::white, 13935, 10305, Border::FixedSingle), m_windows(windows)
 {
-    const QPixmap picture(state().PicturesFolder + QStringLiteral("menu.jpg"));
-    Background->setPixmap(picture);
     Background->setScaledContents(true);
 
     const QFont gameFont = comicSans(15.75);
@@ -77,7 +75,9 @@ Menu::Menu(Windows& windows)
     connect(Command4, &QPushButton::clicked, this, [this] { m_windows.help().showModally(); });
     connect(Command9, &QPushButton::clicked, this, &Menu::toggleMusic);
 
-    const QPixmap cover(state().PicturesFolder + QStringLiteral("cover.jpg"));
+    QPixmap cover(state().PicturesFolder + QStringLiteral("cover.jpg"));
+    if (!cover.isNull())
+        cover = cover.scaled(geometry::px(13935), geometry::px(10305));
     for (int i = 0; i < 4; ++i) {
         Quarter[i] = new QWidget(Background);
         setBackColour(Quarter[i], QColor(192, 192, 192));
@@ -85,7 +85,7 @@ Menu::Menu(Windows& windows)
         const QRect pictureRect = geometry::rect(quarterPlaces[i].x(), quarterPlaces[i].y(),
                                                  quarterPictures[i].width(), quarterPictures[i].height());
         if (!cover.isNull())
-            Picture1[i]->setPixmap(cover.scaled(geometry::px(13935), geometry::px(10305)).copy(pictureRect));
+            Picture1[i]->setPixmap(cover.copy(pictureRect));
         Picture1[i]->resize(pictureRect.size());
     }
 
@@ -117,10 +117,18 @@ void Menu::placeQuarters()
 void Menu::onTimer1()
 {
     Timer1.setEnabled(false);
+    showMenuPicture();
     state().MusicOn = true;
     MusicTimer.setInterval(500);
     MusicTimer.setEnabled(true);
     Timer2.setEnabled(true);
+}
+
+void Menu::showMenuPicture()
+{
+    if (!Background->pixmap().isNull())
+        return;
+    Background->setPixmap(QPixmap(state().PicturesFolder + QStringLiteral("menu.jpg")));
 }
 
 void Menu::onTimer2()

@@ -45,6 +45,9 @@ protected:
 
 private:
     void onTimer1();
+    // The menu picture lies under the closed cover at first: it is read as the cover begins to
+    // open, which keeps its decoding out of the way of the first frame.
+    void showMenuPicture();
     void onTimer2();
     void onMusicTimer();
     void toggleMusic();

@@ -6,7 +6,9 @@
 #include "shell/base/SharedState.h"
 #include "shell/base/Sound.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QFileInfo>
 #include <QFont>
 #include <QLabel>
@@ -92,10 +94,13 @@ void startUp(const QString& executableFolder)
 
     Menu& menu = windows().menu();
     menu.closeCover();
-    // Waking the audio back end takes a moment: it waits until the menu is on screen, and is
-    // done long before the music's first note a second later.
-    auto* wakeAudio = new FirstPaintWatcher(&menu, [] { prepareSoundOutput(); });
-    menu.Background->installEventFilter(wakeAudio);
+    // Waking the audio back end and reading the window icon take a moment: they wait until the
+    // menu is on screen, and are done long before the music's first note a second later.
+    auto* afterFirstPaint = new FirstPaintWatcher(&menu, [folder = s.PicturesFolder] {
+        QApplication::setWindowIcon(QIcon(folder + QStringLiteral("icon.png")));
+        prepareSoundOutput();
+    });
+    menu.Background->installEventFilter(afterFirstPaint);
     menu.Timer1.setEnabled(true);
     menu.show();
 }

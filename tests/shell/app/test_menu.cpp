@@ -60,7 +60,13 @@ private Q_SLOTS:
             QVERIFY(quarter->isVisible());
         const QPoint pictureOnScreen = menu.Picture1[3]->mapTo(menu.Background, QPoint(0, 0));
 
-        env->clock.advance(500 + 1000); // Timer1, then the first animation step
+        // The menu picture under the cover is read as the cover begins to open (Timer1).
+        env->clock.advance(499);
+        QVERIFY(menu.Background->pixmap().isNull());
+        env->clock.advance(1);
+        QVERIFY(!menu.Background->pixmap().isNull());
+
+        env->clock.advance(1000); // the first animation step
         QCOMPARE(menu.Quarter[0]->width(), geometry::px(6960 - 60));
         QCOMPARE(menu.Quarter[3]->x(), geometry::px(6945 + 60));
         // The picture of a moving quarter stays where it was on the screen.
