@@ -111,20 +111,27 @@ static int alive(long pid)
     return kill((pid_t)pid, 0) == 0 || errno != ESRCH;
 }
 
-/* Sends a ping to w and waits for its answer on the root window; the milliseconds it took,
- * or -1 after limitMs. */
-static double ping(Window w, double limitMs)
+/* A WM_PROTOCOLS message for w: protocol, with data as its second field. */
+static XEvent protocolMessage(Window w, Atom protocol, long data)
 {
-    static long serial = 1;
-    const long id = ++serial;
     XEvent e;
     memset(&e, 0, sizeof e);
     e.xclient.type = ClientMessage;
     e.xclient.window = w;
     e.xclient.message_type = atomProtocols;
     e.xclient.format = 32;
-    e.xclient.data.l[0] = (long)atomPing;
-    e.xclient.data.l[1] = id;
+    e.xclient.data.l[0] = (long)protocol;
+    e.xclient.data.l[1] = data;
+    return e;
+}
+
+/* Sends a ping to w and waits for its answer on the root window; the milliseconds it took,
+ * or -1 after limitMs. */
+static double ping(Window w, double limitMs)
+{
+    static long serial = 1;
+    const long id = ++serial;
+    XEvent e = protocolMessage(w, atomPing, id);
     e.xclient.data.l[2] = (long)w;
     const double start = nowMs();
     XSendEvent(dpy, w, False, NoEventMask, &e);
@@ -338,14 +345,7 @@ static int firstPaint(char** argv)
 
 static void closeWindow(Window w)
 {
-    XEvent e;
-    memset(&e, 0, sizeof e);
-    e.xclient.type = ClientMessage;
-    e.xclient.window = w;
-    e.xclient.message_type = atomProtocols;
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = (long)XInternAtom(dpy, "WM_DELETE_WINDOW", False);
-    e.xclient.data.l[1] = CurrentTime;
+    XEvent e = protocolMessage(w, XInternAtom(dpy, "WM_DELETE_WINDOW", False), CurrentTime);
     XSendEvent(dpy, w, False, NoEventMask, &e);
     XFlush(dpy);
 }
