@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FuzzSupport.h"
 
-#include "shell/base/Platform.h"
-#include "shell/base/Random.h"
-#include "shell/base/SharedState.h"
+#include "base/Platform.h"
+#include "base/Random.h"
+#include "base/SharedState.h"
 #include "words/FieldReader.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 
 #include "FuzzSupport.h"
 
-#include "shell/base/SharedState.h"
+#include "base/SharedState.h"
 #include "words/TopicTable.h"
 #include "words/WordSet.h"
 

@@ -8,7 +8,7 @@
 
 #include "FuzzSupport.h"
 
-#include "shell/base/SharedState.h"
+#include "base/SharedState.h"
 #include "words/UserWords.h"
 #include "words/WordSet.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/base/Random.h"
-#include "shell/app/Startup.h"
-#include "shell/app/Windows.h"
+#include "app/Startup.h"
+#include "app/Windows.h"
+#include "base/Random.h"
 
 #include <QApplication>
 

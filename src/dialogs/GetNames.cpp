@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/GetNames.h"
 
+#include "base/Geometry.h"
+#include "base/Platform.h"
+#include "base/SharedState.h"
+#include "base/Widgets.h"
 #include "dialogs/OnScreenKeyboard.h"
 #include "dialogs/PlayerRules.h"
-#include "shell/base/Geometry.h"
-#include "shell/base/Platform.h"
-#include "shell/base/SharedState.h"
-#include "shell/base/Widgets.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 // their names and, in Snap, their snap keys. Its own on-screen keyboard lets the names be
 // typed with the mouse.
 
-#include "shell/base/Timer.h"
+#include "base/Timer.h"
 
 #include <QDialog>
 #include <array>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/Note.h"
 
-#include "shell/base/Geometry.h"
-#include "shell/base/Widgets.h"
+#include "base/Geometry.h"
+#include "base/Widgets.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/Options.h"
 
+#include "base/Geometry.h"
+#include "base/Platform.h"
+#include "base/SharedState.h"
+#include "base/Widgets.h"
 #include "dialogs/Note.h"
-#include "shell/base/Geometry.h"
-#include "shell/base/Platform.h"
-#include "shell/base/SharedState.h"
-#include "shell/base/Widgets.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

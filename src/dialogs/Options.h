@@ -5,7 +5,7 @@
 // the on-screen keyboard. It shows only the groups the game on screen asks for; OK writes
 // them to the shared state and Cancel writes nothing.
 
-#include "shell/base/Timer.h"
+#include "base/Timer.h"
 
 #include <QDialog>
 #include <QString>

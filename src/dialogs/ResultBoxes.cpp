@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/ResultBoxes.h"
 
-#include "shell/base/SharedState.h"
-#include "shell/base/Geometry.h"
-#include "shell/base/Widgets.h"
+#include "base/Geometry.h"
+#include "base/SharedState.h"
+#include "base/Widgets.h"
 
 #include <QLabel>
 #include <QPushButton>

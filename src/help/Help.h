@@ -3,7 +3,7 @@
 // The help window: short pages in English, one per game and a few more, and the program's
 // switch for the sound effects.
 
-#include "shell/base/Timer.h"
+#include "base/Timer.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/HelpPages.h"
 
-#include "shell/base/SharedState.h"
+#include "base/SharedState.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/GetWords.h"
 
-#include "shell/base/Geometry.h"
-#include "shell/base/Platform.h"
-#include "shell/base/SharedState.h"
-#include "shell/base/Widgets.h"
+#include "base/Geometry.h"
+#include "base/Platform.h"
+#include "base/SharedState.h"
+#include "base/Widgets.h"
 #include "words/TopicGrid.h"
 #include "words/UserWords.h"
 #include "words/WordSet.h"

@@ -4,7 +4,7 @@
 // shared word set at once and closes the chooser; "Autres" opens a word file of the user's
 // own; Cancel tells the caller through TopicCancelled.
 
-#include "shell/base/Timer.h"
+#include "base/Timer.h"
 #include "words/TopicTable.h"
 
 #include <QDialog>

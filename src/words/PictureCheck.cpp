@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/PictureCheck.h"
 
-#include "shell/base/RegularFile.h"
+#include "base/RegularFile.h"
 
 #include <QBuffer>
 #include <QImageReader>

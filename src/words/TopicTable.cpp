@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/TopicTable.h"
 
-#include "shell/base/Random.h"
+#include "base/Random.h"
 
 #include <QStringList>
 #include <array>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/UserWords.h"
 
-#include "shell/base/Platform.h"
-#include "shell/base/Random.h"
-#include "shell/base/RegularFile.h"
-#include "shell/base/SharedState.h"
+#include "base/Platform.h"
+#include "base/Random.h"
+#include "base/RegularFile.h"
+#include "base/SharedState.h"
 #include "words/FieldReader.h"
 #include "words/WordSet.h"
 

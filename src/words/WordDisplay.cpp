@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/WordDisplay.h"
 
-#include "shell/base/SharedState.h"
+#include "base/SharedState.h"
 #include "words/WordMedia.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/WordMedia.h"
 
-#include "shell/base/SharedState.h"
-#include "shell/base/Sound.h"
+#include "base/SharedState.h"
+#include "base/Sound.h"
 
 namespace {
 

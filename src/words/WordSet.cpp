@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/WordSet.h"
 
-#include "shell/base/Platform.h"
-#include "shell/base/RegularFile.h"
-#include "shell/base/SharedState.h"
+#include "base/Platform.h"
+#include "base/RegularFile.h"
+#include "base/SharedState.h"
 #include "words/FieldReader.h"
 #include "words/PictureCheck.h"
 #include "words/TopicTable.h"

@@ -4,8 +4,8 @@
 
 #include "TestEnvironment.h"
 
+#include "base/SharedState.h"
 #include "dialogs/OnScreenKeyboard.h"
-#include "shell/base/SharedState.h"
 #include "words/FieldReader.h"
 #include "words/TopicTable.h"
 #include "words/WordSet.h"

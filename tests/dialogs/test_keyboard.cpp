@@ -4,14 +4,14 @@
 
 #include "TestEnvironment.h"
 
+#include "base/Geometry.h"
+#include "base/SharedState.h"
+#include "base/Widgets.h"
 #include "dialogs/GetNames.h"
 #include "dialogs/OnScreenKeyboard.h"
 #include "games/guess/Guessing.h"
 #include "games/hangman/Hangman.h"
 #include "games/jigsaw/Jigsaw.h"
-#include "shell/base/Geometry.h"
-#include "shell/base/SharedState.h"
-#include "shell/base/Widgets.h"
 
 #include <QFrame>
 #include <QPushButton>

@@ -4,15 +4,15 @@
 
 #include "TestEnvironment.h"
 
+#include "app/Windows.h"
+#include "base/Geometry.h"
+#include "base/SharedState.h"
 #include "dialogs/Note.h"
 #include "dialogs/OnScreenKeyboard.h"
 #include "dialogs/Options.h"
 #include "games/hangman/Hangman.h"
 #include "games/memory/Memory.h"
 #include "games/snap/Snap.h"
-#include "shell/base/Geometry.h"
-#include "shell/base/SharedState.h"
-#include "shell/app/Windows.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,15 +4,15 @@
 
 #include "TestEnvironment.h"
 
+#include "app/MainMenu.h"
+#include "app/Windows.h"
+#include "base/Geometry.h"
+#include "base/SharedState.h"
 #include "dialogs/GetNames.h"
 #include "dialogs/OnScreenKeyboard.h"
 #include "dialogs/PlayerRules.h"
+#include "frame/TopicGame.h"
 #include "games/snap/Snap.h"
-#include "shell/frame/TopicGame.h"
-#include "shell/base/Geometry.h"
-#include "shell/app/MainMenu.h"
-#include "shell/base/SharedState.h"
-#include "shell/app/Windows.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,12 +3,12 @@
 
 #include "TestEnvironment.h"
 
+#include "app/Windows.h"
+#include "base/Geometry.h"
+#include "base/Platform.h"
+#include "base/SharedState.h"
 #include "dialogs/ResultBoxes.h"
 #include "games/snap/Snap.h"
-#include "shell/base/Geometry.h"
-#include "shell/base/Platform.h"
-#include "shell/base/SharedState.h"
-#include "shell/app/Windows.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -5,14 +5,14 @@
 #include "Legibility.h"
 #include "TestEnvironment.h"
 
+#include "app/MainMenu.h"
+#include "app/Startup.h"
+#include "app/Windows.h"
+#include "base/Geometry.h"
+#include "base/SharedState.h"
 #include "games/millionaire/Millionaire.h"
 #include "help/Help.h"
 #include "help/HelpPages.h"
-#include "shell/base/Geometry.h"
-#include "shell/app/MainMenu.h"
-#include "shell/base/SharedState.h"
-#include "shell/app/Startup.h"
-#include "shell/app/Windows.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestEnvironment.h"
 
-#include "shell/base/Platform.h"
-#include "shell/base/Random.h"
-#include "shell/base/SharedState.h"
-#include "shell/base/Sound.h"
-#include "shell/app/Windows.h"
+#include "app/Windows.h"
+#include "base/Platform.h"
+#include "base/Random.h"
+#include "base/SharedState.h"
+#include "base/Sound.h"
 
 #include <QDialog>
 #include <random>

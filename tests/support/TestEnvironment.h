@@ -4,7 +4,7 @@
 // listeners in place of the speakers, the beep, the message box, the file dialog, the web
 // browser and the end of the program. Time passes only when a test advances the clock.
 
-#include "shell/base/Timer.h"
+#include "base/Timer.h"
 
 #include <QString>
 #include <QStringList>

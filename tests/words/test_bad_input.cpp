@@ -7,8 +7,8 @@
 #include "Fixtures.h"
 #include "TestEnvironment.h"
 
-#include "shell/base/SharedState.h"
-#include "shell/base/Sound.h"
+#include "base/SharedState.h"
+#include "base/Sound.h"
 #include "words/PictureCheck.h"
 #include "words/UserWords.h"
 #include "words/WordMedia.h"

@@ -4,7 +4,7 @@
 #include "Fixtures.h"
 #include "TestEnvironment.h"
 
-#include "shell/base/SharedState.h"
+#include "base/SharedState.h"
 #include "words/FieldReader.h"
 #include "words/TopicTable.h"
 #include "words/WordSet.h"

@@ -3,9 +3,9 @@
 
 #include "TestEnvironment.h"
 
-#include "shell/base/Geometry.h"
-#include "shell/base/SharedState.h"
-#include "shell/app/Windows.h"
+#include "app/Windows.h"
+#include "base/Geometry.h"
+#include "base/SharedState.h"
 #include "words/GetWords.h"
 #include "words/TopicGrid.h"
 #include "words/TopicTable.h"

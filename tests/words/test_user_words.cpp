@@ -4,8 +4,8 @@
 
 #include "TestEnvironment.h"
 
-#include "shell/base/Random.h"
-#include "shell/base/SharedState.h"
+#include "base/Random.h"
+#include "base/SharedState.h"
 #include "words/UserWords.h"
 #include "words/WordMedia.h"
 #include "words/WordSet.h"

@@ -5,8 +5,8 @@
 //
 //   topic_load DATA_FOLDER
 
-#include "shell/base/Platform.h"
-#include "shell/base/SharedState.h"
+#include "base/Platform.h"
+#include "base/SharedState.h"
 #include "words/FieldReader.h"
 #include "words/TopicTable.h"
 #include "words/WordSet.h"

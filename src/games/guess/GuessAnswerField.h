@@ -4,7 +4,7 @@
 // the case of the hidden word's letter at the caret, and from the screen's own keys: nothing
 // is pasted, dropped or composed into it, so an answer holds only what the keys can type.
 
-#include "shell/base/KeyOnlyField.h"
+#include "base/KeyOnlyField.h"
 
 class GuessAnswerField : public KeyOnlyField
 {

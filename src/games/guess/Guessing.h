@@ -4,8 +4,8 @@
 // next one.
 
 #include "dialogs/OnScreenKeyboard.h"
+#include "frame/TopicGame.h"
 #include "games/guess/GuessRules.h"
-#include "shell/frame/TopicGame.h"
 
 class GuessAnswerField;
 class QLabel;

@@ -3,8 +3,8 @@
 // Hangman: guess a word letter by letter before the man is drawn.
 
 #include "dialogs/OnScreenKeyboard.h"
+#include "frame/SoloGame.h"
 #include "games/hangman/HangmanFigure.h"
-#include "shell/frame/SoloGame.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/hangman/HangmanFigure.h"
 
+#include "base/Geometry.h"
 #include "games/hangman/ShapeCanvas.h"
-#include "shell/base/Geometry.h"
 
 namespace {
 

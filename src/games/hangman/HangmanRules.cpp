@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/hangman/HangmanRules.h"
 
-#include "shell/base/Random.h"
+#include "base/Random.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/hangman/ShapeCanvas.h"
 
-#include "shell/base/Geometry.h"
+#include "base/Geometry.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -5,8 +5,8 @@
 // pieces still covered scores n points.
 
 #include "dialogs/OnScreenKeyboard.h"
+#include "frame/SoloGame.h"
 #include "games/jigsaw/JigsawRules.h"
-#include "shell/frame/SoloGame.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/jigsaw/JigsawAnswerField.h"
 
-#include "shell/base/Platform.h"
-#include "shell/base/SharedState.h"
+#include "base/Platform.h"
+#include "base/SharedState.h"
 
 #include <QKeyEvent>
 #include <optional>

@@ -8,7 +8,7 @@
 
 #include "games/jigsaw/AnswerRules.h"
 
-#include "shell/base/KeyOnlyField.h"
+#include "base/KeyOnlyField.h"
 
 class JigsawAnswerField : public KeyOnlyField
 {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/jigsaw/JigsawRules.h"
 
+#include "base/Random.h"
 #include "games/jigsaw/AnswerRules.h"
-#include "shell/base/Random.h"
 
 #include <algorithm>
 

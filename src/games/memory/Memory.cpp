@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/memory/Memory.h"
 
+#include "base/Geometry.h"
+#include "base/Platform.h"
+#include "base/SharedState.h"
+#include "base/Sound.h"
+#include "base/Widgets.h"
 #include "dialogs/ResultBoxes.h"
+#include "frame/SharedDialogs.h"
 #include "games/memory/MemoryCard.h"
 #include "games/memory/MemoryComputer.h"
 #include "games/memory/MemoryGrid.h"
-#include "shell/base/Geometry.h"
-#include "shell/base/Platform.h"
-#include "shell/base/SharedState.h"
-#include "shell/base/Sound.h"
-#include "shell/base/Widgets.h"
-#include "shell/frame/SharedDialogs.h"
 #include "words/WordMedia.h"
 
 #include <QLabel>

@@ -4,8 +4,8 @@
 // scores and gives another go; a miss turns both cards back and passes the turn. In a
 // one-player game the computer plays player B.
 
+#include "frame/TopicGame.h"
 #include "games/memory/MemoryRules.h"
-#include "shell/frame/TopicGame.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/memory/MemoryCard.h"
 
-#include "shell/base/Widgets.h"
+#include "base/Widgets.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -2,8 +2,8 @@
 #pragma once
 // The Millionaire quiz: fifteen picture questions with four spoken choices and a money ladder.
 
+#include "frame/SoloGame.h"
 #include "games/millionaire/QuizRules.h"
-#include "shell/frame/SoloGame.h"
 
 #include <array>
 

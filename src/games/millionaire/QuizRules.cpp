@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/millionaire/QuizRules.h"
 
-#include "shell/base/Random.h"
+#include "base/Random.h"
 #include "words/TopicTable.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // "Bataille": two piles of picture cards turn; the first player to press their key on a
 // matching pair wins the pot.
 
+#include "frame/TopicGame.h"
 #include "games/snap/SnapRules.h"
-#include "shell/frame/TopicGame.h"
 
 #include <array>
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/tictactoe/Connections.h"
 
+#include "base/Geometry.h"
+#include "base/Platform.h"
+#include "base/SharedState.h"
+#include "base/Sound.h"
+#include "base/Widgets.h"
 #include "dialogs/ResultBoxes.h"
+#include "frame/SharedDialogs.h"
 #include "games/tictactoe/BoardWidgets.h"
 #include "games/tictactoe/ComputerPlayer.h"
-#include "shell/base/Geometry.h"
-#include "shell/base/Platform.h"
-#include "shell/base/SharedState.h"
-#include "shell/base/Sound.h"
-#include "shell/base/Widgets.h"
-#include "shell/frame/SharedDialogs.h"
 #include "words/WordMedia.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // Tic-tac-toe by words: nine pictures on a 3 x 3 board; a player takes a square by clicking
 // the word that names its picture.
 
+#include "frame/TopicGame.h"
 #include "games/tictactoe/TicTacToeRules.h"
-#include "shell/frame/TopicGame.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/tictactoe/TicTacToeRules.h"
 
-#include "shell/base/Random.h"
-#include "shell/base/SharedState.h"
+#include "base/Random.h"
+#include "base/SharedState.h"
 
 #include <algorithm>
 

@@ -6,13 +6,13 @@
 #include "Fixtures.h"
 #include "TestEnvironment.h"
 
+#include "app/MainMenu.h"
+#include "app/Windows.h"
+#include "base/Geometry.h"
+#include "base/SharedState.h"
 #include "dialogs/ResultBoxes.h"
 #include "games/guess/GuessAnswerField.h"
 #include "games/guess/Guessing.h"
-#include "shell/base/Geometry.h"
-#include "shell/base/SharedState.h"
-#include "shell/app/MainMenu.h"
-#include "shell/app/Windows.h"
 #include "words/TopicTable.h"
 #include "words/WordSet.h"
 

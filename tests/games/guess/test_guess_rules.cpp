@@ -5,8 +5,8 @@
 
 #include "TestEnvironment.h"
 
+#include "base/SharedState.h"
 #include "games/guess/GuessRules.h"
-#include "shell/base/SharedState.h"
 #include "words/TopicTable.h"
 #include "words/WordSet.h"
 

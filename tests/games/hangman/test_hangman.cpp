@@ -5,13 +5,13 @@
 #include "Fixtures.h"
 #include "TestEnvironment.h"
 
+#include "app/Windows.h"
+#include "base/Geometry.h"
+#include "base/SharedState.h"
+#include "base/Widgets.h"
 #include "dialogs/ResultBoxes.h"
 #include "games/hangman/Hangman.h"
 #include "games/hangman/ShapeCanvas.h"
-#include "shell/base/Geometry.h"
-#include "shell/base/SharedState.h"
-#include "shell/base/Widgets.h"
-#include "shell/app/Windows.h"
 #include "words/TopicTable.h"
 #include "words/WordSet.h"
 

@@ -6,12 +6,12 @@
 #include "Fixtures.h"
 #include "TestEnvironment.h"
 
+#include "app/Windows.h"
+#include "base/Geometry.h"
+#include "base/SharedState.h"
 #include "dialogs/ResultBoxes.h"
-#include "games/jigsaw/JigsawAnswerField.h"
 #include "games/jigsaw/Jigsaw.h"
-#include "shell/base/Geometry.h"
-#include "shell/base/SharedState.h"
-#include "shell/app/Windows.h"
+#include "games/jigsaw/JigsawAnswerField.h"
 #include "words/TopicTable.h"
 
 #include <QLabel>

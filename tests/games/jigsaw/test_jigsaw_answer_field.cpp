@@ -5,8 +5,8 @@
 
 #include "TestEnvironment.h"
 
+#include "base/SharedState.h"
 #include "games/jigsaw/JigsawAnswerField.h"
-#include "shell/base/SharedState.h"
 
 #include <QApplication>
 #include <QClipboard>

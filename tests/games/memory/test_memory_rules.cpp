@@ -4,10 +4,10 @@
 
 #include "TestEnvironment.h"
 
+#include "base/Random.h"
 #include "games/memory/MemoryComputer.h"
 #include "games/memory/MemoryGrid.h"
 #include "games/memory/MemoryRules.h"
-#include "shell/base/Random.h"
 
 #include <QTest>
 #include <algorithm>

@@ -7,11 +7,11 @@
 #include "Legibility.h"
 #include "TestEnvironment.h"
 
+#include "app/Windows.h"
+#include "base/Geometry.h"
+#include "base/SharedState.h"
 #include "dialogs/ResultBoxes.h"
 #include "games/millionaire/Millionaire.h"
-#include "shell/base/Geometry.h"
-#include "shell/base/SharedState.h"
-#include "shell/app/Windows.h"
 #include "words/TopicTable.h"
 
 #include <QApplication>

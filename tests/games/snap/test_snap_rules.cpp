@@ -2,8 +2,8 @@
 // The rules of snap without the screen: where cards come from, the draw of a card's word,
 // which presses count, the judgement, the pot and the end of a game.
 
+#include "base/SharedState.h"
 #include "games/snap/SnapRules.h"
-#include "shell/base/SharedState.h"
 
 #include <QTest>
 #include <deque>

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Windows.h"
+
+#include "app/MainMenu.h"
+#include "base/SharedState.h"
+#include "dialogs/GetNames.h"
+#include "dialogs/Options.h"
+#include "dialogs/ResultBoxes.h"
+#include "games/guess/Guessing.h"
+#include "games/hangman/Hangman.h"
+#include "games/jigsaw/Jigsaw.h"
+#include "games/memory/Memory.h"
+#include "games/millionaire/Millionaire.h"
+#include "games/snap/Snap.h"
+#include "games/tictactoe/Connections.h"
+#include "help/Help.h"
+#include "words/GetWords.h"
+
+namespace {
+template <typename Window>
+Window& lazily(std::unique_ptr<Window>& slot)
+{
+    if (!slot)
+        slot = std::make_unique<Window>();
+    return *slot;
+}
+} // namespace
+
+struct Windows::Store
+{
+    // Dialogs first: they are destroyed after the screens that may still point at them.
+    std::unique_ptr<WinGame> winGame;
+    std::unique_ptr<WinPoints> winPoints;
+    std::unique_ptr<MemMatch> memMatch;
+    std::unique_ptr<Help> help;
+    std::unique_ptr<GetWords> getWords;
+    std::unique_ptr<GetNames> getNames;
+    std::unique_ptr<Options> options;
+    std::unique_ptr<Menu> menu;
+    std::unique_ptr<Snap> snap;
+    std::unique_ptr<Memory> memory;
+    std::unique_ptr<Connections> connections;
+    std::unique_ptr<Guessing> guessing;
+    std::unique_ptr<Millionaire> millionaire;
+    std::unique_ptr<Hangman> hangman;
+    std::unique_ptr<Jigsaw> jigsaw;
+};
+
+Windows::Windows() : m_store(std::make_unique<Store>()) {}
+Windows::~Windows() = default;
+
+template <typename Screen>
+Screen& Windows::screen(std::unique_ptr<Screen>& slot)
+{
+    if (!slot) {
+        slot = std::make_unique<Screen>(static_cast<SharedDialogs&>(*this));
+        GameScreen* game = slot.get();
+        QObject::connect(game, &GameScreen::menuRequested, game, [this, game] { menu().welcomeBack(*game); });
+    }
+    return *slot;
+}
+
+Menu& Windows::menu()
+{
+    if (!m_store->menu)
+        m_store->menu = std::make_unique<Menu>(*this);
+    return *m_store->menu;
+}
+
+Snap& Windows::snap() { return screen(m_store->snap); }
+Memory& Windows::memory() { return screen(m_store->memory); }
+Connections& Windows::connections() { return screen(m_store->connections); }
+Guessing& Windows::guessing() { return screen(m_store->guessing); }
+Millionaire& Windows::millionaire() { return screen(m_store->millionaire); }
+Hangman& Windows::hangman() { return screen(m_store->hangman); }
+Jigsaw& Windows::jigsaw() { return screen(m_store->jigsaw); }
+
+GameScreen& Windows::game(int gameNumber)
+{
+    switch (gameNumber) {
+    case SnapGame: return snap();
+    case MemoryGame: return memory();
+    case TicTacToeGame: return connections();
+    case GuessGame: return guessing();
+    case MillionaireGame: return millionaire();
+    case HangmanGame: return hangman();
+    default: return jigsaw();
+    }
+}
+
+GetNames& Windows::getNames() { return lazily(m_store->getNames); }
+GetWords& Windows::getWords() { return lazily(m_store->getWords); }
+Help& Windows::help() { return lazily(m_store->help); }
+WinGame& Windows::winGame() { return lazily(m_store->winGame); }
+WinPoints& Windows::winPoints() { return lazily(m_store->winPoints); }
+MemMatch& Windows::memMatch() { return lazily(m_store->memMatch); }
+
+Options& Windows::options()
+{
+    if (!m_store->options) {
+        m_store->options = std::make_unique<Options>();
+        // Snap's card and reaction timers follow every accepted change, whichever game is on
+        // screen; a Snap not yet built reads the options when it is.
+        QObject::connect(m_store->options.get(), &QDialog::accepted, m_store->options.get(), [this] {
+            if (m_store->snap)
+                m_store->snap->applySpeedOption();
+        });
+    }
+    return *m_store->options;
+}
+
+void Windows::closeAll() { m_store = std::make_unique<Store>(); }
+
+Windows& windows()
+{
+    static Windows theWindows;
+    return theWindows;
+}

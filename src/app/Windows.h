@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every window of the program is created on first use and then kept for the whole run,
+// only hidden and shown, so its controls keep their contents. This registry is the one place
+// that knows them all: it builds them, hands the screens the dialogs they share, and connects
+// what one window tells another (a game going back to the menu, the options that Snap's
+// timers follow).
+
+#include "app/MenuTargets.h"
+#include "frame/SharedDialogs.h"
+
+#include <memory>
+
+class Connections;
+class GameScreen;
+class Guessing;
+class Hangman;
+class Jigsaw;
+class Memory;
+class Menu;
+class Millionaire;
+class Snap;
+
+class Windows final : public SharedDialogs, public MenuTargets
+{
+public:
+    Windows();
+    ~Windows();
+
+    Menu& menu();
+    GameScreen& game(int gameNumber) override;
+    Snap& snap();
+    Memory& memory();
+    Connections& connections();
+    Guessing& guessing();
+    Millionaire& millionaire();
+    Hangman& hangman();
+    Jigsaw& jigsaw();
+
+    GetNames& getNames() override;
+    GetWords& getWords() override;
+    Options& options() override;
+    Help& help() override; // the menu's and every screen's
+    WinGame& winGame() override;
+    WinPoints& winPoints() override;
+    MemMatch& memMatch() override;
+
+    // Destroys every window (tests start each case from fresh windows).
+    void closeAll();
+
+private:
+    template <typename Screen>
+    Screen& screen(std::unique_ptr<Screen>& slot);
+
+    struct Store;
+    std::unique_ptr<Store> m_store;
+};
+
+// The program's windows; main() and the tests reach them here.
+Windows& windows();

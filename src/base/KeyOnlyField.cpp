@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/KeyOnlyField.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+KeyOnlyField::KeyOnlyField(QWidget* parent) : QLineEdit(parent)
+{
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+bool KeyOnlyField::editsFromOutside(const QKeyEvent* event)
+{
+    // Shift+Insert pastes, and on X11 Ctrl+Shift+Insert pastes the mouse selection.
+    const bool insertPastes = event->key() == Qt::Key_Insert && event->modifiers().testFlag(Qt::ShiftModifier);
+    return insertPastes || event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Undo)
+           || event->matches(QKeySequence::Redo) || event->matches(QKeySequence::Cut);
+}
+
+void KeyOnlyField::keyPressEvent(QKeyEvent* event)
+{
+    if (editsFromOutside(event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void KeyOnlyField::inputMethodEvent(QInputMethodEvent* event) { event->ignore(); }
+
+void KeyOnlyField::mousePressEvent(QMouseEvent* event)
+{
+    // The middle button pastes the mouse selection on X11.
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void KeyOnlyField::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/Platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+Hooks hooks;
+}
+
+void installHooks(Hooks newHooks) { hooks = std::move(newHooks); }
+
+void showModal(QDialog& dialog)
+{
+    if (hooks.showModal) {
+        dialog.show();
+        hooks.showModal(dialog);
+        dialog.hide();
+        return;
+    }
+    dialog.exec();
+}
+
+void beep()
+{
+    if (hooks.beep)
+        hooks.beep();
+    else
+        QApplication::beep();
+}
+
+void message(QWidget* parent, const QString& text)
+{
+    if (hooks.message) {
+        hooks.message(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ludomot"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter)
+{
+    if (hooks.openFile)
+        return hooks.openFile(title, folder, filter);
+    // The filter's name is enough to read; its list of patterns can be long.
+    return QFileDialog::getOpenFileName(parent, title, folder, filter, nullptr, QFileDialog::HideNameFilterDetails);
+}
+
+void openUrl(const QUrl& url)
+{
+    if (hooks.openUrl)
+        hooks.openUrl(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+void endProgram()
+{
+    if (hooks.endProgram) {
+        hooks.endProgram();
+        return;
+    }
+    QApplication::closeAllWindows();
+    QApplication::exit(0);
+}
+
+} // namespace platform

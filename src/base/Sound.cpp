@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/Sound.h"
+
+#include "base/RegularFile.h"
+#include "base/SharedState.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace {
+
+// A word's recording may come from the user's folder. The audio library believes what a WAV
+// header says (and leaks when it lies), so a recording is handed to it only when its header
+// is whole, agrees with the file's size and describes plain PCM samples.
+constexpr qint64 SoundFileSizeLimit = 64 * 1024 * 1024;
+// The chunks before the samples (format, and perhaps a list of tags) fit easily in this.
+constexpr qint64 WaveHeaderLimit = 64 * 1024;
+
+// Byte by byte: the callers check the bounds, and the compiler's array-bounds analysis cannot
+// see through an unaligned read from a QByteArray.
+quint32 littleEndian(const QByteArray& bytes, qint64 at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes.at(at + i));
+    return value;
+}
+quint32 le32(const QByteArray& bytes, qint64 at) { return littleEndian(bytes, at, 4); }
+quint16 le16(const QByteArray& bytes, qint64 at) { return static_cast<quint16>(littleEndian(bytes, at, 2)); }
+
+bool isPlainPcmFormat(const QByteArray& head, qint64 at, quint32 size)
+{
+    constexpr quint16 Pcm = 1;
+    if (size != 16 && size != 18) // 18: with an empty extension size
+        return false;
+    const quint16 format = le16(head, at);
+    const quint16 channels = le16(head, at + 2);
+    const quint32 rate = le32(head, at + 4);
+    const quint32 byteRate = le32(head, at + 8);
+    const quint16 blockAlign = le16(head, at + 12);
+    const quint16 bits = le16(head, at + 14);
+    return format == Pcm && (channels == 1 || channels == 2) && rate >= 1000 && rate <= 192000
+           && (bits == 8 || bits == 16 || bits == 32) && blockAlign == channels * bits / 8
+           && byteRate == rate * blockAlign;
+}
+
+// head: the start of the file, fileSize: its whole size. True when the RIFF/WAVE header fits
+// inside the file, and a plain PCM format chunk comes before a data chunk that fits too.
+bool isPlayableWave(const QByteArray& head, qint64 fileSize)
+{
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return false;
+    const qint64 riffEnd = 8 + qint64(le32(head, 4));
+    if (riffEnd > fileSize)
+        return false;
+    bool formatSeen = false;
+    for (qint64 at = 12; at + 8 <= qMin<qint64>(riffEnd, head.size());) {
+        const QByteArray id = head.mid(at, 4);
+        const quint32 size = le32(head, at + 4);
+        const qint64 body = at + 8;
+        if (body + size > riffEnd)
+            return false;
+        if (id == "fmt ") {
+            if (formatSeen || body + size > head.size() || !isPlainPcmFormat(head, body, size))
+                return false;
+            formatSeen = true;
+        } else if (id == "data") {
+            return formatSeen;
+        }
+        at = body + size + (size & 1); // chunks are padded to an even length
+    }
+    return false;
+}
+
+// True when the file at path is a regular file holding a playable WAV recording.
+bool isPlayableWaveFile(const QString& path)
+{
+    QFile file;
+    if (!openRegularFile(file, path, SoundFileSizeLimit))
+        return false;
+    const qint64 size = file.size();
+    return isPlayableWave(file.read(qMin(size, WaveHeaderLimit)), size);
+}
+
+// One fresh QSoundEffect per request: a reused one goes silent after a few plays on Qt 6.4.
+class MultimediaOutput : public SoundOutput
+{
+public:
+    MultimediaOutput()
+    {
+        // Loading the silent sound wakes the audio back end before the menu needs it.
+        m_current = new QSoundEffect;
+        m_current->setSource(QUrl::fromLocalFile(state().SoundsFolder + QStringLiteral("Blank.wav")));
+    }
+
+    void play(const QString& path) override
+    {
+        if (m_current) {
+            m_current->stop();
+            m_current->deleteLater();
+        }
+        m_current = new QSoundEffect;
+        m_current->setSource(QUrl::fromLocalFile(path));
+        m_current->play();
+    }
+
+    ~MultimediaOutput() override { delete m_current; }
+
+private:
+    QPointer<QSoundEffect> m_current;
+};
+
+SoundOutput* replacement = nullptr;
+
+MultimediaOutput* real = nullptr;
+
+// The audio objects must go before the application object: the audio server's client
+// library aborts when it is torn down at exit.
+void releaseRealOutput()
+{
+    delete real;
+    real = nullptr;
+}
+
+SoundOutput& output()
+{
+    if (replacement)
+        return *replacement;
+    if (!real) {
+        real = new MultimediaOutput;
+        qAddPostRoutine(releaseRealOutput);
+    }
+    return *real;
+}
+
+} // namespace
+
+void setSoundOutput(SoundOutput* newOutput) { replacement = newOutput; }
+
+void prepareSoundOutput() { output(); }
+
+void PlaySoundFile(const QString& path)
+{
+    if (isPlayableWaveFile(path))
+        output().play(path);
+}
+
+void PlaySound(const QString& name) { PlaySoundFile(state().SoundsFolder + name); }
+
+void StopSound() { PlaySound(QStringLiteral("Blank.wav")); }
+
+void PlayEffect(const QString& name)
+{
+    if (state().SoundEffectsOn)
+        PlaySound(name);
+}

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frame/GameScreen.h"
+
+#include "base/Platform.h"
+#include "base/SharedState.h"
+#include "base/Widgets.h"
+#include "dialogs/OnScreenKeyboard.h"
+#include "dialogs/Options.h"
+#include "frame/SharedDialogs.h"
+#include "help/Help.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QPushButton* frameButton(QWidget* parent, const QString& caption, QPoint place, const QString& tip, bool shown)
+{
+    QPushButton* button =
+        makeButton(parent, caption, ButtonTeal, comicSans(14.25), place.x(), place.y(), 2775, 615, tip);
+    button->setVisible(shown);
+    return button;
+}
+
+} // namespace
+
+GameScreen::GameScreen(const GameDescription& description, SharedDialogs& dialogs)
+    : BackgroundWindow(description.caption, description.backColour, description.background.width(),
+                       description.background.height(), description.border),
+      m_description(description), m_dialogs(dialogs)
+{
+    const GameDescription& d = description;
+    Command5 = frameButton(Background, QStringLiteral("Options"), d.optionsButton, d.optionsTip,
+                           d.frameButtonsShownAtLoad);
+    Command7 = frameButton(Background, QStringLiteral("Notes"), d.notesButton, d.notesTip, d.frameButtonsShownAtLoad);
+    Command8 = frameButton(Background, QStringLiteral("Menu"), d.menuButton, d.menuTip, d.frameButtonsShownAtLoad);
+    connect(Command8, &QPushButton::clicked, this, &GameScreen::backToMenu);
+    connect(Command5, &QPushButton::clicked, this, &GameScreen::showOptions);
+    connect(Command7, &QPushButton::clicked, this, &GameScreen::showNotes);
+}
+
+void GameScreen::setFrameButtonsVisible(bool visible)
+{
+    for (QPushButton* button : {Command5, Command7, Command8})
+        button->setVisible(visible);
+}
+
+void GameScreen::showOptions()
+{
+    m_dialogs.options().showModally(m_description.options);
+    afterOptionsClosed();
+    focusAfterDialogs();
+}
+
+void GameScreen::afterOptionsClosed()
+{
+    for (OnScreenKeyboard* keyboard : findChildren<OnScreenKeyboard*>())
+        keyboard->LabelLetterKeys();
+}
+
+void GameScreen::showNotes()
+{
+    m_dialogs.help().showModally();
+    focusAfterDialogs();
+}
+
+void GameScreen::backToMenu()
+{
+    beforeLeavingForMenu();
+    SharedState& s = state();
+    s.CurrentGame = MenuShowing;
+    if (m_description.leavingForgetsSet) {
+        s.SetWords[0].clear();
+        s.TopicIndex = -1;
+    }
+    Q_EMIT menuRequested();
+    hide();
+}
+
+void GameScreen::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    platform::endProgram();
+}

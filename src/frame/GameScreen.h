@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The frame every game screen shares: its window and Background panel, the "Options",
+// "Notes" and "Menu" buttons, the hand-off from the menu and the way back to it.
+
+#include "base/Timer.h"
+#include "frame/BackgroundWindow.h"
+#include "frame/GameDescription.h"
+
+class QPushButton;
+class SharedDialogs;
+
+class GameScreen : public BackgroundWindow
+{
+    Q_OBJECT
+public:
+    GameScreen(const GameDescription& description, SharedDialogs& dialogs);
+
+    const GameDescription& description() const { return m_description; }
+    int gameNumber() const { return m_description.number; }
+
+    QPushButton* Command5; // "Options"
+    QPushButton* Command7; // "Notes"
+    QPushButton* Command8; // "Menu"
+
+    // Switched on by the menu when it hands over to this game.
+    virtual Timer& handOffTimer() = 0;
+
+    // The Menu button: back to the main menu.
+    void backToMenu();
+
+    // The Options button: the options dialog, then whatever this game applies of it.
+    void showOptions();
+
+    // The Notes button: the help window on this game's page.
+    void showNotes();
+
+    // Shows or hides "Options", "Notes" and "Menu" together.
+    void setFrameButtonsVisible(bool visible);
+
+Q_SIGNALS:
+    // The game has done its part of the way back; the menu takes over from here.
+    void menuRequested();
+
+protected:
+    SharedDialogs& dialogs() const { return m_dialogs; }
+
+    // A game's own steps before the common way back to the menu.
+    virtual void beforeLeavingForMenu() {}
+
+    // What a game applies once the options dialog has closed. By default the screen's
+    // on-screen keyboards follow the letter-case option.
+    virtual void afterOptionsClosed();
+
+    // Where the focus goes once the help window or the options dialog has closed: a game
+    // with a "Commencer" puts it there, so that the next key press starts the game rather
+    // than open the dialog again.
+    virtual void focusAfterDialogs() {}
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    const GameDescription& m_description;
+    SharedDialogs& m_dialogs;
+};

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frame/TopicGame.h"
+
+#include "base/SharedState.h"
+#include "base/Widgets.h"
+#include "dialogs/GetNames.h"
+#include "frame/SharedDialogs.h"
+#include "words/GetWords.h"
+#include "words/WordReview.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int ShortButtonWidth = 1875;
+constexpr int LongButtonWidth = 2775;
+constexpr int ButtonHeight = 615;
+constexpr int ReviewFrameWidth = 3780;
+constexpr int ReviewFrameHeight = 2730;
+constexpr int ReviewWordWidth = 5415;
+constexpr int ReviewWordHeight = 675;
+
+QPushButton* readyButton(QWidget* parent, const QString& caption, const QString& tip, QPoint place, int width)
+{
+    QPushButton* button = makeButton(parent, caption, ButtonTeal, comicSans(14.25), place.x(), place.y(), width,
+                                     ButtonHeight, tip);
+    button->hide();
+    return button;
+}
+
+} // namespace
+
+TopicGame::TopicGame(const TopicGameDescription& description, SharedDialogs& dialogs)
+    : GameScreen(description.game, dialogs), HandOffTimer(description.game.handOffMs),
+      Timer3(description.backToMenuMs), m_topicDescription(description)
+{
+    const TopicScreenLayout& layout = description.layout;
+    Command1 = readyButton(Background, QStringLiteral("Commencer"), QStringLiteral(" Start "), layout.startButton,
+                           ShortButtonWidth);
+    Command2 = readyButton(Background, QStringLiteral("Arrêter"), QStringLiteral(" Stop "), layout.stopButton,
+                           ShortButtonWidth);
+    Command3 = readyButton(Background, QStringLiteral("Changer de joueurs"), QStringLiteral(" Change Players "),
+                           layout.changePlayersButton, LongButtonWidth);
+    Command4 = readyButton(Background, QStringLiteral("Changer de mots"), QStringLiteral(" Change Words "),
+                           layout.changeWordsButton, LongButtonWidth);
+    Command6 = readyButton(Background, QStringLiteral("Voir les mots"), QStringLiteral(" See the Words "),
+                           layout.seeWordsButton, LongButtonWidth);
+    Command9 = readyButton(Background, QStringLiteral("Suivant"), QStringLiteral(" Next "), layout.reviewStepButton,
+                           ShortButtonWidth);
+    ReviewAgainButton = readyButton(Background, QStringLiteral("Encore"), QStringLiteral(" Again "),
+                                    layout.reviewAgainButton, ShortButtonWidth);
+
+    if (layout.reviewCard) {
+        ReviewFrame = makePictureFrame(Background, layout.reviewCard->pictureFrame.x(),
+                                       layout.reviewCard->pictureFrame.y(), ReviewFrameWidth, ReviewFrameHeight);
+        ReviewFrame->hide();
+        ReviewPicture = new QLabel(ReviewFrame);
+        ReviewWordBox = makeWordBox(Background, layout.reviewCard->wordBox.x(), layout.reviewCard->wordBox.y(),
+                                    ReviewWordWidth, ReviewWordHeight);
+        ReviewWordBox->hide();
+    }
+
+    connect(&HandOffTimer, &Timer::tick, this, &TopicGame::onHandOff);
+    connect(&TimerStartup, &Timer::tick, this, &TopicGame::onTimerStartup);
+    connect(&Timer3, &Timer::tick, this, [this] {
+        Timer3.setEnabled(false);
+        backToMenu();
+    });
+    connect(Command1, &QPushButton::clicked, this, &TopicGame::onStart);
+    connect(Command2, &QPushButton::clicked, this, &TopicGame::Stop);
+    connect(Command3, &QPushButton::clicked, this, &TopicGame::onChangePlayers);
+    connect(Command4, &QPushButton::clicked, this, &TopicGame::onChangeWords);
+    connect(Command6, &QPushButton::clicked, this, &TopicGame::onSeeWords);
+}
+
+void TopicGame::attachReview(QWidget* pictureFrame, QLabel* picture, QLabel* wordBox, QList<QWidget*> gameControls,
+                             QList<QLabel*> replayingWordBoxes)
+{
+    QList<QWidget*> reviewOnly;
+    if (pictureFrame == ReviewFrame)
+        reviewOnly = {ReviewFrame, ReviewWordBox};
+    Review = new WordReview({pictureFrame, picture, wordBox, Command9, ReviewAgainButton, std::move(gameControls),
+                             std::move(reviewOnly), std::move(replayingWordBoxes)},
+                            this);
+    connect(Review, &WordReview::finished, this, &TopicGame::Stop);
+}
+
+void TopicGame::onHandOff()
+{
+    HandOffTimer.setEnabled(false);
+    TimerStartup.setEnabled(true);
+}
+
+bool TopicGame::playersUsable() const
+{
+    const SharedState& s = state();
+    const bool namesKnown = !s.PlayerAName.isEmpty() && !s.PlayerBName.isEmpty();
+    const bool keysKnown = s.PlayerAKey != 0 && s.PlayerBKey != 0;
+    return namesKnown && (keysKnown || !m_topicDescription.players.snapKeys);
+}
+
+bool TopicGame::askPlayers()
+{
+    switch (dialogs().getNames().showModally(m_topicDescription.players)) {
+    case PlayersOutcome::Accepted: showPlayers(); return true;
+    case PlayersOutcome::Kept: return true;
+    case PlayersOutcome::Unusable: Timer3.setEnabled(true); return false;
+    }
+    return false;
+}
+
+void TopicGame::chooseTopic() { dialogs().getWords().showModally(); }
+
+void TopicGame::onTimerStartup()
+{
+    TimerStartup.setEnabled(false);
+    unsetCursor();
+    SharedState& s = state();
+    s.NamesCancelled = false;
+    if (!playersUsable() && !askPlayers())
+        return; // Timer3 takes the game back to the menu
+    showPlayers();
+
+    s.TopicCancelled = false;
+    if (!s.setLoaded())
+        chooseTopic();
+    if (s.TopicCancelled) {
+        backToMenu();
+        return;
+    }
+    Stop();
+}
+
+void TopicGame::setReadyButtonsVisible(bool visible)
+{
+    for (QPushButton* button : {Command1, Command3, Command4, Command6})
+        button->setVisible(visible);
+    setFrameButtonsVisible(visible);
+}
+
+void TopicGame::Stop()
+{
+    setReadyButtonsVisible(true);
+    Command2->hide();
+    if (Review)
+        Review->leave();
+    stopGame();
+    setEnabled(true);
+    Command1->setFocus();
+}
+
+void TopicGame::onStart()
+{
+    if (!state().setLoaded()) {
+        chooseTopic();
+        return;
+    }
+    setReadyButtonsVisible(false);
+    Command9->hide();
+    ReviewAgainButton->hide();
+    Command2->show();
+    startGame();
+}
+
+void TopicGame::onChangePlayers()
+{
+    askPlayers();
+    showPlayers();
+    Command1->setFocus();
+}
+
+void TopicGame::onChangeWords()
+{
+    chooseTopic();
+    Command1->setFocus();
+    if (!state().setLoaded())
+        backToMenu();
+}
+
+void TopicGame::onSeeWords()
+{
+    if (!state().setLoaded()) {
+        // A word file that failed to load leaves the ready screen without a set to show.
+        chooseTopic();
+        return;
+    }
+    setReadyButtonsVisible(false);
+    Command2->show();
+    Review->enter();
+}

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Snap, pairs memory, tic-tac-toe and guess-what: games on a set of nine words the players
+// choose. They share their start-up (players, then a topic, then the ready screen), the
+// buttons of their ready screen, the way back to the menu when the players or the topic are
+// cancelled, and the word review. Each game adds its board and its play.
+
+#include "frame/GameScreen.h"
+
+class QLabel;
+class WordReview;
+
+class TopicGame : public GameScreen
+{
+    Q_OBJECT
+public:
+    TopicGame(const TopicGameDescription& description, SharedDialogs& dialogs);
+
+    Timer& handOffTimer() override { return HandOffTimer; }
+
+    // Snap's Timer2, every other topic game's Timer1.
+    Timer HandOffTimer;
+    // The start-up, once the window has painted.
+    Timer TimerStartup{500};
+    // Back to the menu, one-shot, after the players could not be set.
+    Timer Timer3;
+
+    QPushButton* Command1; // "Commencer"
+    QPushButton* Command2; // "Arrêter"
+    QPushButton* Command3; // "Changer de joueurs"
+    QPushButton* Command4; // "Changer de mots"
+    QPushButton* Command6; // "Voir les mots"
+    QPushButton* Command9; // the review's "Suivant" / "Finir"
+    QPushButton* ReviewAgainButton; // the review's "Encore"
+
+    // The word review; built by the game once its controls exist.
+    WordReview* Review = nullptr;
+
+    // "Arrêter", and every other way back to the ready screen.
+    void Stop();
+
+protected:
+    // The review's own picture frame, picture and word box, when the layout gives them.
+    QLabel* ReviewFrame = nullptr;
+    QLabel* ReviewPicture = nullptr;
+    QLabel* ReviewWordBox = nullptr;
+
+    // Builds the review on the game's controls: the picture frame, picture and word box that
+    // show a word (the review's own ones unless the game brings its own), the game's controls
+    // that make way for it, and the word boxes whose click says the word again.
+    void attachReview(QWidget* pictureFrame, QLabel* picture, QLabel* wordBox, QList<QWidget*> gameControls,
+                      QList<QLabel*> replayingWordBoxes);
+
+    // "Commencer" with a set loaded, once the ready screen's buttons have gone.
+    virtual void startGame() = 0;
+    // The game's own part of Stop: its timers, board and scores back to the ready state.
+    virtual void stopGame() = 0;
+    // Shows the players wherever the screen names them: after the start-up has them, after
+    // the player dialog's OK and after "Changer de joueurs".
+    virtual void showPlayers() {}
+
+private:
+    void onHandOff();
+    void onTimerStartup();
+    void onStart();
+    void onChangePlayers();
+    void onChangeWords();
+    void onSeeWords();
+
+    // The player dialog; false when the players stay unusable and the game goes back to the
+    // menu.
+    bool askPlayers();
+    bool playersUsable() const;
+    void chooseTopic();
+    void setReadyButtonsVisible(bool visible);
+
+    const TopicGameDescription& m_topicDescription;
+};

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main menu: its opening animation, the music loop and the way into a game and back.
+
+#include "Legibility.h"
+#include "TestEnvironment.h"
+
+#include "app/MainMenu.h"
+#include "app/Windows.h"
+#include "base/Geometry.h"
+#include "base/SharedState.h"
+#include "games/hangman/Hangman.h"
+#include "games/snap/Snap.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+class MenuTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+
+    Menu& startedMenu()
+    {
+        Menu& menu = windows().menu();
+        menu.closeCover();
+        menu.Timer1.setEnabled(true);
+        menu.show();
+        return menu;
+    }
+
+    int musicRequests() const { return static_cast<int>(env->sounds.count(QStringLiteral("Music.wav"))); }
+
+private Q_SLOTS:
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void musicStartsOneSecondAfterTheMenuThenEvery16050ms()
+    {
+        startedMenu();
+        QVERIFY(!state().MusicOn);
+        env->clock.advance(999);
+        QCOMPARE(musicRequests(), 0);
+        env->clock.advance(1);
+        QCOMPARE(musicRequests(), 1);
+        QVERIFY(state().MusicOn);
+        env->clock.advance(16049);
+        QCOMPARE(musicRequests(), 1);
+        env->clock.advance(1);
+        QCOMPARE(musicRequests(), 2);
+        env->clock.advance(16050 * 3);
+        QCOMPARE(musicRequests(), 5);
+    }
+
+    void coverOpensFromTheMiddleAndIsGoneAtTheHundredAndSixteenthTick()
+    {
+        Menu& menu = startedMenu();
+        for (QWidget* quarter : menu.Quarter)
+            QVERIFY(quarter->isVisible());
+        const QPoint pictureOnScreen = menu.Picture1[3]->mapTo(menu.Background, QPoint(0, 0));
+
+        // The menu picture under the cover is read as the cover begins to open (Timer1).
+        env->clock.advance(499);
+        QVERIFY(menu.Background->pixmap().isNull());
+        env->clock.advance(1);
+        QVERIFY(!menu.Background->pixmap().isNull());
+
+        env->clock.advance(1000); // the first animation step
+        QCOMPARE(menu.Quarter[0]->width(), geometry::px(6960 - 60));
+        QCOMPARE(menu.Quarter[3]->x(), geometry::px(6945 + 60));
+        // The picture of a moving quarter stays where it was on the screen.
+        QCOMPARE(menu.Picture1[3]->mapTo(menu.Background, QPoint(0, 0)), pictureOnScreen);
+
+        env->clock.advance(114 * 20); // the 115th tick: 60 twips wide, still showing
+        QVERIFY(menu.Quarter[0]->isVisible());
+        env->clock.advance(20); // the 116th
+        for (QWidget* quarter : menu.Quarter)
+            QVERIFY(!quarter->isVisible());
+        QVERIFY(!menu.Timer2.isEnabled());
+    }
+
+    void musiqueTwiceLeavesTheMusicAsItWas()
+    {
+        Menu& menu = startedMenu();
+        env->clock.advance(1000);
+        QVERIFY(state().MusicOn);
+
+        menu.Command9->click();
+        QVERIFY(!state().MusicOn);
+        QCOMPARE(env->lastSound(), QStringLiteral("Blank.wav"));
+        env->clock.advance(20000);
+        QCOMPARE(musicRequests(), 1);
+
+        menu.Command9->click();
+        QVERIFY(state().MusicOn);
+        env->clock.advance(20);
+        QCOMPARE(musicRequests(), 2);
+        env->clock.advance(16050);
+        QCOMPARE(musicRequests(), 3);
+    }
+
+    void choosingAGameSilencesTheMusicAtOnce()
+    {
+        Menu& menu = startedMenu();
+        env->clock.advance(1000 + 5000); // in the middle of the tune
+        menu.SelectGame[0]->click();
+        QCOMPARE(env->lastSound(), QStringLiteral("Blank.wav"));
+        QCOMPARE(state().CurrentGame, 1);
+        QVERIFY(!menu.isVisible());
+        QVERIFY(windows().snap().isVisible());
+        env->clock.advance(60000);
+        QCOMPARE(musicRequests(), 1);
+    }
+
+    void eachButtonOpensItsGameAndMenuComesBackWithItsMusic()
+    {
+        Menu& menu = startedMenu();
+        env->clock.advance(1000);
+        for (int game = 1; game <= 7; ++game) {
+            menu.SelectGame[game - 1]->click();
+            GameScreen& screen = windows().game(game);
+            QCOMPARE(state().CurrentGame, game);
+            QCOMPARE(screen.gameNumber(), game);
+            QVERIFY(screen.isVisible());
+            screen.Command8->click();
+            QCOMPARE(state().CurrentGame, 0);
+            QVERIFY(menu.isVisible());
+            QVERIFY(!screen.isVisible());
+            const int before = musicRequests();
+            env->clock.advance(20);
+            QCOMPARE(musicRequests(), before + 1);
+        }
+    }
+
+    void noMusicComesBackWhenItWasSwitchedOff()
+    {
+        Menu& menu = startedMenu();
+        env->clock.advance(1000);
+        menu.Command9->click();
+        menu.SelectGame[5]->click();
+        windows().hangman().Command8->click();
+        env->clock.advance(40000);
+        QCOMPARE(musicRequests(), 1);
+    }
+
+    void sortirAndClosingTheMenuEndTheProgramAfterSilence()
+    {
+        Menu& menu = startedMenu();
+        menu.Command1->click();
+        QCOMPARE(env->programEnds, 1);
+        QCOMPARE(env->lastSound(), QStringLiteral("Blank.wav"));
+        menu.close();
+        QCOMPARE(env->programEnds, 2);
+    }
+
+    void thePictureFillsTheMenuWithNoStripAndNoCut()
+    {
+        Menu& menu = startedMenu();
+        QCOMPARE(menu.Background->geometry(), menu.rect());
+        QCOMPARE(menu.Background->size(), QSize(geometry::px(13935), geometry::px(10305)));
+        QVERIFY(menu.Background->hasScaledContents());
+    }
+
+    void everyButtonsCaptionReadsOnItsColour()
+    {
+        Menu& menu = windows().menu();
+        QList<QPushButton*> buttons{menu.SelectGame.begin(), menu.SelectGame.end()};
+        buttons << menu.Command1 << menu.Command4 << menu.Command9;
+        for (QPushButton* button : buttons) {
+            button->ensurePolished();
+            const QColor caption = button->palette().color(QPalette::ButtonText);
+            const QColor face = button->grab().toImage().pixelColor(3, button->height() / 2);
+            QVERIFY2(contrastRatio(caption, face) >= ReadableContrast, qPrintable(button->text()));
+        }
+        // "Pendu" on its grey: black, since white would not stand out.
+        QCOMPARE(menu.SelectGame[5]->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    }
+};
+
+QTEST_MAIN(MenuTest)
+#include "test_menu.moc"

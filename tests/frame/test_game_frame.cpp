@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The frame the seven game screens share: window, Background panel, frame buttons, the
+// hand-off from the menu and the way back.
+
+#include "TestEnvironment.h"
+
+#include "app/MainMenu.h"
+#include "app/Windows.h"
+#include "base/Geometry.h"
+#include "base/SharedState.h"
+#include "frame/GameScreen.h"
+#include "games/jigsaw/Jigsaw.h"
+#include "games/snap/Snap.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+class GameFrameTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+
+private Q_SLOTS:
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void resizeRule_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QPoint>("origin");
+        // The client area's size in twips, and where the panel goes in it.
+        QTest::newRow("load size: the panel fills the window") << 13935 << 10305 << QPoint(0, 0);
+        QTest::newRow("1920x1080 maximised") << 28800 << 16200 << QPoint(7432, 2948);
+        QTest::newRow("odd: half goes down to even") << 13940 << 10314 << QPoint(2, 4);
+        QTest::newRow("odd: half goes up to even") << 13942 << 10312 << QPoint(4, 4);
+        QTest::newRow("smaller than the panel") << 6000 << 4500 << QPoint(-3968, -2902);
+    }
+    void resizeRule()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QPoint, origin);
+        QCOMPARE(geometry::backgroundOrigin(width, height), origin);
+    }
+
+    void backgroundFollowsTheWindowSize()
+    {
+        GameScreen& hangman = windows().game(HangmanGame);
+        hangman.show();
+        hangman.resize(1200, 900);
+        // The 929 x 687 panel in the middle: (1200 - 929) / 2 and (900 - 687) / 2, to the pixel.
+        QCOMPARE(hangman.Background->pos(), QPoint(135, 107));
+        hangman.resize(geometry::px(13935), geometry::px(10305));
+        QCOMPARE(hangman.Background->pos(), QPoint(0, 0));
+    }
+
+    void framesOfTheSevenScreens_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QSize>("background");
+        QTest::addColumn<QList<QPoint>>("places");
+        QTest::addColumn<QStringList>("tips");
+        QTest::addColumn<bool>("shown");
+        const QStringList usual{" Options ", " Notes ", " Menu "};
+        QTest::newRow("snap") << 1 << "Bataille" << QColor(255, 192, 192) << QSize(13935, 9999)
+                              << QList<QPoint>{{8880, 7920}, {2520, 8880}, {8880, 8880}} << usual << false;
+        QTest::newRow("memory") << 2 << "Jeu de Mémoire" << QColor(192, 255, 192) << QSize(13935, 10305)
+                                << QList<QPoint>{{8880, 8400}, {2340, 9240}, {8880, 9240}} << usual << false;
+        QTest::newRow("tic-tac-toe") << 3 << "Tic-tac-toe" << QColor(255, 255, 192) << QSize(13935, 10305)
+                                     << QList<QPoint>{{8820, 7920}, {2340, 8880}, {8820, 8880}} << usual << false;
+        QTest::newRow("guess") << 4 << "Devine quoi!" << QColor(255, 224, 192) << QSize(13935, 10305)
+                               << QList<QPoint>{{8880, 8160}, {2520, 9000}, {8880, 9000}} << usual << false;
+        QTest::newRow("millionaire") << 5 << "Millionnaire" << QColor(0, 0, 128) << QSize(13935, 10300)
+                                     << QList<QPoint>{{5700, 8040}, {2520, 8040}, {8880, 8040}}
+                                     << QStringList{" Options ", " Notes", " Menu "} << true;
+        QTest::newRow("hangman") << 6 << "Pendu" << QColor(0, 0, 0) << QSize(13935, 10305)
+                                 << QList<QPoint>{{5580, 8040}, {2280, 8040}, {8880, 8040}} << QStringList{"", "", ""}
+                                 << true;
+        QTest::newRow("jigsaw") << 7 << "Puzzle" << QColor(0, 64, 0) << QSize(13935, 10305)
+                                << QList<QPoint>{{5700, 8040}, {2520, 8040}, {8880, 8040}}
+                                << QStringList{" Options ", " Notes ", ""} << true;
+    }
+    void framesOfTheSevenScreens()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, caption);
+        QFETCH(QColor, colour);
+        QFETCH(QSize, background);
+        QFETCH(QList<QPoint>, places);
+        QFETCH(QStringList, tips);
+        QFETCH(bool, shown);
+        GameScreen& screen = windows().game(game);
+        QCOMPARE(screen.windowTitle(), caption);
+        QCOMPARE(screen.palette().color(QPalette::Window), colour);
+        QCOMPARE(screen.Background->palette().color(QPalette::Window), colour);
+        QCOMPARE(screen.Background->size(), QSize(geometry::px(background.width()), geometry::px(background.height())));
+        QCOMPARE(screen.size(), QSize(geometry::px(13935), geometry::px(10305)));
+        const QPushButton* buttons[3] = {screen.Command5, screen.Command7, screen.Command8};
+        const QStringList captions{"Options", "Notes", "Menu"};
+        for (int b = 0; b < 3; ++b) {
+            QCOMPARE(buttons[b]->text(), captions[b]);
+            QCOMPARE(buttons[b]->toolTip(), tips[b]);
+            QCOMPARE(buttons[b]->geometry(), geometry::rect(places[b].x(), places[b].y(), 2775, 615));
+            QCOMPARE(buttons[b]->isVisibleTo(&screen), shown);
+        }
+        // Fixed-border screens cannot be resized by hand; the one-player screens can.
+        QCOMPARE(screen.minimumSize() == screen.maximumSize(), game <= 4);
+    }
+
+    void handOffStartsTheStartUpTick_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("handOff");
+        QTest::addColumn<bool>("playersKnown");
+        QTest::addColumn<QString>("firstDialog");
+        const QString players = QStringLiteral("GetNames");
+        const QString topics = QStringLiteral("GetWords");
+        QTest::newRow("snap, no players") << 1 << 50 << false << players;
+        QTest::newRow("memory, no players") << 2 << 20 << false << players;
+        QTest::newRow("tic-tac-toe, no players") << 3 << 20 << false << players;
+        QTest::newRow("guess, no players") << 4 << 20 << false << players;
+        QTest::newRow("snap, no topic") << 1 << 50 << true << topics;
+        QTest::newRow("guess, no topic") << 4 << 20 << true << topics;
+    }
+    void handOffStartsTheStartUpTick()
+    {
+        QFETCH(int, game);
+        QFETCH(int, handOff);
+        QFETCH(bool, playersKnown);
+        QFETCH(QString, firstDialog);
+        if (playersKnown) {
+            SharedState& s = state();
+            s.PlayerAName = QStringLiteral("Anne");
+            s.PlayerBName = QStringLiteral("Paul");
+            s.PlayerAKey = 'A';
+            s.PlayerBKey = 'L';
+        }
+        windows().menu().openGame(game);
+        auto& screen = static_cast<TopicGame&>(windows().game(game));
+        QVERIFY(screen.HandOffTimer.isEnabled());
+        env->clock.advance(handOff - 1);
+        QVERIFY(!screen.TimerStartup.isEnabled());
+        env->clock.advance(1);
+        QVERIFY(!screen.HandOffTimer.isEnabled());
+        QVERIFY(screen.TimerStartup.isEnabled());
+        // The window shows for 500 ms before the start-up asks for anything.
+        env->clock.advance(499);
+        QVERIFY(env->modalsShown.isEmpty());
+        env->clock.advance(1);
+        QVERIFY(!screen.TimerStartup.isEnabled());
+        QVERIFY(!env->modalsShown.isEmpty());
+        QCOMPARE(env->modalsShown.front(), firstDialog);
+    }
+
+    void leavingTheOnePlayerGamesUnloadsTheSet_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<bool>("keepsSet");
+        for (int game = 1; game <= 7; ++game)
+            QTest::addRow("game %d", game) << game << (game <= 4);
+    }
+    void leavingTheOnePlayerGamesUnloadsTheSet()
+    {
+        QFETCH(int, game);
+        QFETCH(bool, keepsSet);
+        state().SetWords[0] = QStringLiteral("le chat");
+        state().TopicIndex = 19;
+        windows().menu().openGame(game);
+        windows().game(game).Command8->click();
+        QCOMPARE(state().setLoaded(), keepsSet);
+        QCOMPARE(state().TopicIndex, keepsSet ? 19 : -1);
+        QCOMPARE(state().CurrentGame, 0);
+    }
+
+    void windowStateTravelsBetweenMenuAndGame()
+    {
+        Menu& menu = windows().menu();
+        menu.show();
+        menu.showMaximized();
+        menu.openGame(SnapGame);
+        Snap& snap = windows().snap();
+        QVERIFY(snap.isMaximized());
+        snap.Command8->click();
+        QVERIFY(menu.isMaximized());
+
+        menu.showNormal();
+        menu.openGame(SnapGame);
+        QVERIFY(!snap.isMaximized());
+        QCOMPARE(snap.size(), QSize(geometry::px(13935), geometry::px(10305)));
+        snap.showMaximized();
+        snap.Command8->click();
+        QVERIFY(menu.isMaximized());
+    }
+
+    void closingAGameWindowEndsTheProgram()
+    {
+        windows().menu().openGame(JigsawGame);
+        windows().jigsaw().close();
+        QCOMPARE(env->programEnds, 1);
+    }
+};
+
+QTEST_MAIN(GameFrameTest)
+#include "test_game_frame.moc"

@@ -1,0 +1,391 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The four topic games' shared start-up, ready screen and word review, on each game's own
+// controls: from the menu through the player dialog and the topic chooser to the ready screen,
+// the ways back to the menu, and the review of the nine words.
+
+#include "Fixtures.h"
+#include "TestEnvironment.h"
+
+#include "app/MainMenu.h"
+#include "app/Windows.h"
+#include "base/SharedState.h"
+#include "dialogs/GetNames.h"
+#include "frame/TopicGame.h"
+#include "games/guess/Guessing.h"
+#include "games/memory/Memory.h"
+#include "games/snap/Snap.h"
+#include "games/tictactoe/Connections.h"
+#include "help/Help.h"
+#include "words/GetWords.h"
+#include "words/TopicTable.h"
+#include "words/UserWords.h"
+#include "words/WordReview.h"
+#include "words/WordSet.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr int FarmTopic = 19; // "La ferme", folder Farm
+
+// What each screen shows a reviewed word in, and which of its own controls make way.
+struct ReviewView
+{
+    QWidget* frame;
+    QLabel* wordBox;
+    QList<QWidget*> gameControls;
+};
+
+ReviewView reviewViewOf(int game)
+{
+    switch (game) {
+    case SnapGame: {
+        Snap& s = windows().snap();
+        return {s.PictureBox[2], s.WordBox[2], {s.PictureBox[0], s.PictureBox[1], s.WordBox[0], s.WordBox[1]}};
+    }
+    case MemoryGame: {
+        Memory& m = windows().memory();
+        return {m.PictureBox1, m.WordBox1, {m.Picture1}};
+    }
+    case TicTacToeGame: {
+        Connections& c = windows().connections();
+        return {c.PictureBox1, c.WordBox1, {c.Picture1}};
+    }
+    default: {
+        Guessing& g = windows().guessing();
+        return {g.PictureBox, g.WordBox, {}};
+    }
+    }
+}
+
+TopicGame& topicGame(int game) { return static_cast<TopicGame&>(windows().game(game)); }
+
+// The buttons of the ready screen, by what they read.
+QStringList shownButtons(const TopicGame& screen)
+{
+    QStringList shown;
+    for (const QPushButton* button : screen.Background->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!button->isHidden())
+            shown.append(button->text());
+    }
+    shown.sort();
+    return shown;
+}
+
+const QStringList readyButtons = {QStringLiteral("Changer de joueurs"), QStringLiteral("Changer de mots"),
+                                  QStringLiteral("Commencer"),          QStringLiteral("Menu"),
+                                  QStringLiteral("Notes"),              QStringLiteral("Options"),
+                                  QStringLiteral("Voir les mots")};
+
+} // namespace
+
+class TopicGamesTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+
+    // The player dialog's answer: two names, and keys when it asks for them.
+    std::function<void(QDialog&)> typePlayers()
+    {
+        return [this](QDialog& dialog) {
+            env->clock.advance(20);
+            auto& names = static_cast<GetNames&>(dialog);
+            names.TextBox[0]->setText(QStringLiteral("Anne"));
+            names.TextBox[1]->setText(QStringLiteral("Paul"));
+            if (!names.TextBox[2]->isHidden()) {
+                names.TextBox[2]->setText(QStringLiteral("A"));
+                names.TextBox[3]->setText(QStringLiteral("L"));
+            }
+            names.Command1->click();
+        };
+    }
+
+    std::function<void(QDialog&)> chooseTopic(int topic)
+    {
+        return [this, topic](QDialog& dialog) {
+            env->clock.advance(20);
+            auto& chooser = static_cast<GetWords&>(dialog);
+            chooser.selectTopic(topic);
+            chooser.Command1->click();
+        };
+    }
+
+    std::function<void(QDialog&)> cancel()
+    {
+        return [this](QDialog& dialog) {
+            env->clock.advance(20);
+            dialog.reject();
+        };
+    }
+
+    // Opens game from the menu and lets its start-up run.
+    TopicGame& openFromMenu(int game)
+    {
+        Menu& menu = windows().menu();
+        menu.show();
+        menu.SelectGame[game - 1]->click();
+        TopicGame& screen = topicGame(game);
+        env->clock.advance(screen.HandOffTimer.interval());
+        env->clock.advance(500);
+        return screen;
+    }
+
+    static void givePlayersAndTopic(int topic)
+    {
+        SharedState& s = state();
+        s.PlayerAName = QStringLiteral("Anne");
+        s.PlayerBName = QStringLiteral("Paul");
+        s.PlayerAKey = 'A';
+        s.PlayerBKey = 'L';
+        s.TopicTitle = TopicTitleOf(topic);
+        LoadTopic();
+    }
+
+private Q_SLOTS:
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    // The game screen is gone, the menu shows with CurrentGame cleared, and its music starts
+    // again from the beginning 20 ms later.
+    void expectBackAtTheMenuWithItsMusic(const TopicGame& screen)
+    {
+        QVERIFY(!screen.isVisible());
+        QVERIFY(windows().menu().isVisible());
+        QCOMPARE(state().CurrentGame, 0);
+        env->sounds.clear();
+        env->clock.advance(20);
+        QCOMPARE(env->sounds, QStringList{QStringLiteral("Music.wav")});
+    }
+
+    void games_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::newRow("Snap") << int(SnapGame);
+        QTest::newRow("pairs memory") << int(MemoryGame);
+        QTest::newRow("tic-tac-toe") << int(TicTacToeGame);
+        QTest::newRow("guess-what") << int(GuessGame);
+    }
+
+    void aFirstOpeningAsksForPlayersThenATopicThenShowsTheReadyScreen_data() { games_data(); }
+    void aFirstOpeningAsksForPlayersThenATopicThenShowsTheReadyScreen()
+    {
+        QFETCH(int, game);
+        env->responders = {typePlayers(), chooseTopic(FarmTopic)};
+        TopicGame& screen = openFromMenu(game);
+
+        QCOMPARE(env->modalsShown, (QStringList{QStringLiteral("GetNames"), QStringLiteral("GetWords")}));
+        QCOMPARE(state().PlayerAName, QStringLiteral("Anne"));
+        QCOMPARE(state().SetFolderName, QStringLiteral("Farm"));
+        QVERIFY(screen.isVisible());
+        QCOMPARE(shownButtons(screen), readyButtons);
+        QCOMPARE(state().CurrentGame, game);
+    }
+
+    void aLoadedSetSkipsTheChooser_data() { games_data(); }
+    void aLoadedSetSkipsTheChooser()
+    {
+        QFETCH(int, game);
+        givePlayersAndTopic(FarmTopic);
+        TopicGame& screen = openFromMenu(game);
+        QVERIFY(env->modalsShown.isEmpty());
+        QCOMPARE(shownButtons(screen), readyButtons);
+    }
+
+    void cancellingThePlayersGoesBackToTheMenu_data() { games_data(); }
+    void cancellingThePlayersGoesBackToTheMenu()
+    {
+        QFETCH(int, game);
+        state().MusicOn = true;
+        env->responders = {cancel()};
+        TopicGame& screen = openFromMenu(game);
+        QVERIFY(state().NamesCancelled);
+        QCOMPARE(env->modalsShown, QStringList{QStringLiteral("GetNames")});
+
+        // The way back waits for the game's own Timer3.
+        env->clock.advance(screen.Timer3.interval() - 1);
+        QVERIFY(screen.isVisible());
+        env->clock.advance(1);
+        expectBackAtTheMenuWithItsMusic(screen);
+    }
+
+    void cancellingTheChooserGoesBackToTheMenuAsTheMenuButtonDoes_data() { games_data(); }
+    void cancellingTheChooserGoesBackToTheMenuAsTheMenuButtonDoes()
+    {
+        QFETCH(int, game);
+        state().MusicOn = true;
+        env->responders = {typePlayers(), cancel()};
+        TopicGame& screen = openFromMenu(game);
+        QVERIFY(state().TopicCancelled);
+        expectBackAtTheMenuWithItsMusic(screen);
+
+        // With CurrentGame cleared, the menu's "Notes" opens the general page.
+        env->responders.push_back([this](QDialog&) { env->clock.advance(20); });
+        windows().menu().Command4->click();
+        QCOMPARE(windows().help().HelpPage, 0);
+    }
+
+    void commencerWithoutASetOpensTheChooser_data() { games_data(); }
+    void commencerWithoutASetOpensTheChooser()
+    {
+        QFETCH(int, game);
+        givePlayersAndTopic(FarmTopic);
+        TopicGame& screen = openFromMenu(game);
+        state().SetWords[0].clear(); // a word file that failed to load leaves no set
+
+        env->responders = {cancel()};
+        screen.Command1->click();
+        QCOMPARE(env->modalsShown, QStringList{QStringLiteral("GetWords")});
+        // The game has not started: the ready screen is as it was.
+        QCOMPARE(shownButtons(screen), readyButtons);
+
+        env->responders = {cancel()};
+        screen.Command6->click();
+        QCOMPARE(env->modalsShown, (QStringList{QStringLiteral("GetWords"), QStringLiteral("GetWords")}));
+        QCOMPARE(shownButtons(screen), readyButtons);
+    }
+
+    void changingWordsToNothingGoesBackToTheMenu_data() { games_data(); }
+    void changingWordsToNothingGoesBackToTheMenu()
+    {
+        QFETCH(int, game);
+        givePlayersAndTopic(FarmTopic);
+        TopicGame& screen = openFromMenu(game);
+
+        // A word file whose pictures are missing: the chooser closes with no set loaded.
+        DataFolder data;
+        env->fileAnswers.push_back(data.writeWordFile(QStringLiteral("Perso"), QString("a b c d e f g h i").split(' '),
+                                                      {0, 1, 2, 3, 4, 5, 6, 7, 8}));
+        env->responders = {[this](QDialog& dialog) {
+            env->clock.advance(20);
+            static_cast<GetWords&>(dialog).chooseTopic(OtherTopic);
+        }};
+        screen.Command4->click();
+        QCOMPARE(env->messages, QStringList{QStringLiteral("  Picture(s) not found ! ")});
+        QVERIFY(!screen.isVisible());
+        QCOMPARE(state().CurrentGame, 0);
+    }
+
+    void theReviewShowsTheNineWordsInOrderThenTheReadyScreen_data() { games_data(); }
+    void theReviewShowsTheNineWordsInOrderThenTheReadyScreen()
+    {
+        QFETCH(int, game);
+        givePlayersAndTopic(FarmTopic);
+        TopicGame& screen = openFromMenu(game);
+        const ReviewView view = reviewViewOf(game);
+
+        screen.Command6->click();
+        QCOMPARE(shownButtons(screen), (QStringList{QStringLiteral("Arrêter"), QStringLiteral("Encore"),
+                                                    QStringLiteral("Suivant")}));
+        QVERIFY(!view.frame->isHidden());
+        for (QWidget* control : view.gameControls)
+            QVERIFY(control->isHidden());
+
+        for (int n = 0; n < 9; ++n) {
+            if (n > 0)
+                screen.Command9->click();
+            QCOMPARE(screen.Review->ReviewIndex, n);
+            QCOMPARE(view.wordBox->text(), state().SetWords[n]);
+            QCOMPARE(env->lastSound(), QStringLiteral("Farm/Farm%1.wav").arg(n));
+            QCOMPARE(screen.Command9->text(), n == 8 ? QStringLiteral("Finir") : QStringLiteral("Suivant"));
+            QCOMPARE(screen.Command9->toolTip(), n == 8 ? QStringLiteral(" Finish ") : QStringLiteral(" Next "));
+        }
+
+        screen.Command9->click();
+        QCOMPARE(shownButtons(screen), readyButtons);
+        QCOMPARE(screen.Command9->text(), QStringLiteral("Suivant"));
+        QVERIFY(!screen.Review->ReviewMode);
+        for (QWidget* control : view.gameControls)
+            QVERIFY(!control->isHidden());
+        if (game != GuessGame)
+            QVERIFY(view.frame->isHidden());
+    }
+
+    void stoppingMidwayStartsTheNextReviewAtTheFirstWord_data() { games_data(); }
+    void stoppingMidwayStartsTheNextReviewAtTheFirstWord()
+    {
+        QFETCH(int, game);
+        givePlayersAndTopic(FarmTopic);
+        TopicGame& screen = openFromMenu(game);
+        screen.Command6->click();
+        screen.Command9->click();
+        screen.Command9->click();
+        QCOMPARE(screen.Review->ReviewIndex, 2);
+
+        screen.Command2->click();
+        QCOMPARE(shownButtons(screen), readyButtons);
+        screen.Command6->click();
+        QCOMPARE(screen.Review->ReviewIndex, 0);
+        QCOMPARE(reviewViewOf(game).wordBox->text(), state().SetWords[0]);
+    }
+
+    void encoreAndTheWordBoxSayTheWordAgain_data() { games_data(); }
+    void encoreAndTheWordBoxSayTheWordAgain()
+    {
+        QFETCH(int, game);
+        givePlayersAndTopic(FarmTopic);
+        TopicGame& screen = openFromMenu(game);
+        screen.Command6->click();
+        screen.Command9->click();
+        env->sounds.clear();
+
+        screen.ReviewAgainButton->click();
+        QTest::mouseClick(reviewViewOf(game).wordBox, Qt::LeftButton);
+        QCOMPARE(env->sounds, (QStringList{QStringLiteral("Farm/Farm1.wav"), QStringLiteral("Farm/Farm1.wav")}));
+    }
+
+    void aUsersSetIsReviewedWithItsOwnFilesByFullPath_data() { games_data(); }
+    void aUsersSetIsReviewedWithItsOwnFilesByFullPath()
+    {
+        QFETCH(int, game);
+        givePlayersAndTopic(FarmTopic);
+        DataFolder data;
+        SharedState& s = state();
+        s.WordFilePath = data.writeWordFile(QStringLiteral("Perso"), QString("un deux trois quatre cinq six sept huit neuf").split(' '), {}, true);
+        env->seedRandom(7);
+        LoadUserWords();
+        QVERIFY(s.UserFileLoaded);
+
+        TopicGame& screen = openFromMenu(game);
+        screen.Command6->click();
+        for (int n = 0; n < 9; ++n) {
+            if (n > 0)
+                screen.Command9->click();
+            const QString sound = data.userFolder() + QStringLiteral("Perso%1.wav").arg(s.UserFileIndex[n]);
+            QCOMPARE(env->lastSound(), sound);
+            QCOMPARE(reviewViewOf(game).wordBox->text(), s.SetWords[n]);
+        }
+        env->sounds.clear();
+        screen.ReviewAgainButton->click();
+        QCOMPARE(env->sounds, QStringList{data.userFolder() + QStringLiteral("Perso%1.wav").arg(s.UserFileIndex[8])});
+        QCOMPARE(screen.Command9->text(), QStringLiteral("Finir"));
+        screen.Command9->click();
+        QCOMPARE(shownButtons(screen), readyButtons);
+    }
+
+    void theReviewsWordBoxIsSilentOutsideTheReview()
+    {
+        givePlayersAndTopic(FarmTopic);
+        Snap& snap = static_cast<Snap&>(openFromMenu(SnapGame));
+        Guessing& guess = static_cast<Guessing&>(openFromMenu(GuessGame));
+        env->sounds.clear();
+        for (QLabel* box : {snap.WordBox[0], snap.WordBox[1], snap.WordBox[2], guess.WordBox})
+            QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(env->sounds.isEmpty());
+    }
+
+    void wordsShowInCapitalsWhenAsked()
+    {
+        givePlayersAndTopic(FarmTopic);
+        state().CapitalLetters = true;
+        TopicGame& screen = openFromMenu(MemoryGame);
+        screen.Command6->click();
+        QCOMPARE(reviewViewOf(MemoryGame).wordBox->text(), state().SetWordsUpper[0]);
+    }
+};
+
+QTEST_MAIN(TopicGamesTest)
+#include "test_topic_games.moc"
