@@ -30,8 +30,6 @@ struct Windows::Store
 {
     // Dialogs first: they are destroyed after the screens that may still point at them.
     std::unique_ptr<WinGame> winGame;
-    std::unique_ptr<WinPoints> winPoints;
-    std::unique_ptr<MemMatch> memMatch;
     std::unique_ptr<Help> help;
     std::unique_ptr<GetWords> getWords;
     std::unique_ptr<GetNames> getNames;
@@ -92,22 +90,8 @@ GetNames& Windows::getNames() { return lazily(m_store->getNames); }
 GetWords& Windows::getWords() { return lazily(m_store->getWords); }
 Help& Windows::help() { return lazily(m_store->help); }
 WinGame& Windows::winGame() { return lazily(m_store->winGame); }
-WinPoints& Windows::winPoints() { return lazily(m_store->winPoints); }
-MemMatch& Windows::memMatch() { return lazily(m_store->memMatch); }
 
-Options& Windows::options()
-{
-    if (!m_store->options) {
-        m_store->options = std::make_unique<Options>();
-        // Snap's card and reaction timers follow every accepted change, whichever game is on
-        // screen; a Snap not yet built reads the options when it is.
-        QObject::connect(m_store->options.get(), &QDialog::accepted, m_store->options.get(), [this] {
-            if (m_store->snap)
-                m_store->snap->applySpeedOption();
-        });
-    }
-    return *m_store->options;
-}
+Options& Windows::options() { return lazily(m_store->options); }
 
 void Windows::closeAll() { m_store = std::make_unique<Store>(); }
 

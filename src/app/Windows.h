@@ -2,9 +2,8 @@
 #pragma once
 // Every window of the program is created on first use and then kept for the whole run,
 // only hidden and shown, so its controls keep their contents. This registry is the one place
-// that knows them all: it builds them, hands the screens the dialogs they share, and connects
-// what one window tells another (a game going back to the menu, the options that Snap's
-// timers follow).
+// that knows them all: it builds them, hands the screens the dialogs they share and the menu
+// the screens it opens, and takes a game that asks for the menu back to it.
 
 #include "app/MenuTargets.h"
 #include "frame/SharedDialogs.h"
@@ -42,8 +41,6 @@ public:
     Options& options() override;
     Help& help() override; // the menu's and every screen's
     WinGame& winGame() override;
-    WinPoints& winPoints() override;
-    MemMatch& memMatch() override;
 
     // Destroys every window (tests start each case from fresh windows).
     void closeAll();

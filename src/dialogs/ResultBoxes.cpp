@@ -2,12 +2,10 @@
 #include "dialogs/ResultBoxes.h"
 
 #include "base/Geometry.h"
-#include "base/SharedState.h"
 #include "base/Widgets.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 
 ResultBox::ResultBox(int width, int height, LabelPlace label1, LabelPlace label2, const QString& label2Caption,
                      const QString& buttonCaption, int buttonLeft, int buttonTop)
@@ -65,39 +63,6 @@ void ResultBox::placeTopOver(const QWidget& gameWindow, const QWidget& backgroun
 WinGame::WinGame()
     : ResultBox(3945, 2340, {0, 240, 3975, 375}, {0, 840, 3975, 615}, QStringLiteral("Label2"),
                 QStringLiteral("OK"), 1320, 1560)
-{
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-WinPoints::WinPoints()
-    : ResultBox(3615, 2085, {0, 120, 3615, 375}, {1365, 600, 885, 390}, QStringLiteral("Label2"),
-                QStringLiteral("Continue"), 1080, 1200)
-{
-    connect(Command1, &QPushButton::clicked, this, &WinPoints::onContinue);
-}
-
-void WinPoints::showEvent(QShowEvent* event)
-{
-    // Label2 sizes itself to its text and stays in the middle of the box: grown from its
-    // left edge, a longer line ("L'ordinateur gagne!") ran off the box's right side.
-    Label2->adjustSize();
-    Label2->move(std::max(0, (width() - Label2->width()) / 2), Label2->y());
-    ResultBox::showEvent(event);
-}
-
-
-void WinPoints::onContinue()
-{
-    // The next card goes to the left pile, and no move is awaited until it turns.
-    state().AwaitingMove = false;
-    state().PhaseFlag = false;
-    Q_EMIT continued();
-    accept();
-}
-
-MemMatch::MemMatch()
-    : ResultBox(3555, 1935, {0, 120, 3615, 375}, {0, 600, 3615, 375}, QStringLiteral("Have another go !"),
-                QStringLiteral("Continue"), 1080, 1200)
 {
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }

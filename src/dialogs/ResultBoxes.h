@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small modal boxes that announce results over a game screen. A game fills the texts,
-// colours and place, shows the box and carries on when it closes.
+// colours and place, shows the box and carries on when it closes. Every game ends with WinGame;
+// a game with a box of its own builds it on ResultBox in its folder.
 
 #include <QDialog>
 
@@ -52,30 +53,4 @@ class WinGame : public ResultBox
     Q_OBJECT
 public:
     WinGame();
-};
-
-// Snap's judgement of a snap; "Continue" lets play go on.
-class WinPoints : public ResultBox
-{
-    Q_OBJECT
-public:
-    WinPoints();
-
-Q_SIGNALS:
-    // "Continue": the game resumes its play, then the box closes.
-    void continued();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void onContinue();
-};
-
-// The pairs memory game's box after a turn.
-class MemMatch : public ResultBox
-{
-    Q_OBJECT
-public:
-    MemMatch();
 };

@@ -7,10 +7,8 @@
 class GetNames;
 class GetWords;
 class Help;
-class MemMatch;
 class Options;
 class WinGame;
-class WinPoints;
 
 class SharedDialogs
 {
@@ -20,8 +18,6 @@ public:
     virtual Options& options() = 0;
     virtual Help& help() = 0;
     virtual WinGame& winGame() = 0;
-    virtual WinPoints& winPoints() = 0;
-    virtual MemMatch& memMatch() = 0;
 
 protected:
     ~SharedDialogs() = default;

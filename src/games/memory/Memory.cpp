@@ -190,7 +190,7 @@ void Memory::onVerdict()
 
     const int next = memory::otherPlayer(s.CurrentPlayer);
     const QString nextName = nameOfPlayer(next);
-    MemMatch& box = dialogs().memMatch();
+    MemMatch& box = MemMatchBox;
     ResultBox::setLine(box.Label1, QStringLiteral("Quel dommage!"), QStringLiteral(" Bad luck! "));
     ResultBox::setLine(box.Label2, nextName + QStringLiteral(" joue!"),
                        nextName == ComputerName ? QStringLiteral(" Computer's turn. ")
@@ -219,7 +219,7 @@ void Memory::onPairFound()
 
     WinnerName = nameOfPlayer(s.CurrentPlayer);
     const QColor colour = colourOfPlayer(s.CurrentPlayer);
-    MemMatch& box = dialogs().memMatch();
+    MemMatch& box = MemMatchBox;
     setTextColour(box.Label1, colour);
     setTextColour(box.Label2, colour);
     const QPixmap tile =
@@ -291,7 +291,7 @@ void Memory::onComputerSecondCard()
 
 void Memory::showMemMatch()
 {
-    platform::showModal(dialogs().memMatch());
+    platform::showModal(MemMatchBox);
     focusBoard();
 }
 

@@ -5,6 +5,7 @@
 // one-player game the computer plays player B.
 
 #include "frame/TopicGame.h"
+#include "games/memory/MemMatch.h"
 #include "games/memory/MemoryRules.h"
 
 #include <array>
@@ -27,6 +28,8 @@ public:
     QLabel* Image1;
     QLabel* WordBox1;
     QPushButton* Command11; // the review's "Encore"
+    // A pair found or missed.
+    MemMatch MemMatchBox;
 
     // The verdict on the two cards of a turn.
     Timer Timer2{1700};

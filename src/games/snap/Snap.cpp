@@ -7,6 +7,7 @@
 #include "base/SharedState.h"
 #include "base/Sound.h"
 #include "base/Widgets.h"
+#include "dialogs/Options.h"
 #include "dialogs/ResultBoxes.h"
 #include "frame/SharedDialogs.h"
 #include "games/snap/ReactionRule.h"
@@ -92,7 +93,10 @@ Snap::Snap(SharedDialogs& dialogs) : TopicGame(snapDescription(), dialogs), Comm
         Timer4.setEnabled(false);
         SnapPress(ComputerSnapCode);
     });
-    connect(&dialogs.winPoints(), &WinPoints::continued, this, &Snap::resumeAfterSnap);
+    connect(&WinPointsBox, &WinPoints::continued, this, &Snap::resumeAfterSnap);
+    // The card and reaction timers follow every accepted change of the options, whichever
+    // game's "Options" made it.
+    connect(&dialogs.options(), &QDialog::accepted, this, &Snap::applySpeedOption);
     attachReview(ReviewFrame, ReviewPicture, ReviewWordBox, {PictureBox[0], PictureBox[1], WordBox[0], WordBox[1]},
                  {WordBox[0], WordBox[1], WordBox[2]});
     applySpeedOption();
@@ -274,7 +278,7 @@ void Snap::SnapPress(int code)
         showWinGame();
         return;
     }
-    WinPoints& box = dialogs().winPoints();
+    WinPoints& box = WinPointsBox;
     box.placeOver(*this, *Background, ResultBoxLeft, WinPointsTop);
     platform::showModal(box);
     Background->setFocus();
@@ -284,7 +288,7 @@ void Snap::JudgeSnap(SnapPlayer presser)
 {
     const SharedState& s = state();
     const SnapVerdict verdict = judgePress(cardsMatch(LeftWord, RightWord, bothCardsShowing()), presser);
-    WinPoints& points = dialogs().winPoints();
+    WinPoints& points = WinPointsBox;
     WinGame& game = dialogs().winGame();
     for (ResultBox* box : {static_cast<ResultBox*>(&points), static_cast<ResultBox*>(&game)})
         ResultBox::setLine(box->Label1, verdictCaption(verdict.right), verdictToolTip(verdict.right));
@@ -324,6 +328,7 @@ void Snap::showWinGame()
 
 void Snap::resumeAfterSnap()
 {
+    state().PhaseFlag = false;
     Timer1.setInterval(FirstCardAfterSnapMs);
     Timer1.setEnabled(true);
     setEnabled(true);

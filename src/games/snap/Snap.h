@@ -5,6 +5,7 @@
 
 #include "frame/TopicGame.h"
 #include "games/snap/SnapRules.h"
+#include "games/snap/WinPoints.h"
 
 #include <array>
 
@@ -29,6 +30,8 @@ public:
     std::array<QLabel*, 2> ScoreBox{};
     QPushButton* Command10; // "Pause" / "Continuer"
     QPushButton* Command11; // the review's "Encore"
+    // The judgement of a snap.
+    WinPoints WinPointsBox;
 
     // Turns the next card.
     Timer Timer1{1500};
@@ -51,7 +54,8 @@ public:
     // The card interval and the computer's reaction follow the speed and level options.
     void applySpeedOption();
 
-    // Play goes on after a judged snap: both cards blank, the next one turns 100 ms later.
+    // Play goes on after a judged snap: both cards blank, the next one turns 100 ms later, on
+    // the left pile.
     void resumeAfterSnap();
 
     // A snap press: a typed character code, or the computer's ComputerSnapCode.

@@ -4,6 +4,7 @@
 // computer at each level, and "Arrêter" at every moment of a turn.
 
 #include "Fixtures.h"
+#include "ResultBoxChecks.h"
 #include "TestEnvironment.h"
 
 #include "app/Windows.h"
@@ -61,7 +62,7 @@ class MemoryTest : public QObject
     std::unique_ptr<TestEnvironment> env;
 
     Memory& screen() { return windows().memory(); }
-    MemMatch& memMatch() { return windows().memMatch(); }
+    MemMatch& memMatch() { return screen().MemMatchBox; }
     WinGame& winGame() { return windows().winGame(); }
 
     QString picturePath(const QString& name) const { return data.path() + QStringLiteral("Pictures/") + name; }
@@ -210,6 +211,12 @@ private Q_SLOTS:
         useTopic(QStringLiteral("La ferme"));
     }
     void cleanup() { env.reset(); }
+
+    void memMatchAtLoad()
+    {
+        verifyResultBoxAtLoad(memMatch(), {3555, 1935}, "Have another go !", "Continue",
+                              geometry::rect(1080, 1200, 1455, 615));
+    }
 
     void theReadyScreenShowsEighteenCoveredCards()
     {

@@ -4,10 +4,12 @@
 // level, pause and the ends of a game.
 
 #include "Fixtures.h"
+#include "ResultBoxChecks.h"
 #include "TestEnvironment.h"
 
 #include "app/Windows.h"
 #include "base/Geometry.h"
+#include "base/Platform.h"
 #include "base/SharedState.h"
 #include "dialogs/ResultBoxes.h"
 #include "games/snap/ReactionRule.h"
@@ -340,7 +342,7 @@ private Q_SLOTS:
         const BoxShown& shown = boxes.front();
         QCOMPARE(shown.box, QStringLiteral("WinPoints"));
         QCOMPARE(shown.line1, verdict);
-        QCOMPARE(windows().winPoints().Label1->toolTip(), verdictTip);
+        QCOMPARE(windows().snap().WinPointsBox.Label1->toolTip(), verdictTip);
         QCOMPARE(windows().winGame().Label1->text(), verdict);
         QCOMPARE(shown.line2, winner);
         QCOMPARE(shown.tip2, winnerTip);
@@ -711,6 +713,58 @@ private Q_SLOTS:
         type('?');
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes.front().line2, QStringLiteral("L'ordinateur gagne!"));
+    }
+
+    void winPointsAtLoad()
+    {
+        verifyResultBoxAtLoad(windows().snap().WinPointsBox, {3615, 2085}, "Label2", "Continue",
+                              geometry::rect(1080, 1200, 1455, 615));
+    }
+
+    void continueAfterASnapBlanksTheCardsUntilTheNextOneTurnsOnTheLeft_data()
+    {
+        QTest::addColumn<int>("key"); // 0: a click
+        QTest::newRow("a click") << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space on the focused button") << int(Qt::Key_Space);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void continueAfterASnapBlanksTheCardsUntilTheNextOneTurnsOnTheLeft()
+    {
+        QFETCH(int, key);
+        Snap& snap = windows().snap();
+        snap.show();
+        snap.WordBox[0]->setText(QStringLiteral("le chat"));
+        snap.WordBox[1]->setText(QStringLiteral("le chat"));
+        snap.Image1[0]->setPixmap(QPixmap(10, 10));
+        snap.setEnabled(false);
+        state().PhaseFlag = true;
+        int cardsTurned = 0;
+        connect(&snap.Timer1, &Timer::tick, this, [&] { ++cardsTurned; });
+
+        WinPoints& box = snap.WinPointsBox;
+        env->responders.push_back([key](QDialog& dialog) {
+            QPushButton* button = static_cast<WinPoints&>(dialog).Command1;
+            if (key == 0) {
+                button->click();
+                return;
+            }
+            QApplication::setActiveWindow(&dialog);
+            button->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        });
+        platform::showModal(box);
+
+        QVERIFY(!box.isVisible());
+        QVERIFY(!state().PhaseFlag);
+        QVERIFY(snap.isEnabled());
+        QVERIFY(snap.WordBox[0]->text().isEmpty());
+        QVERIFY(snap.WordBox[1]->text().isEmpty());
+        QVERIFY(snap.Image1[0]->pixmap().isNull());
+        env->clock.advance(99);
+        QCOMPARE(cardsTurned, 0);
+        env->clock.advance(1);
+        QCOMPARE(cardsTurned, 1);
     }
 
     void escapeOnWinPointsContinues()

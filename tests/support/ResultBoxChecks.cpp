@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ResultBoxChecks.h"
+
+#include "base/Geometry.h"
+#include "dialogs/ResultBoxes.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+void verifyResultBoxAtLoad(const ResultBox& box, QSize sizeTwips, const QString& label2, const QString& button,
+                           QRect buttonRect)
+{
+    QCOMPARE(box.size(), QSize(geometry::px(sizeTwips.width()), geometry::px(sizeTwips.height())));
+    QCOMPARE(box.Label1->text(), QStringLiteral("Label1"));
+    QCOMPARE(box.Label2->text(), label2);
+    QCOMPARE(box.Command1->text(), button);
+    QCOMPARE(box.Command1->geometry(), buttonRect);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(qAbs(box.geometry().center().x() - screen.center().x()) <= 1);
+}
