@@ -3,6 +3,8 @@
 // Positions and sizes of the screens are laid out in twips (1/1440 inch); at 96 dpi
 // fifteen twips make one logical pixel. Qt's high-DPI scaling takes it from there.
 
+#include "base/Rounding.h"
+
 #include <QPoint>
 #include <QRect>
 
@@ -20,17 +22,6 @@ constexpr int px(int twips)
 }
 
 constexpr int twips(int pixels) { return pixels * TwipsPerPixel; }
-
-// numerator / 2 rounded to the nearest whole number, a half going to the even neighbour.
-constexpr int halfToEven(int numerator)
-{
-    const int half = numerator / 2;
-    if (numerator % 2 == 0)
-        return half;
-    // numerator is odd: the exact value is half + 0.5 (or half - 0.5 for negatives).
-    const int lower = numerator > 0 ? half : half - 1;
-    return lower % 2 == 0 ? lower : lower + 1;
-}
 
 // The playing area every window lays its controls out in: the menu's Background and every
 // game's (Snap's and the quiz's are a little lower). A window's client area opens at this size,

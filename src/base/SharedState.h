@@ -3,6 +3,8 @@
 // The one record of program-wide state that every window reads and writes. It is created
 // with its defaults at start-up and never saved: every run starts from the same values.
 
+#include "base/ComputerLevel.h"
+
 #include <QString>
 #include <array>
 
@@ -68,7 +70,7 @@ struct SharedState
     int LastTopic = 0;
 
     // Options, for the run only.
-    int Difficulty = 2;
+    ComputerLevel Difficulty = ComputerLevel::Moyen;
     int SpeedInterval = 1500;
     bool HideUsedWords = true;
     bool CapitalLetters = false;

@@ -154,7 +154,9 @@ void Options::onTimer1()
     if (s.TwoPlayers) {
         unselectAll({Option1, Option2, Option3});
     } else {
-        QRadioButton* level = s.Difficulty == 1 ? Option1 : s.Difficulty == 2 ? Option2 : Option3;
+        QRadioButton* level = s.Difficulty == ComputerLevel::Novice ? Option1
+                              : s.Difficulty == ComputerLevel::Moyen ? Option2
+                                                                     : Option3;
         level->setChecked(true);
     }
     for (QRadioButton* option : {Option1, Option2, Option3})
@@ -170,7 +172,9 @@ void Options::accepted()
 {
     SharedState& s = state();
     s.SpeedInterval = SpeedScaleSum - HScroll1->value();
-    s.Difficulty = Option1->isChecked() ? 1 : Option2->isChecked() ? 2 : 3;
+    s.Difficulty = Option1->isChecked()   ? ComputerLevel::Novice
+                   : Option2->isChecked() ? ComputerLevel::Moyen
+                                          : ComputerLevel::Expert;
     if (!Picture2->isHidden())
         s.HideUsedWords = Option4->isChecked();
     if (!Picture1->isHidden())

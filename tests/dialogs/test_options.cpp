@@ -49,7 +49,7 @@ class OptionsTest : public QObject
     static Snapshot options()
     {
         const SharedState& s = state();
-        return {s.SpeedInterval, s.Difficulty, s.HideUsedWords, s.CapitalLetters, s.ShowKeyboard};
+        return {s.SpeedInterval, int(s.Difficulty), s.HideUsedWords, s.CapitalLetters, s.ShowKeyboard};
     }
 
 private Q_SLOTS:
@@ -101,7 +101,7 @@ private Q_SLOTS:
     {
         SharedState& s = state();
         s.TwoPlayers = false;
-        s.Difficulty = 1;
+        s.Difficulty = ComputerLevel::Novice;
         s.SpeedInterval = 1300;
         s.CapitalLetters = true;
         s.HideUsedWords = false;
@@ -136,10 +136,10 @@ private Q_SLOTS:
         QFETCH(int, checked);
         // A level left selected by an earlier opening.
         state().TwoPlayers = false;
-        state().Difficulty = 3;
+        state().Difficulty = ComputerLevel::Expert;
         withOptions(SnapGame, [](Options&) {});
         state().TwoPlayers = twoPlayers;
-        state().Difficulty = 2;
+        state().Difficulty = ComputerLevel::Moyen;
         withOptions(game, [&](Options& o) {
             const QRadioButton* levels[] = {o.Option1, o.Option2, o.Option3};
             for (int level = 1; level <= 3; ++level) {
@@ -181,7 +181,7 @@ private Q_SLOTS:
             o.Command1->click();
         });
         QCOMPARE(state().SpeedInterval, speed);
-        QCOMPARE(state().Difficulty, difficulty);
+        QCOMPARE(int(state().Difficulty), difficulty);
         QCOMPARE(windows().snap().Timer1.interval(), speed);
         QCOMPARE(windows().snap().Timer4.interval(), delay);
     }

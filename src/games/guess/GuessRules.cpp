@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace guess {
+
 namespace {
 
 bool isSmallLetter(QChar c) { return c >= u'a' && c <= u'z'; }
@@ -110,14 +112,16 @@ bool IsRightAnswer(const QString& answer, const QString& word, const QString& ca
 
 int ComputerChooseWord(const ComputerTurn& turn, const WordDraw& draw)
 {
-    if (turn.difficulty == Expert && turn.timesShown[turn.hiddenWord] > 1)
+    if (turn.difficulty == ComputerLevel::Expert && turn.timesShown[turn.hiddenWord] > 1)
         return turn.hiddenWord;
     for (;;) {
         const int guess = draw();
-        const bool foundBefore = turn.difficulty > Novice && turn.found[guess];
+        const bool foundBefore = turn.difficulty != ComputerLevel::Novice && turn.found[guess];
         const bool justAsked = guess == turn.previousWord && turn.pointsGiven < 8;
         const bool otherArticle = !turn.words.value(guess).startsWith(turn.article);
         if (!foundBefore && !justAsked && !otherArticle)
             return guess;
     }
 }
+
+} // namespace guess

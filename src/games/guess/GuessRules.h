@@ -4,6 +4,7 @@
 // round it, the article an answer starts with, the case a typed letter takes, the judgement of
 // an answer, and the computer's choice of a word.
 
+#include "base/ComputerLevel.h"
 #include "words/WordSet.h"
 
 #include <QString>
@@ -11,6 +12,8 @@
 #include <array>
 #include <functional>
 #include <span>
+
+namespace guess {
 
 using WordFlags = std::array<bool, WordsPerSet>;
 using WordNumbers = std::array<int, WordsPerSet>;
@@ -57,13 +60,10 @@ QString TypeableSpelling(const QString& word);
 // counts. The word's typeable spelling (and the capitals of it) is right too.
 bool IsRightAnswer(const QString& answer, const QString& word, const QString& capitals);
 
-// The computer's levels, as Difficulty holds them.
-enum ComputerLevel : int { Novice = 1, Moyen = 2, Expert = 3 };
-
 // What the computer knows when it chooses its answer.
 struct ComputerTurn
 {
-    int difficulty;
+    ComputerLevel difficulty;
     int hiddenWord;   // the word of the turn
     int previousWord; // the word of the turn before, -1 at the first turn
     int pointsGiven;  // PointsA + PointsB
@@ -78,3 +78,5 @@ struct ComputerTurn
 // while fewer than 8 points are given, and (above Novice) is not found yet; the hidden word
 // always passes, so the drawing ends.
 int ComputerChooseWord(const ComputerTurn& turn, const WordDraw& draw);
+
+} // namespace guess

@@ -18,6 +18,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+using namespace guess;
+
 namespace {
 
 constexpr int TypingStartMs = 1200;

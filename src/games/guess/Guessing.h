@@ -47,8 +47,8 @@ public:
 
     // The game in play.
     int PicturePos = -1;
-    WordFlags WordFound{};
-    WordNumbers TimesShown{};
+    guess::WordFlags WordFound{};
+    guess::WordNumbers TimesShown{};
     int PreviousWord = -1;
     QString TurnName;
     int ComputerGuess = 0;

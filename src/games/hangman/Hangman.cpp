@@ -20,6 +20,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+using namespace hangman;
+
 namespace {
 
 constexpr int PatternStartPoints = 20;

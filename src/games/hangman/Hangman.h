@@ -23,7 +23,7 @@ public:
 
     // The gallows and the man.
     ShapeCanvas* HangmanFrame;
-    std::array<ShapeCanvas*, 1 + SwingPoseCount> Man{}; // 0 grows part by part, 1 to 4 swing
+    std::array<ShapeCanvas*, 1 + hangman::SwingPoseCount> Man{}; // 0 grows part by part, 1 to 4 swing
     CanvasShape* Head;
     std::array<CanvasShape*, 3> Face;
     std::array<CanvasShape*, 7> HangHim;

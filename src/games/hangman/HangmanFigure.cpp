@@ -4,6 +4,8 @@
 #include "base/Geometry.h"
 #include "games/hangman/ShapeCanvas.h"
 
+namespace hangman {
+
 namespace {
 
 const QColor GallowsBlack{0, 0, 0};
@@ -89,3 +91,5 @@ ShapeCanvas* makeSwingPose(ShapeCanvas& frame, int pose)
         panel->addLine(limb, BodyWidth, ManBlue);
     return panel;
 }
+
+} // namespace hangman

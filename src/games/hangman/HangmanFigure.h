@@ -8,6 +8,8 @@
 class CanvasShape;
 class ShapeCanvas;
 
+namespace hangman {
+
 // Draws the gallows in the frame; they stay for good.
 void drawGallows(ShapeCanvas& frame);
 
@@ -24,3 +26,5 @@ GrowingMan makeGrowingMan(ShapeCanvas& frame);
 constexpr int SwingPoseCount = 4;
 // Swing pose 1 to 4: a complete man, tilted, in a panel of its own.
 ShapeCanvas* makeSwingPose(ShapeCanvas& frame, int pose);
+
+} // namespace hangman

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <algorithm>
 
+namespace hangman {
+
 bool isLetterToFind(QChar c)
 {
     const char16_t code = c.unicode();
@@ -75,3 +77,5 @@ int DrawPlayableWord(const std::function<QString(int)>& wordAt, int count)
         n = RandomInt(count);
     return n;
 }
+
+} // namespace hangman

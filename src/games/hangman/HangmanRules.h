@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+namespace hangman {
+
 // True for the letters a player has to find: A to Z and a to z. Accented letters, spaces,
 // apostrophes, hyphens and digits are given.
 bool isLetterToFind(QChar c);
@@ -43,3 +45,5 @@ constexpr int MissesToLose = 8;
 // Draws word numbers from a set of `count` words until one can be played. Returns -1 when
 // none of the words can: the caller draws another topic.
 int DrawPlayableWord(const std::function<QString(int)>& wordAt, int count);
+
+} // namespace hangman

@@ -10,9 +10,9 @@ MemoryComputer::MemoryComputer(const CardRow& pictureOrder, const CardRow& cardS
 {
 }
 
-bool MemoryComputer::remembers(int card, int difficulty) const
+bool MemoryComputer::remembers(int card, ComputerLevel level) const
 {
-    return m_seenCount[card] >= sightingsToRemember(difficulty);
+    return m_seenCount[card] >= sightingsToRemember(level);
 }
 
 int MemoryComputer::randomFaceDownCard(int except) const
@@ -26,9 +26,9 @@ int MemoryComputer::randomFaceDownCard(int except) const
     return card;
 }
 
-ComputerCards MemoryComputer::ChooseComputerCards(int difficulty) const
+ComputerCards MemoryComputer::ChooseComputerCards(ComputerLevel level) const
 {
-    const auto known = [&](int card) { return faceDown(card) && remembers(card, difficulty); };
+    const auto known = [&](int card) { return faceDown(card) && remembers(card, level); };
 
     // A remembered pair, the lowest first card first.
     for (int i = 0; i < CardCount - 1; ++i) {

@@ -22,10 +22,10 @@ public:
     // The board as the screen holds it, read at each choice.
     MemoryComputer(const CardRow& pictureOrder, const CardRow& cardState, const CardRow& seenCount);
 
-    bool remembers(int card, int difficulty) const;
+    bool remembers(int card, ComputerLevel level) const;
 
     // The two cards of the computer's turn. At least two cards must be face down.
-    ComputerCards ChooseComputerCards(int difficulty) const;
+    ComputerCards ChooseComputerCards(ComputerLevel level) const;
 
 private:
     bool faceDown(int card) const { return m_cardState[card] == FaceDown; }

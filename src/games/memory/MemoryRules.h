@@ -4,6 +4,8 @@
 // opens a game and whose turn comes next, and how often the computer must see a card to
 // remember it.
 
+#include "base/ComputerLevel.h"
+
 #include <array>
 
 namespace memory {
@@ -44,7 +46,7 @@ constexpr int openingPlayer(int lastWinner) { return lastWinner + 1 > 2 ? 1 : la
 constexpr int otherPlayer(int player) { return player + 1 > 2 ? 1 : player + 1; }
 
 // The computer remembers a card once it has been turned this often in the game: three times
-// for Novice (1), twice for Moyen (2), once for Expert (3).
-constexpr int sightingsToRemember(int difficulty) { return 4 - difficulty; }
+// for Novice, twice for Moyen, once for Expert.
+constexpr int sightingsToRemember(ComputerLevel level) { return 4 - static_cast<int>(level); }
 
 } // namespace memory

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace snap;
+
 namespace {
 
 const TopicGameDescription& snapDescription()

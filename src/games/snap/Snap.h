@@ -47,7 +47,7 @@ public:
     int RightWord = -1;
     // A snap press counts now: a card has turned since the last accepted press.
     bool SnapArmed = false;
-    // The code of the last accepted press; ComputerSnapCode for the computer's.
+    // The code of the last accepted press; snap::ComputerSnapCode for the computer's.
     int SnapKey = 0;
     QString PotWinnerName;
 
@@ -58,7 +58,7 @@ public:
     // the left pile.
     void resumeAfterSnap();
 
-    // A snap press: a typed character code, or the computer's ComputerSnapCode.
+    // A snap press: a typed character code, or the computer's snap::ComputerSnapCode.
     void SnapPress(int code);
 
 protected:
@@ -79,17 +79,17 @@ private:
     void turnCardAndPlayOn();
 
     // Arms the snap keys and draws the word of the pile's next card.
-    void DrawCardWord(SnapPile pile);
-    void showCard(SnapPile pile);
+    void DrawCardWord(snap::SnapPile pile);
+    void showCard(snap::SnapPile pile);
     void clearCards();
-    void speakCard(SnapPile pile);
+    void speakCard(snap::SnapPile pile);
     bool bothCardsShowing() const;
-    void JudgeSnap(SnapPlayer presser);
+    void JudgeSnap(snap::SnapPlayer presser);
     void ShowCounts();
     void endWithNoWinner();
     // The end of a game: the box over the screen, then the ready screen.
     void showWinGame();
 
-    SnapCounts counts() const;
-    void setCounts(const SnapCounts& counts);
+    snap::SnapCounts counts() const;
+    void setCounts(const snap::SnapCounts& counts);
 };

@@ -3,6 +3,8 @@
 
 #include "words/WordSet.h"
 
+namespace snap {
+
 bool allCardsTurned(const SnapCounts& counts) { return counts.PotCards == SnapCardCount; }
 
 SnapCounts afterCardTurned(SnapCounts counts, SnapPile pile)
@@ -85,3 +87,5 @@ QString winsToolTip(const QString& name, bool isComputer)
 {
     return isComputer ? QStringLiteral(" The computer wins! ") : u' ' + name + QStringLiteral(" wins! ");
 }
+
+} // namespace snap

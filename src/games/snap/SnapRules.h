@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+namespace snap {
+
 constexpr int SnapCardCount = 50;
 constexpr int SnapStartingStack = 25;
 
@@ -86,3 +88,5 @@ QString verdictToolTip(bool right);
 // computer.
 QString winsCaption(const QString& name);
 QString winsToolTip(const QString& name, bool isComputer);
+
+} // namespace snap

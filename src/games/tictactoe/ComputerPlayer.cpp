@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+namespace tictactoe {
+
 namespace {
 
 bool isCorner(int square) { return square == 0 || square == 2 || square == 6 || square == 8; }
@@ -130,14 +132,16 @@ int OpeningBookMove(const TicTacToeBoard& board, int moveNumber)
     return choice != NoChoice && board[choice] != 0 ? NoChoice : choice;
 }
 
-int ChooseComputerSquare(const TicTacToeBoard& board, int moveNumber, int level)
+int ChooseComputerSquare(const TicTacToeBoard& board, int moveNumber, ComputerLevel level)
 {
     int choice = LineCompletion(board, OwnMark);
-    if (choice == NoChoice && level != Novice)
+    if (choice == NoChoice && level != ComputerLevel::Novice)
         choice = LineCompletion(board, OpponentMark);
-    if (choice == NoChoice && level == Expert)
+    if (choice == NoChoice && level == ComputerLevel::Expert)
         choice = OpeningBookMove(board, moveNumber);
     if (choice == NoChoice && std::find(board.begin(), board.end(), 0) != board.end())
         choice = randomSquareWhere([&](int square) { return board[square] == 0; });
     return choice;
 }
+
+} // namespace tictactoe

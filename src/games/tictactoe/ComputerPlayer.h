@@ -5,15 +5,15 @@
 // (as an expert), and otherwise takes a free square at random. The screen then plays the
 // square as a person would, by clicking the word of its picture.
 
+#include "base/ComputerLevel.h"
 #include "games/tictactoe/TicTacToeRules.h"
+
+namespace tictactoe {
 
 // The computer counts the second player's squares as its own and the first player's as its
 // opponent's, whichever of the two it plays for.
 constexpr int OwnMark = 2;
 constexpr int OpponentMark = 1;
-
-// The levels as Difficulty holds them.
-enum ComputerLevel : int { Novice = 1, Moyen = 2, Expert = 3 };
 
 // No square chosen (yet).
 constexpr int NoChoice = -1;
@@ -42,4 +42,6 @@ int LineCompletion(const TicTacToeBoard& board, int side);
 int OpeningBookMove(const TicTacToeBoard& board, int moveNumber);
 
 // The computer's square at a level: always a free one (NoChoice only on a full board).
-int ChooseComputerSquare(const TicTacToeBoard& board, int moveNumber, int level);
+int ChooseComputerSquare(const TicTacToeBoard& board, int moveNumber, ComputerLevel level);
+
+} // namespace tictactoe

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+using namespace tictactoe;
+
 namespace {
 
 const TopicGameDescription& ticTacToeDescription()

@@ -19,12 +19,12 @@ public:
     explicit Connections(SharedDialogs& dialogs);
 
     QWidget* Picture1; // the board
-    std::array<QLabel*, SquareCount> PictureBox{};    // the square pictures (card versions)
-    std::array<SquareOutline*, SquareCount> Shape1{}; // the blinking frame inside PictureBox(i)
-    std::array<QLabel*, SquareCount> Image2{};        // a plain picture stretched over square i
-    std::array<SquareOutline*, SquareCount> Shape2{}; // the blinking frame over Image2(i)
-    std::array<QLabel*, SquareCount> HighLight{};     // the coloured band behind WordBox(k)
-    std::array<WordChoiceBox*, SquareCount> WordBox{};
+    std::array<QLabel*, tictactoe::SquareCount> PictureBox{};    // the square pictures (card versions)
+    std::array<SquareOutline*, tictactoe::SquareCount> Shape1{}; // the blinking frame inside PictureBox(i)
+    std::array<QLabel*, tictactoe::SquareCount> Image2{};        // a plain picture stretched over square i
+    std::array<SquareOutline*, tictactoe::SquareCount> Shape2{}; // the blinking frame over Image2(i)
+    std::array<QLabel*, tictactoe::SquareCount> HighLight{};     // the coloured band behind WordBox(k)
+    std::array<WordChoiceBox*, tictactoe::SquareCount> WordBox{};
     QLabel* PlayerName;
     QLabel* PictureBox1; // the review's picture frame
     QLabel* Image1;
@@ -36,8 +36,8 @@ public:
     Timer Timer2{1000};     // the result of a finished game
     Timer Timer4{1600};     // the computer's move
 
-    TicTacToeBoard Board{};
-    std::array<int, SquareCount> WordBoxOrder{}; // the word each word box shows
+    tictactoe::TicTacToeBoard Board{};
+    std::array<int, tictactoe::SquareCount> WordBoxOrder{}; // the word each word box shows
     int MoveNumber = 0;
     int LastStarter = 0;
     bool ComputerMoving = false;
@@ -58,7 +58,7 @@ private:
     void showSquarePicture(int square, int word);
     void showTurn();
     void awaitMove();
-    void onFlashTick(Timer& timer, std::array<SquareOutline*, SquareCount>& outlines);
+    void onFlashTick(Timer& timer, std::array<SquareOutline*, tictactoe::SquareCount>& outlines);
     void ClaimSquare();
     void ShowResult();
     void ComputerMove();

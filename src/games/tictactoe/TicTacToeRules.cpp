@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace tictactoe {
+
 int CheckForWinner(const TicTacToeBoard& board, int moveNumber)
 {
     int result = NoResult;
@@ -68,3 +70,5 @@ ResultAnnouncement AnnounceResult(int result, const QString& firstName, const QS
     }
     return announcement;
 }
+
+} // namespace tictactoe

@@ -7,6 +7,8 @@
 #include <QString>
 #include <array>
 
+namespace tictactoe {
+
 constexpr int SquareCount = 9;
 
 // Squares 0 to 8 row by row from the top left; each holds 0 (free), 1 or 2 (the player who
@@ -51,3 +53,5 @@ struct ResultAnnouncement
     QString sound;
 };
 ResultAnnouncement AnnounceResult(int result, const QString& firstName, const QString& secondName);
+
+} // namespace tictactoe

@@ -25,6 +25,9 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace guess;
+using enum ComputerLevel;
+
 namespace {
 
 const QString Folder = QStringLiteral("Jeu");
@@ -359,7 +362,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(QString, tip);
         QFETCH(QString, sound);
-        state().Difficulty = level;
+        state().Difficulty = ComputerLevel(level);
         Guessing& g = started(identity(), computerDraws, QStringLiteral("L'ordinateur"));
 
         // Anne plays the odd turns, the computer the even ones.

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <deque>
 
+using namespace guess;
+
 namespace {
 
 // Draws that come from a list, in order.
@@ -285,44 +287,44 @@ private Q_SLOTS:
         QTest::addColumn<int>("drawsUsed");
 
         // Any level takes the first draw that passes every test.
-        for (int level : {Novice, Moyen, Expert})
-            QTest::addRow("level %d, first draw", level) << level << 0 << 0 << QList<int>{} << -1 << 0
+        for (ComputerLevel level : {ComputerLevel::Novice, ComputerLevel::Moyen, ComputerLevel::Expert})
+            QTest::addRow("level %d, first draw", int(level)) << int(level) << 0 << 0 << QList<int>{} << -1 << 0
                                                          << QList<int>{3} << 3 << 1;
         // The article: "le " words only for a "le " word, and "la " for a "la " word.
-        QTest::newRow("other articles drawn again") << int(Novice) << 1 << 0 << QList<int>{} << -1 << 0
+        QTest::newRow("other articles drawn again") << int(ComputerLevel::Novice) << 1 << 0 << QList<int>{} << -1 << 0
                                                     << QList<int>{5, 7, 8, 6, 2} << 2 << 5;
-        QTest::newRow("la for la") << int(Moyen) << 6 << 0 << QList<int>{} << -1 << 0
+        QTest::newRow("la for la") << int(ComputerLevel::Moyen) << 6 << 0 << QList<int>{} << -1 << 0
                                    << QList<int>{0, 4, 5} << 5 << 3;
-        QTest::newRow("l' for l', the only one") << int(Moyen) << 7 << 0 << QList<int>{} << -1 << 0
+        QTest::newRow("l' for l', the only one") << int(ComputerLevel::Moyen) << 7 << 0 << QList<int>{} << -1 << 0
                                                  << QList<int>{0, 5, 8, 7} << 7 << 4;
-        QTest::newRow("no article: any word") << int(Moyen) << 8 << 0 << QList<int>{} << -1 << 0
+        QTest::newRow("no article: any word") << int(ComputerLevel::Moyen) << 8 << 0 << QList<int>{} << -1 << 0
                                               << QList<int>{5} << 5 << 1;
         // Found words: a Novice may name one, a Moyen or an Expert never.
-        QTest::newRow("Novice names a found word") << int(Novice) << 0 << 0 << QList<int>{2} << -1 << 1
+        QTest::newRow("Novice names a found word") << int(ComputerLevel::Novice) << 0 << 0 << QList<int>{2} << -1 << 1
                                                    << QList<int>{2} << 2 << 1;
-        QTest::newRow("Moyen never") << int(Moyen) << 0 << 0 << QList<int>{2} << -1 << 1
+        QTest::newRow("Moyen never") << int(ComputerLevel::Moyen) << 0 << 0 << QList<int>{2} << -1 << 1
                                      << QList<int>{2, 3} << 3 << 2;
-        QTest::newRow("Expert never") << int(Expert) << 0 << 1 << QList<int>{2} << -1 << 1
+        QTest::newRow("Expert never") << int(ComputerLevel::Expert) << 0 << 1 << QList<int>{2} << -1 << 1
                                       << QList<int>{2, 3} << 3 << 2;
         // The previous word: avoided below 8 points, allowed from 8 on.
-        QTest::newRow("Novice avoids the previous word") << int(Novice) << 0 << 0 << QList<int>{} << 4 << 7
+        QTest::newRow("Novice avoids the previous word") << int(ComputerLevel::Novice) << 0 << 0 << QList<int>{} << 4 << 7
                                                          << QList<int>{4, 1} << 1 << 2;
-        QTest::newRow("Moyen avoids the previous word") << int(Moyen) << 0 << 0 << QList<int>{} << 4 << 0
+        QTest::newRow("Moyen avoids the previous word") << int(ComputerLevel::Moyen) << 0 << 0 << QList<int>{} << 4 << 0
                                                         << QList<int>{4, 4, 0} << 0 << 3;
-        QTest::newRow("8 points: the previous word may come") << int(Moyen) << 3 << 0
+        QTest::newRow("8 points: the previous word may come") << int(ComputerLevel::Moyen) << 3 << 0
                                                               << QList<int>{0, 1, 2, 4, 5, 6, 7, 8} << 3 << 8
                                                               << QList<int>{3} << 3 << 1;
-        QTest::newRow("Novice, 8 points, found and previous") << int(Novice) << 3 << 0
+        QTest::newRow("Novice, 8 points, found and previous") << int(ComputerLevel::Novice) << 3 << 0
                                                               << QList<int>{0, 1, 2, 4, 5, 6, 7, 8} << 4 << 8
                                                               << QList<int>{4} << 4 << 1;
         // The Expert knows a word once it has had two turns.
-        QTest::newRow("Expert, shown once: guesses") << int(Expert) << 2 << 1 << QList<int>{} << -1 << 0
+        QTest::newRow("Expert, shown once: guesses") << int(ComputerLevel::Expert) << 2 << 1 << QList<int>{} << -1 << 0
                                                      << QList<int>{0} << 0 << 1;
-        QTest::newRow("Expert, shown twice: knows") << int(Expert) << 2 << 2 << QList<int>{} << 1 << 0
+        QTest::newRow("Expert, shown twice: knows") << int(ComputerLevel::Expert) << 2 << 2 << QList<int>{} << 1 << 0
                                                     << QList<int>{} << 2 << 0;
-        QTest::newRow("Expert, shown three times: knows") << int(Expert) << 6 << 3 << QList<int>{} << 5 << 4
+        QTest::newRow("Expert, shown three times: knows") << int(ComputerLevel::Expert) << 6 << 3 << QList<int>{} << 5 << 4
                                                           << QList<int>{} << 6 << 0;
-        QTest::newRow("Moyen, shown twice: still guesses") << int(Moyen) << 2 << 2 << QList<int>{} << -1 << 0
+        QTest::newRow("Moyen, shown twice: still guesses") << int(ComputerLevel::Moyen) << 2 << 2 << QList<int>{} << -1 << 0
                                                            << QList<int>{1} << 1 << 1;
     }
 
@@ -339,7 +341,7 @@ private Q_SLOTS:
         QFETCH(int, drawsUsed);
         WordNumbers shown{};
         shown[hidden] = timesShown;
-        const ComputerTurn turn{level, hidden, previous, points, ArticleOf(testWords[hidden]), testWords,
+        const ComputerTurn turn{ComputerLevel(level), hidden, previous, points, ArticleOf(testWords[hidden]), testWords,
                                 flags(found), shown};
         int used = 0;
         QCOMPARE(ComputerChooseWord(turn, drawsFrom(draws, &used)), guess);

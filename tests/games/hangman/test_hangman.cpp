@@ -24,6 +24,8 @@
 #include <QTest>
 #include <map>
 
+using namespace hangman;
+
 namespace {
 
 constexpr int TopicsWithPictures = 3;

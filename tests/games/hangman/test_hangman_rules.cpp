@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+using namespace hangman;
+
 class HangmanRulesTest : public QObject
 {
     Q_OBJECT

@@ -490,7 +490,7 @@ private Q_SLOTS:
         QFETCH(bool, personRemembers);
         QFETCH(int, takingTurn);
         onePlayer();
-        state().Difficulty = difficulty;
+        state().Difficulty = ComputerLevel(difficulty);
         // Until it remembers a pair the computer draws card 2, then card 9.
         std::vector<double> computerDraws;
         for (int turn = 1; turn < takingTurn; ++turn)
@@ -529,7 +529,7 @@ private Q_SLOTS:
         for (int computerTurn = 1; computerTurn <= takingTurn; ++computerTurn)
             expected.append({computerTurn, computerTurn - 1});
         QCOMPARE(sightings, expected);
-        QCOMPARE(sightings.back().y(), memory::sightingsToRemember(difficulty));
+        QCOMPARE(sightings.back().y(), memory::sightingsToRemember(ComputerLevel(difficulty)));
 
         // Its pair is red and gives it another go, 500 ms after its "Bravo" box.
         env->clock.advance(1720);

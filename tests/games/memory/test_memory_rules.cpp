@@ -149,9 +149,9 @@ private Q_SLOTS:
 
     void sightingsToRememberByLevel()
     {
-        QCOMPARE(sightingsToRemember(1), 3);
-        QCOMPARE(sightingsToRemember(2), 2);
-        QCOMPARE(sightingsToRemember(3), 1);
+        QCOMPARE(sightingsToRemember(ComputerLevel::Novice), 3);
+        QCOMPARE(sightingsToRemember(ComputerLevel::Moyen), 2);
+        QCOMPARE(sightingsToRemember(ComputerLevel::Expert), 1);
     }
 
     void arrowKeysThroughTheGrid_data()
@@ -231,7 +231,7 @@ private Q_SLOTS:
         QFETCH(int, second);
         env->scriptRandom(randomDraws);
         const MemoryComputer computer(Identity, cardState, seenCount);
-        const ComputerCards chosen = computer.ChooseComputerCards(difficulty);
+        const ComputerCards chosen = computer.ChooseComputerCards(ComputerLevel(difficulty));
         QCOMPARE(chosen.first, first);
         QCOMPARE(chosen.second, second);
     }
@@ -252,8 +252,8 @@ private Q_SLOTS:
             }
             for (int card = 0; card < CardCount; ++card)
                 seen[card] = RandomInt(4);
-            const int difficulty = 1 + RandomInt(3);
-            const ComputerCards chosen = MemoryComputer(Identity, state, seen).ChooseComputerCards(difficulty);
+            const auto level = ComputerLevel(1 + RandomInt(3));
+            const ComputerCards chosen = MemoryComputer(Identity, state, seen).ChooseComputerCards(level);
             QVERIFY(chosen.first != chosen.second);
             QCOMPARE(state[chosen.first], int(FaceDown));
             QCOMPARE(state[chosen.second], int(FaceDown));

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace snap;
+
 class ReactionRuleTest : public QObject
 {
     Q_OBJECT
@@ -28,10 +30,10 @@ private Q_SLOTS:
         QFETCH(int, novice);
         QFETCH(int, moyen);
         QFETCH(int, expert);
-        QCOMPARE(snapReactionDelay(interval, 1), novice);
-        QCOMPARE(snapReactionDelay(interval, 2), moyen);
-        QCOMPARE(snapReactionDelay(interval, 3), expert);
-        QCOMPARE(snapReactionDelay(interval, 0), expert);
+        QCOMPARE(snapReactionDelay(interval, ComputerLevel::Novice), novice);
+        QCOMPARE(snapReactionDelay(interval, ComputerLevel::Moyen), moyen);
+        QCOMPARE(snapReactionDelay(interval, ComputerLevel::Expert), expert);
+        QCOMPARE(snapReactionDelay(interval, ComputerLevel(0)), expert);
     }
 
 };

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace snap;
+
 namespace {
 
 constexpr int Interval = 1500; // the default card interval
@@ -661,7 +663,7 @@ private Q_SLOTS:
         QFETCH(int, difficulty);
         QFETCH(int, interval);
         QFETCH(int, delay);
-        state().Difficulty = difficulty;
+        state().Difficulty = ComputerLevel(difficulty);
         state().SpeedInterval = interval;
         Snap& game = started({3, 3}, false);
         answerEveryBox();
@@ -690,9 +692,9 @@ private Q_SLOTS:
     void aPersonsEarlierPressWinsTheRace()
     {
         QFETCH(int, difficulty);
-        state().Difficulty = difficulty;
+        state().Difficulty = ComputerLevel(difficulty);
         Snap& game = started({3, 3, 4, 6}, false);
-        const int delay = snapReactionDelay(Interval, difficulty);
+        const int delay = snapReactionDelay(Interval, ComputerLevel(difficulty));
         answerEveryBox();
         env->clock.advance(Interval + delay - 1);
         type('a');
@@ -850,10 +852,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, twoPlayers);
         QFETCH(int, difficulty);
-        state().Difficulty = difficulty;
+        state().Difficulty = ComputerLevel(difficulty);
         ready(twoPlayers);
         env->seedRandom(7);
-        const int delay = snapReactionDelay(Interval, difficulty);
+        const int delay = snapReactionDelay(Interval, ComputerLevel(difficulty));
 
         // A snaps every other match early; against the computer she sometimes presses on
         // cards that differ, and with two players Paul does.

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <deque>
 
+using namespace snap;
+
 Q_DECLARE_METATYPE(SnapCounts)
 Q_DECLARE_METATYPE(SnapPile)
 Q_DECLARE_METATYPE(SnapPlayer)

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace tictactoe;
+
 namespace {
 
 // The second topic has no card version of words 2 and 5.
@@ -482,7 +484,7 @@ private Q_SLOTS:
 
     void theComputerClicksItsWordOnePointSixSecondsAfterItsTurnBegins()
     {
-        state().Difficulty = 3;
+        state().Difficulty = ComputerLevel::Expert;
         Connections& c = ready(QStringLiteral("L'ordinateur"));
         start();
         play(0);
@@ -515,7 +517,7 @@ private Q_SLOTS:
 
     void theComputerOpensInACornerAndBlocks()
     {
-        state().Difficulty = 3;
+        state().Difficulty = ComputerLevel::Expert;
         state().LastWinner = 1; // left by the pairs memory game: the computer opens
         Connections& c = ready(QStringLiteral("L'ordinateur"));
         start(pictureOrder, wordOrder, {draw(4), draw(1), draw(6)});

@@ -11,6 +11,9 @@
 #include <QTest>
 #include <set>
 
+using namespace tictactoe;
+using enum ComputerLevel;
+
 Q_DECLARE_METATYPE(TicTacToeBoard)
 
 namespace {
@@ -283,7 +286,7 @@ private Q_SLOTS:
         QFETCH(int, moveNumber);
         QFETCH(int, square);
         env->scriptRandom({draw(0), draw(7)});
-        QCOMPARE(ChooseComputerSquare(squares, moveNumber, level), square);
+        QCOMPARE(ChooseComputerSquare(squares, moveNumber, ComputerLevel(level)), square);
     }
 
     void theOpeningBook_data()
@@ -389,7 +392,7 @@ private Q_SLOTS:
         QFETCH(int, level);
         QFETCH(int, square);
         env->scriptRandom({draw(0), draw(7)});
-        QCOMPARE(ChooseComputerSquare(board("X.. ... ..."), 2, level), square);
+        QCOMPARE(ChooseComputerSquare(board("X.. ... ..."), 2, ComputerLevel(level)), square);
     }
 
     void aBookSquareAlreadyTakenIsNoChoice()
@@ -409,10 +412,10 @@ private Q_SLOTS:
         std::set<int> chosen;
         for (const TicTacToeBoard& squares : boards) {
             const int moveNumber = marks(squares, 1) + marks(squares, 2) + 1;
-            for (int level : {Novice, Moyen, Expert}) {
+            for (ComputerLevel level : {Novice, Moyen, Expert}) {
                 const int square = ChooseComputerSquare(squares, moveNumber, level);
                 QVERIFY2(square >= 0 && square < SquareCount && squares[square] == 0,
-                         qPrintable(QStringLiteral("level %1, move %2").arg(level).arg(moveNumber)));
+                         qPrintable(QStringLiteral("level %1, move %2").arg(int(level)).arg(moveNumber)));
                 chosen.insert(square);
             }
             const int book = OpeningBookMove(squares, moveNumber);
