@@ -116,8 +116,13 @@ const KeyboardLayout& playerDialogKeyboard()
 {
     // Small letters, with the keys hidden until the keyboard button shows them; the dialog
     // decides each typed letter's case itself, so the captions never change.
-    static const KeyboardLayout layout{97,    false, QRect(120, 2640, 10245, 1080), QColor(224, 224, 224), false, true,
-                                       false, 'b',   600,   std::nullopt, false};
+    static const KeyboardLayout layout{.firstCode = 97,
+                                       .letters = QRect(120, 2640, 10245, 1080),
+                                       .panelColour = QColor(224, 224, 224),
+                                       .keysShownAtLoad = false,
+                                       .offGridCode = 'b',
+                                       .offGridLeft = 600,
+                                       .followsLetterCase = false};
     return layout;
 }
 

@@ -62,21 +62,22 @@ int accentKeyTag(int k);
 struct KeyboardLayout
 {
     // The code of the first letter key: 97 for small letters, 65 for capitals.
-    int firstCode;
-    bool capitalsAtLoad;
+    int firstCode = 97;
+    // The keys' captions at load: capitals or small letters.
+    bool capitalsAtLoad = false;
     // The letter panel: left, top, width, height in twips.
     QRect letters;
     QColor panelColour;
-    bool bordered;
-    bool lettersShownAtLoad;
-    bool keysShownAtLoad;
+    bool bordered = false;
+    bool lettersShownAtLoad = true;
+    bool keysShownAtLoad = true;
     // The one key that stands off the grid, if any (0 for none), and its left.
-    int offGridCode;
-    int offGridLeft;
+    int offGridCode = 0;
+    int offGridLeft = 0;
     // The row of accent keys, for the screens whose words need them.
-    std::optional<QRect> accents;
+    std::optional<QRect> accents = std::nullopt;
     // The keys' captions follow the letter-case option; the player dialog's never do.
-    bool followsLetterCase;
+    bool followsLetterCase = true;
 };
 
 class OnScreenKeyboard : public QObject

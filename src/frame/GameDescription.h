@@ -2,9 +2,12 @@
 #pragma once
 // What makes one game's screen its own, as far as the shared frame and the shared dialogs need
 // to know: its caption, colours and size, where its frame buttons stand, its timings, the
-// option groups and player questions that belong to it. Every game fills one in its own folder;
-// nothing below the games asks which game is on screen.
+// option groups and player questions that belong to it. Every game fills one in its own folder,
+// field by field by name; the shared frame and dialogs read it and never ask which game is on
+// screen.
 
+#include "base/Geometry.h"
+#include "base/SharedState.h"
 #include "dialogs/GetNames.h"
 #include "dialogs/Options.h"
 #include "frame/BackgroundWindow.h"
@@ -18,28 +21,30 @@
 struct GameDescription
 {
     // CurrentGame while the game is on screen; also the number of its help page.
-    int number;
+    GameNumber number = MenuShowing;
+    // The window's caption and the colour of its Background panel.
     QString caption;
     QColor backColour;
-    BackgroundWindow::Border border;
-    QSize background; // twips
+    BackgroundWindow::Border border = BackgroundWindow::Border::FixedSingle;
+    QSize background{geometry::AreaWidth, geometry::AreaHeight}; // twips
 
-    // The frame buttons "Options", "Notes" and "Menu": left, top in twips inside Background.
+    // The frame buttons "Options", "Notes" and "Menu": left, top in twips inside Background,
+    // and their tool tips (none where a tip is empty).
     QPoint optionsButton;
     QPoint notesButton;
     QPoint menuButton;
-    bool frameButtonsShownAtLoad;
-    QString optionsTip;
-    QString notesTip;
-    QString menuTip;
+    bool frameButtonsShownAtLoad = false;
+    QString optionsTip = {};
+    QString notesTip = {};
+    QString menuTip = {};
 
     // From the menu's click to the game's own start.
-    int handOffMs;
+    int handOffMs = 20;
     // The one-player games draw topics of their own: leaving them forgets the loaded set, so
     // that the next topic game asks for one.
-    bool leavingForgetsSet;
+    bool leavingForgetsSet = false;
 
-    OptionGroups options;
+    OptionGroups options = {};
 };
 
 // The four topic games share their ready screen's buttons and the word review; each gives
@@ -61,14 +66,14 @@ struct TopicScreenLayout
         QPoint pictureFrame;
         QPoint wordBox;
     };
-    std::optional<ReviewCard> reviewCard;
+    std::optional<ReviewCard> reviewCard = std::nullopt;
 };
 
 struct TopicGameDescription
 {
     GameDescription game;
     TopicScreenLayout layout;
-    PlayerQuestions players;
+    PlayerQuestions players = {};
     // From a cancelled player dialog back to the menu.
-    int backToMenuMs;
+    int backToMenuMs = 20;
 };

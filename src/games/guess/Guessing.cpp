@@ -37,19 +37,32 @@ const QString TurnCaption = QStringLiteral("Joueur: ");
 const TopicGameDescription& guessDescription()
 {
     static const TopicGameDescription description{
-        {GuessGame, QStringLiteral("Devine quoi!"), QColor(255, 224, 192), BackgroundWindow::Border::FixedSingle,
-         {13935, 10305}, {8880, 8160}, {2520, 9000}, {8880, 9000}, false, QStringLiteral(" Options "),
-         QStringLiteral(" Notes "), QStringLiteral(" Menu "), 20, false,
-         OptionGroups{.levels = true,
-                      .usedWords = UsedWordsCaptions{QStringLiteral(" Montrer les mots"),
-                                                     QStringLiteral(" Show the words "),
-                                                     QStringLiteral(" Cacher les mots"),
-                                                     QStringLiteral(" Hide the words ")},
-                      .typedAnswers = true}},
-        {{6150, 7200}, {6150, 9000}, {2520, 8160}, {5700, 8160}, {5700, 9000}, {6150, 5760}, {6150, 7200},
-         std::nullopt},
-        PlayerQuestions{},
-        20};
+        .game = {.number = GuessGame,
+                 .caption = QStringLiteral("Devine quoi!"),
+                 .backColour = QColor(255, 224, 192),
+                 .optionsButton = {8880, 8160},
+                 .notesButton = {2520, 9000},
+                 .menuButton = {8880, 9000},
+                 .optionsTip = QStringLiteral(" Options "),
+                 .notesTip = QStringLiteral(" Notes "),
+                 .menuTip = QStringLiteral(" Menu "),
+                 .handOffMs = 20,
+                 .options = {.levels = true,
+                             // The first of the pair stands for HideUsedWords true.
+                             .usedWords = UsedWordsCaptions{.hideCaption = QStringLiteral(" Montrer les mots"),
+                                                            .hideTip = QStringLiteral(" Show the words "),
+                                                            .keepCaption = QStringLiteral(" Cacher les mots"),
+                                                            .keepTip = QStringLiteral(" Hide the words ")},
+                             .typedAnswers = true}},
+        // The review shows its words in the game's own picture frame and word box.
+        .layout = {.startButton = {6150, 7200},
+                   .stopButton = {6150, 9000},
+                   .changePlayersButton = {2520, 8160},
+                   .changeWordsButton = {5700, 8160},
+                   .seeWordsButton = {5700, 9000},
+                   .reviewStepButton = {6150, 5760},
+                   .reviewAgainButton = {6150, 7200}},
+        .backToMenuMs = 20};
     return description;
 }
 
@@ -81,8 +94,15 @@ QLabel* scoreLabel(QWidget* parent, int left, int top)
 
 const KeyboardLayout& guessKeyboard()
 {
-    static const KeyboardLayout layout{97,  true, QRect(3240, 6840, 7725, 1200), QColor(255, 224, 192),
-                                       false, false, true, 'u', 4080, QRect(3840, 6315, 6855, 525), true};
+    // The letter panel shows when the keyboard option asks for it; "u" stands off the grid.
+    static const KeyboardLayout layout{.firstCode = 97,
+                                       .capitalsAtLoad = true,
+                                       .letters = QRect(3240, 6840, 7725, 1200),
+                                       .panelColour = QColor(255, 224, 192),
+                                       .lettersShownAtLoad = false,
+                                       .offGridCode = 'u',
+                                       .offGridLeft = 4080,
+                                       .accents = QRect(3840, 6315, 6855, 525)};
     return layout;
 }
 

@@ -29,10 +29,17 @@ constexpr int PatternWidthLimit = 8415;
 
 const GameDescription& hangmanDescription()
 {
-    static const GameDescription description{
-        HangmanGame, QStringLiteral("Pendu"), Qt::black, BackgroundWindow::Border::Sizable, {13935, 10305},
-        {5580, 8040}, {2280, 8040}, {8880, 8040}, true, QString(), QString(), QString(), 20, true,
-        OptionGroups{}};
+    // The frame buttons carry no tool tips here.
+    static const GameDescription description{.number = HangmanGame,
+                                             .caption = QStringLiteral("Pendu"),
+                                             .backColour = Qt::black,
+                                             .border = BackgroundWindow::Border::Sizable,
+                                             .optionsButton = {5580, 8040},
+                                             .notesButton = {2280, 8040},
+                                             .menuButton = {8880, 8040},
+                                             .frameButtonsShownAtLoad = true,
+                                             .handOffMs = 20,
+                                             .leavingForgetsSet = true};
     return description;
 }
 
@@ -42,8 +49,11 @@ const GameDescription& hangmanDescription()
 const KeyboardLayout& hangmanKeyboard()
 {
     // Capital letters in two rows on a white bordered panel, always shown.
-    static const KeyboardLayout layout{65, true, QRect(3195, 5400, 7605, 1080), Qt::white, true, true, true, 0, 0,
-                                       std::nullopt, true};
+    static const KeyboardLayout layout{.firstCode = 65,
+                                       .capitalsAtLoad = true,
+                                       .letters = QRect(3195, 5400, 7605, 1080),
+                                       .panelColour = Qt::white,
+                                       .bordered = true};
     return layout;
 }
 

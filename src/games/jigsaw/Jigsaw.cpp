@@ -53,10 +53,20 @@ QRect piecePlace(int k)
 
 const GameDescription& jigsawDescription()
 {
-    static const GameDescription description{
-        JigsawGame, QStringLiteral("Puzzle"), DarkGreen, BackgroundWindow::Border::Sizable, {13935, 10305},
-        {5700, 8040}, {2520, 8040}, {8880, 8040}, true, QStringLiteral(" Options "), QStringLiteral(" Notes "),
-        QString(), 20, true, OptionGroups{.typedAnswers = true}};
+    // "Menu" carries no tool tip here.
+    static const GameDescription description{.number = JigsawGame,
+                                             .caption = QStringLiteral("Puzzle"),
+                                             .backColour = DarkGreen,
+                                             .border = BackgroundWindow::Border::Sizable,
+                                             .optionsButton = {5700, 8040},
+                                             .notesButton = {2520, 8040},
+                                             .menuButton = {8880, 8040},
+                                             .frameButtonsShownAtLoad = true,
+                                             .optionsTip = QStringLiteral(" Options "),
+                                             .notesTip = QStringLiteral(" Notes "),
+                                             .handOffMs = 20,
+                                             .leavingForgetsSet = true,
+                                             .options = {.typedAnswers = true}};
     return description;
 }
 
@@ -81,8 +91,11 @@ QLabel* makeImage(QWidget* box, int border, const QString& file, const QRect& pl
 
 const KeyboardLayout& jigsawKeyboard()
 {
-    static const KeyboardLayout layout{65,    true, QRect(3270, 6600, 7725, 1200), DarkGreen, false, true,
-                                       true,  0,    0,  QRect(3855, 6075, 6855, 525), true};
+    static const KeyboardLayout layout{.firstCode = 65,
+                                       .capitalsAtLoad = true,
+                                       .letters = QRect(3270, 6600, 7725, 1200),
+                                       .panelColour = DarkGreen,
+                                       .accents = QRect(3855, 6075, 6855, 525)};
     return layout;
 }
 

@@ -31,14 +31,28 @@ const QString TurnPrefix = QStringLiteral("Joueur: ");
 const TopicGameDescription& memoryDescription()
 {
     static const TopicGameDescription description{
-        {MemoryGame, QStringLiteral("Jeu de Mémoire"), PaleGreen, BackgroundWindow::Border::FixedSingle,
-         {13935, 10305}, {8880, 8400}, {2340, 9240}, {8880, 9240}, false, QStringLiteral(" Options "),
-         QStringLiteral(" Notes "), QStringLiteral(" Menu "), 20, false, OptionGroups{.levels = true}},
-        // "Voir les mots" stands between "Notes" and "Menu", under "Changer de mots".
-        {{6090, 7200}, {6090, 8880}, {2340, 8400}, {5610, 8400}, {5610, 9240}, {6090, 6600}, {6090, 7920},
-         TopicScreenLayout::ReviewCard{{5040, 2760}, {4320, 5715}}},
-        PlayerQuestions{.cancelKeepsKnownNames = true},
-        20};
+        .game = {.number = MemoryGame,
+                 .caption = QStringLiteral("Jeu de Mémoire"),
+                 .backColour = PaleGreen,
+                 .optionsButton = {8880, 8400},
+                 .notesButton = {2340, 9240},
+                 .menuButton = {8880, 9240},
+                 .optionsTip = QStringLiteral(" Options "),
+                 .notesTip = QStringLiteral(" Notes "),
+                 .menuTip = QStringLiteral(" Menu "),
+                 .handOffMs = 20,
+                 .options = {.levels = true}},
+        .layout = {.startButton = {6090, 7200},
+                   .stopButton = {6090, 8880},
+                   .changePlayersButton = {2340, 8400},
+                   .changeWordsButton = {5610, 8400},
+                   // Between "Notes" and "Menu", under "Changer de mots".
+                   .seeWordsButton = {5610, 9240},
+                   .reviewStepButton = {6090, 6600},
+                   .reviewAgainButton = {6090, 7920},
+                   .reviewCard = TopicScreenLayout::ReviewCard{.pictureFrame = {5040, 2760}, .wordBox = {4320, 5715}}},
+        .players = {.cancelKeepsKnownNames = true},
+        .backToMenuMs = 20};
     return description;
 }
 

@@ -33,10 +33,21 @@ constexpr Place answerPlaces[quiz::AnswerCount] = {{1500, 4920}, {7680, 4920}, {
 
 const GameDescription& millionaireDescription()
 {
-    static const GameDescription description{
-        MillionaireGame, QStringLiteral("Millionnaire"), Navy, BackgroundWindow::Border::Sizable, {13935, 10300},
-        {5700, 8040}, {2520, 8040}, {8880, 8040}, true, QStringLiteral(" Options "), QStringLiteral(" Notes"),
-        QStringLiteral(" Menu "), 20, true, OptionGroups{.letterCase = false}};
+    static const GameDescription description{.number = MillionaireGame,
+                                             .caption = QStringLiteral("Millionnaire"),
+                                             .backColour = Navy,
+                                             .border = BackgroundWindow::Border::Sizable,
+                                             .background = {13935, 10300},
+                                             .optionsButton = {5700, 8040},
+                                             .notesButton = {2520, 8040},
+                                             .menuButton = {8880, 8040},
+                                             .frameButtonsShownAtLoad = true,
+                                             .optionsTip = QStringLiteral(" Options "),
+                                             .notesTip = QStringLiteral(" Notes"),
+                                             .menuTip = QStringLiteral(" Menu "),
+                                             .handOffMs = 20,
+                                             .leavingForgetsSet = true,
+                                             .options = {.letterCase = false}};
     return description;
 }
 

@@ -26,13 +26,28 @@ namespace {
 const TopicGameDescription& snapDescription()
 {
     static const TopicGameDescription description{
-        {SnapGame, QStringLiteral("Bataille"), QColor(255, 192, 192), BackgroundWindow::Border::FixedSingle,
-         {13935, 9999}, {8880, 7920}, {2520, 8880}, {8880, 8880}, false, QStringLiteral(" Options "),
-         QStringLiteral(" Notes "), QStringLiteral(" Menu "), 50, false, OptionGroups{.levels = true, .speed = true}},
-        {{6150, 6960}, {6150, 7920}, {2520, 7920}, {5700, 7920}, {5700, 8880}, {6150, 6960}, {6150, 8880},
-         TopicScreenLayout::ReviewCard{{5160, 1680}, {4320, 4800}}},
-        PlayerQuestions{.snapKeys = true},
-        20};
+        .game = {.number = SnapGame,
+                 .caption = QStringLiteral("Bataille"),
+                 .backColour = QColor(255, 192, 192),
+                 .background = {13935, 9999},
+                 .optionsButton = {8880, 7920},
+                 .notesButton = {2520, 8880},
+                 .menuButton = {8880, 8880},
+                 .optionsTip = QStringLiteral(" Options "),
+                 .notesTip = QStringLiteral(" Notes "),
+                 .menuTip = QStringLiteral(" Menu "),
+                 .handOffMs = 50,
+                 .options = {.levels = true, .speed = true}},
+        .layout = {.startButton = {6150, 6960},
+                   .stopButton = {6150, 7920},
+                   .changePlayersButton = {2520, 7920},
+                   .changeWordsButton = {5700, 7920},
+                   .seeWordsButton = {5700, 8880},
+                   .reviewStepButton = {6150, 6960},
+                   .reviewAgainButton = {6150, 8880},
+                   .reviewCard = TopicScreenLayout::ReviewCard{.pictureFrame = {5160, 1680}, .wordBox = {4320, 4800}}},
+        .players = {.snapKeys = true},
+        .backToMenuMs = 20};
     return description;
 }
 

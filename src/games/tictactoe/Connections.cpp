@@ -25,18 +25,30 @@ namespace {
 const TopicGameDescription& ticTacToeDescription()
 {
     static const TopicGameDescription description{
-        {TicTacToeGame, QStringLiteral("Tic-tac-toe"), QColor(255, 255, 192), BackgroundWindow::Border::FixedSingle,
-         {13935, 10305}, {8820, 7920}, {2340, 8880}, {8820, 8880}, false, QStringLiteral(" Options "),
-         QStringLiteral(" Notes "), QStringLiteral(" Menu "), 20, false,
-         OptionGroups{.levels = true,
-                      .usedWords = UsedWordsCaptions{QStringLiteral(" Cacher les mots utilisés"),
-                                                     QStringLiteral(" Hide used words "),
-                                                     QStringLiteral(" Retenir les mots utilisés"),
-                                                     QStringLiteral(" Keep used words ")}}},
-        {{6060, 6960}, {6060, 9360}, {2340, 7920}, {5580, 7920}, {5580, 8880}, {6060, 6960}, {6060, 7920},
-         TopicScreenLayout::ReviewCard{{5100, 2760}, {4320, 5715}}},
-        PlayerQuestions{},
-        300};
+        .game = {.number = TicTacToeGame,
+                 .caption = QStringLiteral("Tic-tac-toe"),
+                 .backColour = QColor(255, 255, 192),
+                 .optionsButton = {8820, 7920},
+                 .notesButton = {2340, 8880},
+                 .menuButton = {8820, 8880},
+                 .optionsTip = QStringLiteral(" Options "),
+                 .notesTip = QStringLiteral(" Notes "),
+                 .menuTip = QStringLiteral(" Menu "),
+                 .handOffMs = 20,
+                 .options = {.levels = true,
+                             .usedWords = UsedWordsCaptions{.hideCaption = QStringLiteral(" Cacher les mots utilisés"),
+                                                            .hideTip = QStringLiteral(" Hide used words "),
+                                                            .keepCaption = QStringLiteral(" Retenir les mots utilisés"),
+                                                            .keepTip = QStringLiteral(" Keep used words ")}}},
+        .layout = {.startButton = {6060, 6960},
+                   .stopButton = {6060, 9360},
+                   .changePlayersButton = {2340, 7920},
+                   .changeWordsButton = {5580, 7920},
+                   .seeWordsButton = {5580, 8880},
+                   .reviewStepButton = {6060, 6960},
+                   .reviewAgainButton = {6060, 7920},
+                   .reviewCard = TopicScreenLayout::ReviewCard{.pictureFrame = {5100, 2760}, .wordBox = {4320, 5715}}},
+        .backToMenuMs = 300};
     return description;
 }
 
