@@ -38,17 +38,19 @@ ReadPicture readAnyPicture(const QString& path)
     }
     QImageReader reader(&file);
     reader.setAutoTransform(true);
+    // The size comes from the header alone: a picture far too large is refused before any
+    // of it is decoded.
     const QSize size = reader.size();
-    if (!reader.canRead() || size.isEmpty())
-        return {{}, QStringLiteral("« %1 » n'est pas une image que ce programme sait lire.").arg(name)};
     const qint64 pixels = qint64(size.width()) * size.height();
     const bool scaledDecode = reader.supportsOption(QImageIOHandler::ScaledSize);
-    if (pixels > (scaledDecode ? ScaledDecodePixelLimit : WholeDecodePixelLimit)) {
+    if (size.isValid() && pixels > (scaledDecode ? ScaledDecodePixelLimit : WholeDecodePixelLimit)) {
         return {{}, QStringLiteral("« %1 » est trop grande (%2 × %3 points) : choisissez une image plus petite.")
                         .arg(name)
                         .arg(size.width())
                         .arg(size.height())};
     }
+    if (!reader.canRead() || size.isEmpty())
+        return {{}, QStringLiteral("« %1 » n'est pas une image que ce programme sait lire.").arg(name)};
     // Whichever way the photo turns, its long side keeps KeptLongSide pixels and its short
     // side KeptShortSide.
     const int longSide = std::max(size.width(), size.height());
