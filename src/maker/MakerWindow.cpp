@@ -381,7 +381,7 @@ void MakerWindow::refreshItem(int row)
     QListWidgetItem* item = entries->item(row);
     const QString word = entry.word.trimmed().isEmpty() ? QStringLiteral("(sans mot)") : entry.word.trimmed();
     const QStringList problems = entryProblems(entry);
-    QString text = QStringLiteral("%1. %2\n%3").arg(row + 1).arg(word, entry.hasRecording() ? QStringLiteral("🔊 voix") : QStringLiteral("sans voix"));
+    QString text = QStringLiteral("%1. %2\n%3").arg(row + 1).arg(word, entry.hasRecording() ? QStringLiteral("♪ avec voix") : QStringLiteral("sans voix"));
     if (!problems.isEmpty())
         text += QStringLiteral("\n⚠ ") + problems.join(QStringLiteral(" ; "));
     item->setText(text);
