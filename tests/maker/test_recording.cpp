@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A word recorded through the maker's own recording path, from a real audio server: the
-// microphone is a pipe (with-pipe-microphone.sh) fed with a known recording, quiet before and
-// after a tone. What the maker keeps is a WAV file the games play, holding exactly that tone
-// with the quiet trimmed to a short breath at either end.
+// microphone is a pipe (tests/maker/with-pipe-microphone.sh) fed with a known recording, quiet
+// before and after a tone. What the maker keeps is a WAV file the games play, holding exactly
+// that tone with the quiet trimmed to a short breath at either end.
 
 #include "MakerTestSupport.h"
 
