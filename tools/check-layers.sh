@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source under src/ includes a layer above its own, when a game includes another
-# game, or when two units (a .cpp with its .h) include each other. The layers, bottom to top,
+# game, when anything but the word-list maker (src/maker, a program of its own) includes its
+# code, or when two units (a .cpp with its .h) include each other. The layers, bottom to top,
 # are the groups of folders of src/ in the list below, separated by "|"; a folder may include
 # itself and the layers beneath its own, never a neighbour in its own layer. CI runs this.
 #
@@ -11,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../src"
 
 # Bottom to top.
-layers="base | words dialogs help | frame | games | app | main.cpp"
+layers="base | words dialogs help | frame | games maker | app | main.cpp"
 
 # Every "from to" pair of an #include between our own files.
 grep -rHo --include='*.cpp' --include='*.h' '^#include "[^"]*"' . |
@@ -41,6 +42,8 @@ grep -rHo --include='*.cpp' --include='*.h' '^#include "[^"]*"' . |
                 print "check-layers: " $1 " includes " $2 ", a neighbour in its own layer"; ++faults
             } else if (top_a == "games" && top_b == "games" && a != b) {
                 print "check-layers: " $1 " includes " $2 ": a game includes another game"; ++faults
+            } else if (top_b == "maker" && top_a != "maker") {
+                print "check-layers: " $1 " includes " $2 ": the list maker is a program of its own"; ++faults
             }
             ua = unit($1); ub = unit($2)
             if (ua != ub) includesUnit[ua, ub] = 1

@@ -62,17 +62,9 @@ QString decodeWordFile(const QByteArray& bytes)
     return decodeWindows1252(bytes);
 }
 
-// The usable entries of a word file, each with its number in the file. An empty field
-// ("a,,b") keeps its number, so every later word keeps its own picture and recording, but it is
-// no word: it is never drawn (drawn first, it would read as "no set loaded").
-struct Entries
-{
-    QStringList words;
-    QList<int> numbers;
-};
+} // namespace
 
-// The file's entries, or nothing when it cannot be used as a word file.
-std::optional<Entries> readEntries(const QString& path)
+std::optional<UserFileEntries> readUserFileEntries(const QString& path)
 {
     if (!path.endsWith(WordFileEnding, Qt::CaseInsensitive))
         return std::nullopt;
@@ -83,7 +75,7 @@ std::optional<Entries> readEntries(const QString& path)
     if (!looksLikeText(text))
         return std::nullopt;
 
-    Entries entries;
+    UserFileEntries entries;
     FieldReader reader(decodeWordFile(text));
     for (int number = 0; !reader.atEnd(); ++number) {
         QString entry = reader.next();
@@ -97,8 +89,11 @@ std::optional<Entries> readEntries(const QString& path)
     return entries;
 }
 
+namespace {
+
 // Draws nine different entries in random order. UserFileWords holds the usable entries in file
 // order; the draw picks among them, and the indexes name each word's entry number in the file.
+// An empty field is never drawn: drawn first, it would read as "no set loaded".
 void drawNineEntries(const QList<int>& entryNumbers)
 {
     SharedState& s = state();
@@ -133,7 +128,7 @@ bool OpenUserFile(QWidget* owner)
 void LoadUserWords()
 {
     SharedState& s = state();
-    const std::optional<Entries> entries = readEntries(s.WordFilePath);
+    const std::optional<UserFileEntries> entries = readUserFileEntries(s.WordFilePath);
     if (!entries || entries->words.size() < MinUserEntries) {
         ReportSetError(InvalidFileMessage);
         return;

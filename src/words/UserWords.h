@@ -5,12 +5,14 @@
 // the file and m ("Animals.txt": "Animals12.jpg", "Animals12.wav"). An empty field keeps its
 // number but holds no word. Nine words are drawn at random into the shared word set.
 
+#include "words/WordListRules.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class QWidget;
-
-constexpr int MinUserEntries = 9;
-constexpr int MaxUserEntries = 101;
 
 // Opens the file dialog over owner. False when the user cancels it; otherwise the file has
 // been read (or its failure reported) and the result is in the shared word set.
@@ -19,3 +21,16 @@ bool OpenUserFile(QWidget* owner);
 // Reads the file at WordFilePath and loads nine of its entries. On failure the user has been
 // told and no set is loaded.
 void LoadUserWords();
+
+// The usable entries of a word file, each with its number in the file. An empty field
+// ("a,,b") keeps its number, so every later word keeps its own picture and recording, but it is
+// no word.
+struct UserFileEntries
+{
+    QStringList words;
+    QList<int> numbers;
+};
+
+// The file's entries as the loader reads them, or nothing when it cannot be used as a word
+// file (not a ".txt" name, not a regular text file of a few kilobytes, more than 101 entries).
+std::optional<UserFileEntries> readUserFileEntries(const QString& path);

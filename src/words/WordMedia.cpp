@@ -3,6 +3,7 @@
 
 #include "base/SharedState.h"
 #include "base/Sound.h"
+#include "words/WordListRules.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ QString wordPicturePath(int n)
 {
     const SharedState& s = state();
     if (s.UserFileLoaded)
-        return s.UserFileFolder + s.SetFolderName + QString::number(s.UserFileIndex[n]) + QStringLiteral(".jpg");
+        return s.UserFileFolder + userPictureName(s.SetFolderName, s.UserFileIndex[n]);
     return builtInPicturePath(n, QStringLiteral(".jpg"));
 }
 
@@ -43,8 +44,7 @@ void playWord(int n)
     SharedState& s = state();
     if (s.UserFileLoaded) {
         // By its full path: the current folder says nothing about where the word file is.
-        s.ScratchPath =
-            s.UserFileFolder + s.SetFolderName + QString::number(s.SoundFileIndex[n]) + QStringLiteral(".wav");
+        s.ScratchPath = s.UserFileFolder + userRecordingName(s.SetFolderName, s.SoundFileIndex[n]);
         PlaySoundFile(s.ScratchPath);
     } else {
         s.ScratchPath = s.SetFolderName + u'/' + s.SetFolderName + QString::number(n) + QStringLiteral(".wav");

@@ -2,49 +2,26 @@
 #include "words/WordSet.h"
 
 #include "base/Platform.h"
-#include "base/RegularFile.h"
 #include "base/SharedState.h"
-#include "words/FieldReader.h"
+#include "words/Catalogue.h"
 #include "words/PictureCheck.h"
 #include "words/TopicTable.h"
 #include "words/WordMedia.h"
 
 #include <QApplication>
-#include <array>
+#include <algorithm>
 #include <optional>
 
 namespace {
 
-constexpr int FieldsPerRecord = 2 + WordsPerSet;
-// The catalogue is a few tens of kilobytes; anything far larger is not a catalogue.
-constexpr qint64 CatalogueSizeLimit = 4 * 1024 * 1024;
-
-struct TopicRecord
+std::optional<CatalogueTopic> findTopic(const QString& cataloguePath, const QString& title)
 {
-    QString folder;
-    std::array<QString, WordsPerSet> words;
-};
-
-std::optional<TopicRecord> findRecord(const QString& cataloguePath, const QString& title)
-{
-    const std::optional<QByteArray> bytes = readRegularFile(cataloguePath, CatalogueSizeLimit);
-    if (!bytes)
+    const std::optional<std::vector<CatalogueTopic>> topics = readCatalogue(cataloguePath);
+    if (!topics)
         return std::nullopt;
-    FieldReader reader(decodeWindows1252(withoutDosEndOfFile(*bytes)));
-    while (!reader.atEnd()) {
-        std::array<QString, FieldsPerRecord> fields;
-        for (QString& field : fields) {
-            if (reader.atEnd())
-                return std::nullopt; // a record cut short
-            field = reader.next();
-        }
-        if (fields[0] == title) {
-            TopicRecord record{fields[1], {}};
-            std::copy(fields.begin() + 2, fields.end(), record.words.begin());
-            return record;
-        }
-    }
-    return std::nullopt;
+    const auto found = std::find_if(topics->begin(), topics->end(),
+                                    [&](const CatalogueTopic& topic) { return topic.title == title; });
+    return found == topics->end() ? std::nullopt : std::optional<CatalogueTopic>(*found);
 }
 
 } // namespace
@@ -92,7 +69,7 @@ void LoadTopic()
     s.UserFileLoaded = false;
     s.WordFilePath = s.AppFolder + QStringLiteral("Words_f.txt");
 
-    const std::optional<TopicRecord> record = findRecord(s.WordFilePath, s.TopicTitle);
+    const std::optional<CatalogueTopic> record = findTopic(s.WordFilePath, s.TopicTitle);
     if (!record) {
         ReportSetError(InvalidFileMessage);
         return;

@@ -1,0 +1,745 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "maker/MakerWindow.h"
+
+#include "base/Sound.h"
+#include "base/Widgets.h"
+#include "maker/Kvtml.h"
+#include "maker/ListFiles.h"
+#include "maker/PicturePreview.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace {
+
+const QSize ThumbnailSize{100, 72};
+const QColor ActionFace{0, 192, 192};
+const QColor ProblemColour{176, 0, 32};
+const QColor ReadyColour{0, 110, 40};
+
+// The list of entries: an image file dropped on a row becomes that entry's picture.
+class EntryListWidget : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+    std::function<void(int row, const QString& path)> onFileDropped;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (!droppedFile(event->mimeData()).isEmpty())
+            event->acceptProposedAction();
+    }
+    void dragMoveEvent(QDragMoveEvent* event) override
+    {
+        if (indexAt(event->position().toPoint()).isValid())
+            event->acceptProposedAction();
+        else
+            event->ignore();
+    }
+    void dropEvent(QDropEvent* event) override
+    {
+        const int row = indexAt(event->position().toPoint()).row();
+        const QString path = droppedFile(event->mimeData());
+        if (row < 0 || path.isEmpty())
+            return;
+        event->acceptProposedAction();
+        onFileDropped(row, path);
+    }
+};
+
+QPushButton* actionButton(QWidget* parent, const QString& caption, const QString& toolTip)
+{
+    // The games' buttons: Enter presses them as Space does, the focus shows as a dotted frame.
+    QPushButton* button = makeButton(parent, caption, ActionFace, QFont(), 0, 0, 0, 0, toolTip);
+    button->setMinimumHeight(34);
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(caption) + 28);
+    return button;
+}
+
+QString duration(const QByteArray& wave)
+{
+    // 16-bit mono: two bytes a sample after the 44-byte header; other recordings (a list
+    // opened from elsewhere) are only said to be there.
+    if (wave.size() <= 44 || wave.mid(20, 2) != QByteArray("\x01\x00", 2) || wave.mid(22, 2) != QByteArray("\x01\x00", 2))
+        return QStringLiteral("Voix enregistrée");
+    const quint32 rate = quint8(wave[24]) | quint8(wave[25]) << 8 | quint8(wave[26]) << 16 | quint32(quint8(wave[27])) << 24;
+    if (rate == 0)
+        return QStringLiteral("Voix enregistrée");
+    return QStringLiteral("Voix enregistrée (%1 s)").arg(QLocale(QLocale::French).toString(double(wave.size() - 44) / 2 / rate, 'f', 1));
+}
+
+} // namespace
+
+MakerWindow::MakerWindow(const QString& dataFolder, Prompts prompts, QWidget* parent)
+    : QMainWindow(parent), m_prompts(std::move(prompts)), m_dataFolder(dataFolder), m_builtIn(dataFolder),
+      m_lastFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+{
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(buildEntryColumn());
+    splitter->addWidget(buildEditorColumn());
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 2);
+    splitter->setChildrenCollapsible(false);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(splitter, 1);
+    listVerdict = new QLabel(central);
+    listVerdict->setObjectName(QStringLiteral("listVerdict"));
+    listVerdict->setWordWrap(true);
+    listVerdict->setTextFormat(Qt::PlainText);
+    listVerdict->setFrameStyle(QFrame::Box | QFrame::Plain);
+    listVerdict->setMargin(8);
+    listVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(listVerdict);
+    setCentralWidget(central);
+    buildMenus();
+    markFocusOfPlainControls(this);
+
+    connect(&m_recorder, &VoiceRecorder::levelChanged, this, [this](double level) { voiceLevel->setValue(int(level * 300)); });
+    connect(&m_recorder, &VoiceRecorder::full, this, &MakerWindow::finishRecording);
+    connect(&m_recorder, &VoiceRecorder::failed, this, [this](const QString& error) {
+        finishRecording();
+        m_prompts.tell(this, error);
+    });
+
+    resize(1100, 800);
+    replaceList({}, {});
+}
+
+MakerWindow::~MakerWindow() = default;
+
+void MakerWindow::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    newAction = file->addAction(QStringLiteral("&Nouvelle liste"), this, &MakerWindow::newList);
+    newAction->setShortcut(QKeySequence::New);
+    openAction = file->addAction(QStringLiteral("&Ouvrir une liste…"), this, &MakerWindow::openList);
+    openAction->setShortcut(QKeySequence::Open);
+    saveAction = file->addAction(QStringLiteral("&Enregistrer"), this, &MakerWindow::save);
+    saveAction->setShortcut(QKeySequence::Save);
+    saveAsAction = file->addAction(QStringLiteral("Enregistrer &sous…"), this, &MakerWindow::saveAs);
+    saveAsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    file->addSeparator();
+    importAction = file->addAction(QStringLiteral("&Importer un fichier de vocabulaire (.kvtml)…"), this,
+                                   &MakerWindow::importVocabulary);
+    importAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+    file->addSeparator();
+    QAction* quit = file->addAction(QStringLiteral("&Quitter"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+
+    QMenu* word = menuBar()->addMenu(QStringLiteral("&Mot"));
+    auto mirror = [&](QPushButton* button, const QString& caption, const QString& keys) {
+        QAction* action = word->addAction(caption, button, &QPushButton::click);
+        action->setShortcut(QKeySequence(keys));
+        button->setToolTip(button->toolTip() + QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText) + u')');
+        connect(action, &QAction::changed, button, [] {});
+        return action;
+    };
+    mirror(addButton, QStringLiteral("&Ajouter un mot"), QStringLiteral("Ctrl+Shift+A"));
+    mirror(removeButton, QStringLiteral("&Supprimer le mot"), QStringLiteral("Ctrl+Del"));
+    mirror(upButton, QStringLiteral("&Monter"), QStringLiteral("Alt+Up"));
+    mirror(downButton, QStringLiteral("&Descendre"), QStringLiteral("Alt+Down"));
+    word->addSeparator();
+    mirror(pictureButton, QStringLiteral("Choisir une &image…"), QStringLiteral("Ctrl+P"));
+    QAction* find = word->addAction(QStringLiteral("&Chercher une image du jeu"), searchEdit, [this] { searchEdit->setFocus(); });
+    find->setShortcut(QKeySequence::Find);
+    mirror(recordButton, QStringLiteral("&Enregistrer ou arrêter la voix"), QStringLiteral("Ctrl+R"));
+    mirror(listenButton, QStringLiteral("É&couter"), QStringLiteral("Ctrl+L"));
+    mirror(removeVoiceButton, QStringLiteral("Supprimer la &voix"), QStringLiteral("Ctrl+Shift+Del"));
+}
+
+QWidget* MakerWindow::buildEntryColumn()
+{
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    auto* title = new QLabel(QStringLiteral("Les mots de la liste"), column);
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    title->setFont(bold);
+    layout->addWidget(title);
+
+    auto* list = new EntryListWidget(column);
+    list->onFileDropped = [this](int row, const QString& path) { usePictureFile(path, row); };
+    list->setAcceptDrops(true);
+    list->setIconSize(ThumbnailSize);
+    list->setSpacing(2);
+    list->setUniformItemSizes(false);
+    list->setWordWrap(true);
+    entries = list;
+    title->setBuddy(entries);
+    connect(entries, &QListWidget::currentRowChanged, this, [this](int) { refreshEditor(); });
+    layout->addWidget(entries, 1);
+
+    auto* buttons = new QGridLayout;
+    addButton = actionButton(column, QStringLiteral("+ Ajouter un mot"), QStringLiteral("Un mot de plus, à la fin de la liste"));
+    removeButton = actionButton(column, QStringLiteral("− Supprimer"), QStringLiteral("Enlever ce mot, son image et sa voix"));
+    upButton = actionButton(column, QStringLiteral("▲ Monter"), QStringLiteral("Placer ce mot plus haut"));
+    downButton = actionButton(column, QStringLiteral("▼ Descendre"), QStringLiteral("Placer ce mot plus bas"));
+    buttons->addWidget(addButton, 0, 0);
+    buttons->addWidget(removeButton, 0, 1);
+    buttons->addWidget(upButton, 1, 0);
+    buttons->addWidget(downButton, 1, 1);
+    layout->addLayout(buttons);
+    connect(addButton, &QPushButton::clicked, this, &MakerWindow::addEntry);
+    connect(removeButton, &QPushButton::clicked, this, &MakerWindow::removeEntry);
+    connect(upButton, &QPushButton::clicked, this, [this] { moveCurrent(-1); });
+    connect(downButton, &QPushButton::clicked, this, [this] { moveCurrent(+1); });
+    return column;
+}
+
+QWidget* MakerWindow::buildEditorColumn()
+{
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+
+    auto* wordBox = new QGroupBox(QStringLiteral("Le mot, avec son article"), column);
+    auto* wordLayout = new QVBoxLayout(wordBox);
+    wordEdit = new QLineEdit(wordBox);
+    wordEdit->setPlaceholderText(QStringLiteral("le chat, la maison, l'arbre…"));
+    QFont large = wordEdit->font();
+    large.setPointSizeF(large.pointSizeF() * 1.4);
+    wordEdit->setFont(large);
+    wordLayout->addWidget(wordEdit);
+    entryVerdict = new QLabel(wordBox);
+    entryVerdict->setTextFormat(Qt::PlainText);
+    entryVerdict->setWordWrap(true);
+    wordLayout->addWidget(entryVerdict);
+    connect(wordEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const int row = currentEntry();
+        if (row < 0)
+            return;
+        m_list[std::size_t(row)].word = text;
+        changed();
+    });
+    layout->addWidget(wordBox);
+
+    auto* media = new QHBoxLayout;
+    auto* pictureBox = new QGroupBox(QStringLiteral("L'image, comme dans les jeux"), column);
+    auto* pictureLayout = new QVBoxLayout(pictureBox);
+    preview = new PicturePreview(pictureBox);
+    preview->setToolTip(QStringLiteral("Faites glisser l'image (ou utilisez les flèches) pour choisir la partie gardée"));
+    pictureLayout->addWidget(preview, 0, Qt::AlignHCenter);
+    fillButton = new QRadioButton(QStringLiteral("Remplir le cadre (l'image est rognée)"), pictureBox);
+    fitButton = new QRadioButton(QStringLiteral("Image entière (avec des marges)"), pictureBox);
+    auto* framing = new QButtonGroup(pictureBox);
+    framing->addButton(fillButton);
+    framing->addButton(fitButton);
+    pictureLayout->addWidget(fillButton);
+    pictureLayout->addWidget(fitButton);
+    pictureButton = actionButton(pictureBox, QStringLiteral("Choisir une image…"), QStringLiteral("Une photo ou un dessin de l'ordinateur"));
+    pictureLayout->addWidget(pictureButton);
+    pictureLayout->addStretch();
+    connect(pictureButton, &QPushButton::clicked, this, &MakerWindow::choosePicture);
+    connect(preview, &PicturePreview::fileDropped, this, [this](const QString& path) { usePictureFile(path, currentEntry()); });
+    connect(preview, &PicturePreview::focusMoved, this, [this](QPointF focus) {
+        const int row = currentEntry();
+        if (row < 0)
+            return;
+        ListEntry& entry = m_list[std::size_t(row)];
+        reframePicture(entry, entry.framing, focus);
+        changed();
+    });
+    auto reframeAs = [this](Framing mode) {
+        const int row = currentEntry();
+        if (row < 0 || m_list[std::size_t(row)].source.isNull() || m_list[std::size_t(row)].framing == mode)
+            return;
+        reframePicture(m_list[std::size_t(row)], mode, {0.5, 0.5});
+        changed();
+    };
+    connect(fillButton, &QRadioButton::toggled, this, [=](bool on) { if (on) reframeAs(Framing::Fill); });
+    connect(fitButton, &QRadioButton::toggled, this, [=](bool on) { if (on) reframeAs(Framing::Fit); });
+    media->addWidget(pictureBox);
+
+    auto* voiceBox = new QGroupBox(QStringLiteral("La voix"), column);
+    auto* voiceLayout = new QVBoxLayout(voiceBox);
+    voiceState = new QLabel(voiceBox);
+    voiceState->setWordWrap(true);
+    voiceLayout->addWidget(voiceState);
+    voiceLevel = new QProgressBar(voiceBox);
+    voiceLevel->setRange(0, 100);
+    voiceLevel->setTextVisible(false);
+    voiceLevel->setMaximumHeight(12);
+    voiceLevel->setToolTip(QStringLiteral("Le volume du micro"));
+    voiceLayout->addWidget(voiceLevel);
+    recordButton = actionButton(voiceBox, QStringLiteral("● Enregistrer"), QStringLiteral("Dire le mot au micro"));
+    listenButton = actionButton(voiceBox, QStringLiteral("▶ Écouter"), QStringLiteral("Entendre la voix de ce mot"));
+    removeVoiceButton = actionButton(voiceBox, QStringLiteral("Supprimer la voix"), QStringLiteral("Le mot restera muet"));
+    voiceLayout->addWidget(recordButton);
+    voiceLayout->addWidget(listenButton);
+    voiceLayout->addWidget(removeVoiceButton);
+    voiceLayout->addStretch();
+    connect(recordButton, &QPushButton::clicked, this, &MakerWindow::toggleRecording);
+    connect(listenButton, &QPushButton::clicked, this, &MakerWindow::listen);
+    connect(removeVoiceButton, &QPushButton::clicked, this, &MakerWindow::removeVoice);
+    media->addWidget(voiceBox, 1);
+    layout->addLayout(media);
+
+    auto* builtInBox = new QGroupBox(QStringLiteral("Les images et les voix du jeu"), column);
+    auto* builtInLayout = new QVBoxLayout(builtInBox);
+    auto* searchLine = new QHBoxLayout;
+    auto* searchLabel = new QLabel(QStringLiteral("Chercher :"), builtInBox);
+    searchEdit = new QLineEdit(builtInBox);
+    searchEdit->setPlaceholderText(QStringLiteral("tapez un mot : chat, pomme, vélo…"));
+    searchEdit->setClearButtonEnabled(true);
+    searchLabel->setBuddy(searchEdit);
+    searchLine->addWidget(searchLabel);
+    searchLine->addWidget(searchEdit, 1);
+    builtInLayout->addLayout(searchLine);
+    searchResults = new QListWidget(builtInBox);
+    searchResults->setViewMode(QListView::IconMode);
+    searchResults->setIconSize(ThumbnailSize);
+    searchResults->setResizeMode(QListView::Adjust);
+    searchResults->setMovement(QListView::Static);
+    searchResults->setWrapping(false);
+    searchResults->setFlow(QListView::LeftToRight);
+    searchResults->setMinimumHeight(ThumbnailSize.height() + 60);
+    searchResults->setGridSize(ThumbnailSize + QSize(30, 44));
+    builtInLayout->addWidget(searchResults);
+    auto* takeLine = new QHBoxLayout;
+    takeBuiltInButton = actionButton(builtInBox, QStringLiteral("Prendre cette image"), QStringLiteral("L'image choisie devient celle de ce mot"));
+    withRecording = new QCheckBox(QStringLiteral("avec sa voix"), builtInBox);
+    withRecording->setChecked(true);
+    takeLine->addWidget(takeBuiltInButton);
+    takeLine->addWidget(withRecording);
+    takeLine->addStretch();
+    builtInLayout->addLayout(takeLine);
+    connect(searchEdit, &QLineEdit::textChanged, this, &MakerWindow::searchBuiltIn);
+    connect(searchResults, &QListWidget::itemActivated, this, &MakerWindow::takeBuiltIn);
+    connect(searchResults, &QListWidget::currentRowChanged, this, [this](int) { refreshEditor(); });
+    connect(takeBuiltInButton, &QPushButton::clicked, this, &MakerWindow::takeBuiltIn);
+    if (m_builtIn.isEmpty()) {
+        builtInBox->setEnabled(false);
+        builtInBox->setToolTip(QStringLiteral("Les données du jeu n'ont pas été trouvées"));
+    }
+    layout->addWidget(builtInBox, 1);
+    return column;
+}
+
+int MakerWindow::currentEntry() const
+{
+    const int row = entries->currentRow();
+    return row >= 0 && row < int(m_list.size()) ? row : -1;
+}
+
+void MakerWindow::replaceList(WordList list, const QString& path)
+{
+    if (m_recorder.isRecording()) {
+        QString ignored;
+        m_recorder.stop(&ignored);
+        m_recordingEntry = -1;
+    }
+    m_list = std::move(list);
+    m_path = path;
+    m_modified = false;
+    entries->clear();
+    for (std::size_t row = 0; row < m_list.size(); ++row) {
+        entries->addItem(QString());
+        refreshItem(int(row));
+    }
+    selectEntry(m_list.empty() ? -1 : 0);
+    refreshVerdict();
+    refreshTitle();
+}
+
+void MakerWindow::changed()
+{
+    m_modified = true;
+    const int row = currentEntry();
+    if (row >= 0)
+        refreshItem(row);
+    refreshEditor();
+    refreshVerdict();
+    refreshTitle();
+}
+
+void MakerWindow::refreshItem(int row)
+{
+    const ListEntry& entry = m_list[std::size_t(row)];
+    QListWidgetItem* item = entries->item(row);
+    const QString word = entry.word.trimmed().isEmpty() ? QStringLiteral("(sans mot)") : entry.word.trimmed();
+    const QStringList problems = entryProblems(entry);
+    QString text = QStringLiteral("%1. %2\n%3").arg(row + 1).arg(word, entry.hasRecording() ? QStringLiteral("♪ avec voix") : QStringLiteral("sans voix"));
+    if (!problems.isEmpty())
+        text += QStringLiteral("\n⚠ ") + problems.join(QStringLiteral(" ; "));
+    item->setText(text);
+    item->setForeground(problems.isEmpty() ? palette().color(QPalette::Text) : ProblemColour);
+    QPixmap thumbnail(ThumbnailSize);
+    thumbnail.fill(QColor(235, 235, 235));
+    if (entry.hasPicture())
+        thumbnail = QPixmap::fromImage(entry.picture.scaled(ThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    item->setIcon(QIcon(thumbnail));
+}
+
+void MakerWindow::refreshEditor()
+{
+    const int row = currentEntry();
+    const bool some = row >= 0;
+    for (QWidget* control : std::initializer_list<QWidget*>{wordEdit, preview, pictureButton, recordButton, removeButton})
+        control->setEnabled(some);
+    upButton->setEnabled(some && row > 0);
+    downButton->setEnabled(some && row + 1 < int(m_list.size()));
+    takeBuiltInButton->setEnabled(some && searchResults->currentRow() >= 0);
+    const bool recording = m_recorder.isRecording();
+    recordButton->setText(recording ? QStringLiteral("■ Arrêter") : QStringLiteral("● Enregistrer"));
+    voiceLevel->setVisible(recording);
+    if (!some) {
+        wordEdit->clear();
+        entryVerdict->setText(QStringLiteral("Ajoutez un mot pour commencer."));
+        setTextColour(entryVerdict, palette().color(QPalette::WindowText));
+        preview->showPicture({}, {}, {});
+        fitButton->setEnabled(false);
+        fillButton->setEnabled(false);
+        voiceState->setText(QString());
+        listenButton->setEnabled(false);
+        removeVoiceButton->setEnabled(false);
+        return;
+    }
+    const ListEntry& entry = m_list[std::size_t(row)];
+    if (wordEdit->text() != entry.word)
+        wordEdit->setText(entry.word);
+    const QStringList problems = entryProblems(entry);
+    entryVerdict->setText(problems.isEmpty() ? QStringLiteral("✔ Ce mot est prêt.")
+                                             : QStringLiteral("⚠ ") + problems.join(QStringLiteral(" ; ")) + u'.');
+    setTextColour(entryVerdict, problems.isEmpty() ? ReadyColour : ProblemColour);
+    const bool reframable = !entry.source.isNull();
+    fitButton->setEnabled(reframable);
+    fillButton->setEnabled(reframable);
+    {
+        const QSignalBlocker blockFit(fitButton);
+        const QSignalBlocker blockFill(fillButton);
+        fitButton->setChecked(entry.framing == Framing::Fit);
+        fillButton->setChecked(entry.framing == Framing::Fill);
+    }
+    const QSizeF slack = reframable && entry.framing == Framing::Fill ? fillSlack(entry.source.size()) : QSizeF();
+    preview->showPicture(entry.picture, slack, entry.focus);
+    if (recording)
+        voiceState->setText(QStringLiteral("Parlez maintenant… puis « Arrêter »."));
+    else
+        voiceState->setText(entry.hasRecording() ? duration(entry.recording) : QStringLiteral("Pas de voix : le mot restera muet."));
+    listenButton->setEnabled(entry.hasRecording() && !recording);
+    removeVoiceButton->setEnabled(entry.hasRecording() && !recording);
+}
+
+void MakerWindow::refreshVerdict()
+{
+    const QStringList problems = allProblems(m_list);
+    constexpr int ShownProblems = 6;
+    QString text;
+    if (problems.isEmpty()) {
+        text = QStringLiteral("✔ %1 mots : les jeux prendront cette liste.").arg(m_list.size());
+    } else {
+        text = QStringLiteral("%1 mot(s). Pour que les jeux prennent cette liste :").arg(m_list.size());
+        for (int i = 0; i < std::min<int>(ShownProblems, int(problems.size())); ++i)
+            text += QStringLiteral("\n• ") + problems[i];
+        if (problems.size() > ShownProblems)
+            text += QStringLiteral("\n… et %1 autre(s).").arg(problems.size() - ShownProblems);
+    }
+    listVerdict->setText(text);
+    setTextColour(listVerdict, problems.isEmpty() ? ReadyColour : ProblemColour);
+}
+
+void MakerWindow::refreshTitle()
+{
+    const QString name = m_path.isEmpty() ? QStringLiteral("Nouvelle liste") : QFileInfo(m_path).fileName();
+    setWindowTitle(name + QStringLiteral("[*] – ") + MakerTitle);
+    setWindowModified(m_modified);
+}
+
+void MakerWindow::selectEntry(int row)
+{
+    entries->setCurrentRow(row);
+    refreshEditor();
+}
+
+void MakerWindow::addEntry()
+{
+    m_list.push_back({});
+    entries->addItem(QString());
+    refreshItem(int(m_list.size()) - 1);
+    selectEntry(int(m_list.size()) - 1);
+    changed();
+    wordEdit->setFocus();
+}
+
+void MakerWindow::removeEntry()
+{
+    const int row = currentEntry();
+    if (row < 0)
+        return;
+    if (m_recordingEntry == row)
+        finishRecording();
+    m_list.erase(m_list.begin() + row);
+    delete entries->takeItem(row);
+    for (int later = row; later < int(m_list.size()); ++later)
+        refreshItem(later);
+    selectEntry(std::min(row, int(m_list.size()) - 1));
+    changed();
+}
+
+void MakerWindow::moveCurrent(int step)
+{
+    const int row = currentEntry();
+    const int to = row + step;
+    if (row < 0 || to < 0 || to >= int(m_list.size()) || m_recorder.isRecording())
+        return;
+    moveEntry(m_list, row, to);
+    refreshItem(row);
+    refreshItem(to);
+    selectEntry(to);
+    changed();
+}
+
+void MakerWindow::usePictureFile(const QString& path, int entry)
+{
+    if (entry < 0 || entry >= int(m_list.size()))
+        return;
+    ReadPicture read = readAnyPicture(path);
+    if (read.image.isNull()) {
+        m_prompts.tell(this, read.error);
+        return;
+    }
+    m_lastFolder = QFileInfo(path).absolutePath();
+    givePicture(m_list[std::size_t(entry)], std::move(read.image));
+    refreshItem(entry);
+    selectEntry(entry);
+    changed();
+}
+
+void MakerWindow::choosePicture()
+{
+    const int row = currentEntry();
+    if (row < 0)
+        return;
+    const QString path = m_prompts.pictureToUse(this, m_lastFolder);
+    if (!path.isEmpty())
+        usePictureFile(path, row);
+}
+
+void MakerWindow::searchBuiltIn()
+{
+    searchResults->clear();
+    m_found = m_builtIn.find(searchEdit->text());
+    for (const BuiltInWord& found : m_found) {
+        const QImage picture(found.picturePath);
+        auto* item = new QListWidgetItem(found.word, searchResults);
+        item->setToolTip(found.topic);
+        if (!picture.isNull())
+            item->setIcon(QIcon(QPixmap::fromImage(picture.scaled(ThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+    }
+    if (!m_found.empty())
+        searchResults->setCurrentRow(0);
+    refreshEditor();
+}
+
+void MakerWindow::takeBuiltIn()
+{
+    const int row = currentEntry();
+    const int chosen = searchResults->currentRow();
+    if (row < 0 || chosen < 0 || chosen >= int(m_found.size()))
+        return;
+    const BuiltInWord& found = m_found[std::size_t(chosen)];
+    ReadPicture read = readAnyPicture(found.picturePath);
+    if (read.image.isNull()) {
+        m_prompts.tell(this, read.error);
+        return;
+    }
+    ListEntry& entry = m_list[std::size_t(row)];
+    givePicture(entry, std::move(read.image));
+    if (withRecording->isChecked()) {
+        QFile recording(found.recordingPath);
+        if (recording.size() < 16 * 1024 * 1024 && recording.open(QIODevice::ReadOnly))
+            entry.recording = recording.readAll();
+    }
+    if (entry.word.trimmed().isEmpty())
+        entry.word = found.word;
+    changed();
+}
+
+void MakerWindow::toggleRecording()
+{
+    if (m_recorder.isRecording()) {
+        finishRecording();
+        return;
+    }
+    const int row = currentEntry();
+    if (row < 0)
+        return;
+    QString error;
+    if (!m_recorder.start(m_prompts.microphone(), &error)) {
+        m_prompts.tell(this, error);
+        return;
+    }
+    m_recordingEntry = row;
+    voiceLevel->setValue(0);
+    refreshEditor();
+}
+
+void MakerWindow::finishRecording()
+{
+    if (!m_recorder.isRecording())
+        return;
+    QString error;
+    QByteArray wave = m_recorder.stop(&error);
+    const int row = m_recordingEntry;
+    m_recordingEntry = -1;
+    if (wave.isEmpty()) {
+        refreshEditor();
+        m_prompts.tell(this, error);
+        return;
+    }
+    m_list[std::size_t(row)].recording = std::move(wave);
+    refreshItem(row);
+    changed();
+}
+
+void MakerWindow::listen()
+{
+    const int row = currentEntry();
+    if (row < 0 || !m_list[std::size_t(row)].hasRecording() || !m_listening.isValid())
+        return;
+    // A fresh name each time: the sound output may still hold the file it played last.
+    static int played = 0;
+    const QString path = m_listening.filePath(QStringLiteral("voix%1.wav").arg(++played));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_list[std::size_t(row)].recording) != m_list[std::size_t(row)].recording.size()) {
+        m_prompts.tell(this, QStringLiteral("La voix n'a pas pu être préparée pour l'écoute (le disque est-il plein ?)."));
+        return;
+    }
+    file.close();
+    PlaySoundFile(path);
+}
+
+void MakerWindow::removeVoice()
+{
+    const int row = currentEntry();
+    if (row < 0 || !m_list[std::size_t(row)].hasRecording())
+        return;
+    m_list[std::size_t(row)].recording.clear();
+    changed();
+}
+
+void MakerWindow::newList()
+{
+    if (settleUnsavedChanges())
+        replaceList({}, {});
+}
+
+void MakerWindow::openList()
+{
+    if (!settleUnsavedChanges())
+        return;
+    const QString path = m_prompts.listToOpen(this, m_lastFolder);
+    if (!path.isEmpty())
+        openListAt(path);
+}
+
+bool MakerWindow::openListAt(const QString& path)
+{
+    QString error;
+    std::optional<OpenedList> opened = ::openList(path, &error);
+    if (!opened) {
+        m_prompts.tell(this, error);
+        return false;
+    }
+    m_lastFolder = QFileInfo(path).absolutePath();
+    replaceList(std::move(opened->entries), QFileInfo(path).absoluteFilePath());
+    if (!opened->notes.isEmpty())
+        m_prompts.tell(this, QStringLiteral("La liste est ouverte, mais :\n• ") + opened->notes.join(QStringLiteral("\n• ")));
+    return true;
+}
+
+bool MakerWindow::save() { return m_path.isEmpty() ? saveAs() : saveTo(m_path); }
+
+bool MakerWindow::saveAs()
+{
+    const QString suggested = m_path.isEmpty() ? QDir(m_lastFolder).filePath(QStringLiteral("ma liste.txt")) : m_path;
+    const QString path = m_prompts.listToSaveAs(this, suggested);
+    return !path.isEmpty() && saveTo(path);
+}
+
+bool MakerWindow::saveTo(const QString& chosen)
+{
+    if (m_recorder.isRecording())
+        finishRecording();
+    const QString path = wordFilePathFor(chosen);
+    if (const QString failure = saveList(m_list, path); !failure.isEmpty()) {
+        m_prompts.tell(this, failure);
+        return false;
+    }
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_lastFolder = QFileInfo(path).absolutePath();
+    m_modified = false;
+    refreshTitle();
+    return true;
+}
+
+void MakerWindow::importVocabulary()
+{
+    const QString path = m_prompts.vocabularyToImport(this, m_lastFolder);
+    if (path.isEmpty())
+        return;
+    QString error;
+    std::optional<ImportedWords> imported = importKvtml(path, &error);
+    if (!imported) {
+        m_prompts.tell(this, error);
+        return;
+    }
+    const int first = int(m_list.size());
+    for (ListEntry& entry : imported->entries) {
+        m_list.push_back(std::move(entry));
+        entries->addItem(QString());
+        refreshItem(int(m_list.size()) - 1);
+    }
+    selectEntry(first);
+    changed();
+    QString report = QStringLiteral("%1 mot(s) importé(s) à la fin de la liste.").arg(imported->entries.size());
+    if (!imported->notes.isEmpty())
+        report += QStringLiteral("\n• ") + imported->notes.join(QStringLiteral("\n• "));
+    m_prompts.tell(this, report);
+}
+
+bool MakerWindow::settleUnsavedChanges()
+{
+    if (!m_modified)
+        return true;
+    switch (m_prompts.unsavedChanges(this)) {
+    case UnsavedChanges::Save:
+        return save();
+    case UnsavedChanges::Discard:
+        return true;
+    case UnsavedChanges::Cancel:
+        break;
+    }
+    return false;
+}
+
+void MakerWindow::closeEvent(QCloseEvent* event)
+{
+    if (settleUnsavedChanges())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "maker/Prompts.h"
+
+#include <QFileDialog>
+#include <QImageReader>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+namespace {
+
+QString pictureFilter()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
+    return QStringLiteral("Images (%1);;Tous les fichiers (*)").arg(patterns.join(u' '));
+}
+
+} // namespace
+
+Prompts desktopPrompts()
+{
+    Prompts prompts;
+    prompts.listToOpen = [](QWidget* parent, const QString& folder) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Ouvrir une liste"), folder,
+                                            QStringLiteral("Listes de mots (*.txt *.TXT)"));
+    };
+    prompts.listToSaveAs = [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer la liste"), suggested,
+                                            QStringLiteral("Listes de mots (*.txt)"));
+    };
+    prompts.pictureToUse = [](QWidget* parent, const QString& folder) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Choisir une image"), folder, pictureFilter());
+    };
+    prompts.vocabularyToImport = [](QWidget* parent, const QString& folder) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Importer un fichier de vocabulaire"), folder,
+                                            QStringLiteral("Vocabulaire KDE (*.kvtml)"));
+    };
+    prompts.unsavedChanges = [](QWidget* parent) {
+        QMessageBox box(QMessageBox::Question, MakerTitle, QStringLiteral("La liste a changé. L'enregistrer ?"),
+                        QMessageBox::NoButton, parent);
+        QPushButton* save = box.addButton(QStringLiteral("Enregistrer"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(QStringLiteral("Ne pas enregistrer"), QMessageBox::DestructiveRole);
+        box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.exec();
+        if (box.clickedButton() == save)
+            return UnsavedChanges::Save;
+        return box.clickedButton() == discard ? UnsavedChanges::Discard : UnsavedChanges::Cancel;
+    };
+    prompts.tell = [](QWidget* parent, const QString& text) {
+        QMessageBox box(QMessageBox::NoIcon, MakerTitle, text, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+    prompts.microphone = [] { return QMediaDevices::defaultAudioInput(); };
+    return prompts;
+}

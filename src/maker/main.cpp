@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The word-list maker: a teacher's lists for the games, with pictures and their own voice.
+
+#include "base/SharedState.h"
+#include "base/Sound.h"
+#include "maker/DataFolder.h"
+#include "maker/MakerWindow.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ludomot – Listes de mots"));
+    QApplication::setDesktopFileName(QStringLiteral("org.ludomot.Ludomot.Listes"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ludomot-listes")));
+
+    const QString dataFolder = makerDataFolder(QApplication::applicationDirPath());
+    // The recordings are heard through the games' sound output, which cuts one off with the
+    // silence of the games' sounds folder.
+    state().SoundsFolder = dataFolder + QStringLiteral("Sounds/");
+
+    MakerWindow window(dataFolder, desktopPrompts());
+    window.show();
+    // A list named on the command line (as a file manager passes it) opens at once.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        window.openListAt(arguments.at(1));
+    return QApplication::exec();
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "words/Catalogue.h"
+
+#include "base/RegularFile.h"
+#include "words/FieldReader.h"
+
+namespace {
+
+// The catalogue is a few tens of kilobytes; anything far larger is not a catalogue.
+constexpr qint64 CatalogueSizeLimit = 4 * 1024 * 1024;
+constexpr int FieldsPerTopic = 2 + WordsPerTopic;
+
+} // namespace
+
+std::optional<std::vector<CatalogueTopic>> readCatalogue(const QString& path)
+{
+    const std::optional<QByteArray> bytes = readRegularFile(path, CatalogueSizeLimit);
+    if (!bytes)
+        return std::nullopt;
+    std::vector<CatalogueTopic> topics;
+    FieldReader reader(decodeWindows1252(withoutDosEndOfFile(*bytes)));
+    while (!reader.atEnd()) {
+        std::array<QString, FieldsPerTopic> fields;
+        for (QString& field : fields) {
+            if (reader.atEnd())
+                return topics; // a topic cut short
+            field = reader.next();
+        }
+        CatalogueTopic topic{fields[0], fields[1], {}};
+        std::copy(fields.begin() + 2, fields.end(), topic.words.begin());
+        topics.push_back(std::move(topic));
+    }
+    return topics;
+}

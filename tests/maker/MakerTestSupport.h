@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the list maker's tests share: pictures of a known colour in any format and size, known
+// sounds, a reader for the WAV files the maker writes, and a snapshot of a folder's files to
+// show that a failed save left them as they were.
+
+#include "maker/Prompts.h"
+#include "maker/Voice.h"
+#include "maker/WordList.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QtEndian>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <optional>
+
+namespace makertest {
+
+// A picture of one colour, with a darker band along its top so that its way up shows.
+inline QString writePicture(const QString& path, const QColor& colour, QSize size, const char* format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    for (int y = 0; y < size.height() / 10; ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixelColor(x, y, colour.darker(300));
+    }
+    QImageWriter writer(path, format);
+    if (!writer.write(image))
+        qFatal("cannot write the test picture %s: %s", qPrintable(path), qPrintable(writer.errorString()));
+    return path;
+}
+
+// Whether two colours are alike, as far as JPEG keeps them.
+inline bool alike(const QColor& a, const QColor& b, int tolerance = 20)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+inline std::vector<qint16> tone(double seconds, double frequency, double amplitude, int rate = VoiceSampleRate)
+{
+    std::vector<qint16> samples(std::size_t(seconds * rate));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = qint16(std::lround(amplitude * 32767 * std::sin(2 * M_PI * frequency * double(i) / rate)));
+    return samples;
+}
+
+inline std::vector<qint16> silence(double seconds, int rate = VoiceSampleRate)
+{
+    return std::vector<qint16>(std::size_t(seconds * rate), 0);
+}
+
+inline std::vector<qint16> joined(std::initializer_list<std::vector<qint16>> parts)
+{
+    std::vector<qint16> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// A 16-bit mono PCM WAV file as the maker writes it, read back; nothing when it is not one.
+struct Wave
+{
+    int rate = 0;
+    std::vector<qint16> samples;
+};
+inline std::optional<Wave> readWave(const QByteArray& bytes)
+{
+    auto le16 = [&](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    auto le32 = [&](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    if (bytes.size() < 44 || !bytes.startsWith("RIFF") || bytes.mid(8, 8) != "WAVEfmt " || le32(4) != quint32(bytes.size() - 8)
+        || le32(16) != 16 || le16(20) != 1 || le16(22) != 1 || le16(34) != 16 || bytes.mid(36, 4) != "data"
+        || le32(40) != quint32(bytes.size() - 44) || le32(28) != le32(24) * 2 || le16(32) != 2)
+        return std::nullopt;
+    Wave wave;
+    wave.rate = int(le32(24));
+    for (qsizetype at = 44; at + 1 < bytes.size(); at += 2)
+        wave.samples.push_back(qFromLittleEndian<qint16>(bytes.constData() + at));
+    return wave;
+}
+
+inline double rms(const std::vector<qint16>& samples, std::size_t from, std::size_t count)
+{
+    double sum = 0;
+    for (std::size_t i = from; i < from + count; ++i)
+        sum += double(samples[i]) * samples[i];
+    return std::sqrt(sum / double(count)) / 32768.0;
+}
+
+// Every file of folder (hidden ones too) with a digest of its content.
+inline std::map<QString, QByteArray> snapshot(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    const QFileInfoList infos = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& info : infos) {
+        QFile file(info.filePath());
+        file.open(QIODevice::ReadOnly);
+        files[info.fileName()] = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+    }
+    return files;
+}
+
+// A list in memory, reduced to what a change to it would show.
+inline QStringList fingerprint(const WordList& list)
+{
+    QStringList lines;
+    for (const ListEntry& entry : list) {
+        lines.append(entry.word + u'|' + QCryptographicHash::hash(entry.pictureFile, QCryptographicHash::Sha1).toHex() + u'|'
+                     + QCryptographicHash::hash(entry.recording, QCryptographicHash::Sha1).toHex());
+    }
+    return lines;
+}
+
+// Answers for the maker's questions, used in order, and what it said.
+struct Answers
+{
+    std::deque<QString> paths; // for every file dialog; with none left, Cancel
+    std::deque<UnsavedChanges> unsaved;
+    QStringList told;
+    QAudioDevice microphone;
+
+    Prompts prompts()
+    {
+        Prompts p;
+        auto nextPath = [this](QWidget*, const QString&) {
+            if (paths.empty())
+                return QString();
+            QString path = paths.front();
+            paths.pop_front();
+            return path;
+        };
+        p.listToOpen = nextPath;
+        p.listToSaveAs = nextPath;
+        p.pictureToUse = nextPath;
+        p.vocabularyToImport = nextPath;
+        p.unsavedChanges = [this](QWidget*) {
+            if (unsaved.empty())
+                return UnsavedChanges::Cancel;
+            const UnsavedChanges answer = unsaved.front();
+            unsaved.pop_front();
+            return answer;
+        };
+        p.tell = [this](QWidget*, const QString& text) { told.append(text); };
+        p.microphone = [this] { return microphone; };
+        return p;
+    }
+};
+
+} // namespace makertest

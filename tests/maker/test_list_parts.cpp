@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The parts a list is made of: pictures framed as the games show them (a phone photo turned
+// upright), recordings trimmed of their silence, the games' rules for an entry, the built-in
+// words found by typing, and vocabulary files imported.
+
+#include "MakerTestSupport.h"
+
+#include "maker/BuiltInWords.h"
+#include "maker/Kvtml.h"
+#include "maker/Pictures.h"
+#include "maker/Voice.h"
+#include "maker/WordList.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace makertest;
+
+namespace {
+
+// A vocabulary file as a trainer writes it: English and French, a picture named on the English
+// side of one entry, another on the French side that does not exist, an entry with no French.
+const char* const AnimalVocabulary =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">\n"
+    "<kvtml version=\"2.0\">\n"
+    "  <information><title>Animaux</title></information>\n"
+    "  <identifiers>\n"
+    "    <identifier id=\"0\"><name>English</name><locale>en</locale></identifier>\n"
+    "    <identifier id=\"1\"><name>Français</name><locale>fr_FR</locale></identifier>\n"
+    "  </identifiers>\n"
+    "  <entries>\n"
+    "    <entry id=\"0\">\n"
+    "      <translation id=\"0\"><text>cat</text><image>chat.png</image></translation>\n"
+    "      <translation id=\"1\"><text> le chat </text></translation>\n"
+    "    </entry>\n"
+    "    <entry id=\"1\">\n"
+    "      <translation id=\"0\"><text>dog</text></translation>\n"
+    "      <translation id=\"1\"><text>le chien</text><image>file:///nowhere/chien.png</image></translation>\n"
+    "    </entry>\n"
+    "    <entry id=\"2\">\n"
+    "      <translation id=\"0\"><text>only English</text></translation>\n"
+    "    </entry>\n"
+    "    <entry id=\"3\">\n"
+    "      <translation id=\"1\"><text>l'oiseau</text><comment>vole</comment></translation>\n"
+    "    </entry>\n"
+    "  </entries>\n"
+    "</kvtml>\n";
+
+} // namespace
+
+class ListPartsTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+    QString file(const QString& name) const { return folder.filePath(name); }
+
+    // A picture in two halves, left red and right blue, with a black band along its top.
+    QImage halves(QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixelColor(x, y, y < size.height() / 10 ? Qt::black : x < size.width() / 2 ? Qt::red : Qt::blue);
+        }
+        return image;
+    }
+
+private Q_SLOTS:
+    void fittingKeepsTheWholePictureWithMargins()
+    {
+        // A tall picture: white margins left and right, every part of it inside.
+        const QImage picture = framePicture(halves({100, 400}), Framing::Fit);
+        QCOMPARE(picture.size(), QSize(250, 180));
+        QCOMPARE(picture.pixelColor(10, 90), QColor(Qt::white));
+        QCOMPARE(picture.pixelColor(240, 90), QColor(Qt::white));
+        QVERIFY(alike(picture.pixelColor(110, 90), Qt::red, 40));
+        QVERIFY(alike(picture.pixelColor(140, 90), Qt::blue, 40));
+        QVERIFY(alike(picture.pixelColor(125, 2), Qt::black, 40));
+    }
+
+    void fillingCropsWhereTheFocusSays_data()
+    {
+        QTest::addColumn<double>("focusX");
+        QTest::addColumn<QColor>("left");
+        QTest::addColumn<QColor>("right");
+        QTest::newRow("the middle") << 0.5 << QColor(Qt::red) << QColor(Qt::blue);
+        QTest::newRow("the left end") << 0.0 << QColor(Qt::red) << QColor(Qt::red);
+        QTest::newRow("the right end") << 1.0 << QColor(Qt::blue) << QColor(Qt::blue);
+        QTest::newRow("past the right end") << 3.0 << QColor(Qt::blue) << QColor(Qt::blue);
+    }
+    void fillingCropsWhereTheFocusSays()
+    {
+        QFETCH(double, focusX);
+        QFETCH(QColor, left);
+        QFETCH(QColor, right);
+        // A panorama four times as wide as high: filling keeps 250 of its 720 pixels' width.
+        const QImage source = halves({720, 180});
+        QCOMPARE(fillSlack(source.size()), QSizeF(470, 0));
+        const QImage picture = framePicture(source, Framing::Fill, {focusX, 0.5});
+        QCOMPARE(picture.size(), QSize(250, 180));
+        QVERIFY(alike(picture.pixelColor(5, 100), left, 40));
+        QVERIFY(alike(picture.pixelColor(244, 100), right, 40));
+        QVERIFY(alike(picture.pixelColor(125, 5), Qt::black, 40)); // nothing cut from its height
+    }
+
+    void aPhotoIsTurnedUprightAndReadSmall()
+    {
+        // A camera held upright writes its picture lying down, with a tag that says to turn it.
+        const QImage lying = halves({4000, 3000}).transformed(QTransform().rotate(-90));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(lying.save(&buffer, "jpeg"));
+        // An EXIF block of one tag, Orientation = 6: turn a quarter clockwise to show.
+        const QByteArray exif("\xFF\xE1\x00\x22" "Exif\0\0" "II*\0\x08\0\0\0" "\x01\0"
+                              "\x12\x01\x03\0\x01\0\0\0\x06\0\0\0" "\0\0\0\0", 36);
+        jpeg.insert(2, exif);
+        QFile photo(file(QStringLiteral("photo.jpg")));
+        QVERIFY(photo.open(QIODevice::WriteOnly));
+        photo.write(jpeg);
+        photo.close();
+
+        const ReadPicture read = readAnyPicture(file(QStringLiteral("photo.jpg")));
+        QVERIFY2(!read.image.isNull(), qPrintable(read.error));
+        // Upright again (wider than high, the band on top), and no larger than framing needs.
+        QVERIFY(read.image.width() > read.image.height());
+        QVERIFY(read.image.width() <= 1000 && read.image.height() >= 360);
+        QVERIFY(alike(read.image.pixelColor(read.image.width() / 2, 2), Qt::black, 40));
+        QVERIFY(alike(read.image.pixelColor(5, read.image.height() / 2), Qt::red, 40));
+    }
+
+    void trimmingKeepsTheWordAndABreathOfQuiet_data()
+    {
+        QTest::addColumn<double>("quietBefore");
+        QTest::addColumn<double>("quietAfter");
+        QTest::addColumn<double>("keptBefore");
+        QTest::addColumn<double>("keptAfter");
+        QTest::newRow("quiet at both ends") << 0.5 << 0.8 << 0.05 << 0.1;
+        QTest::newRow("no quiet before") << 0.0 << 0.3 << 0.0 << 0.1;
+        QTest::newRow("little quiet after") << 0.3 << 0.04 << 0.05 << 0.04;
+    }
+    void trimmingKeepsTheWordAndABreathOfQuiet()
+    {
+        QFETCH(double, quietBefore);
+        QFETCH(double, quietAfter);
+        QFETCH(double, keptBefore);
+        QFETCH(double, keptAfter);
+        // A hiss below the threshold stays quiet.
+        std::vector<qint16> before = tone(quietBefore, 3000, 0.005);
+        const std::vector<qint16> word = tone(0.7, 220, 0.5);
+        const std::vector<qint16> kept = trimSilence(joined({before, word, tone(quietAfter, 3000, 0.005)}), VoiceSampleRate);
+        const double seconds = double(kept.size()) / VoiceSampleRate;
+        QVERIFY2(std::abs(seconds - (keptBefore + 0.7 + keptAfter)) <= 0.011, qPrintable(QString::number(seconds)));
+        const auto at = std::search(kept.begin(), kept.end(), word.begin(), word.end());
+        QVERIFY(at != kept.end());
+        QVERIFY(std::abs(double(at - kept.begin()) / VoiceSampleRate - keptBefore) <= 0.011);
+    }
+
+    void aRecordingOfNothingButQuietIsNoRecording()
+    {
+        QVERIFY(trimSilence(tone(2.0, 3000, 0.005), VoiceSampleRate).empty());
+        QVERIFY(trimSilence({}, VoiceSampleRate).empty());
+    }
+
+    void anEntryIsCheckedAsTheGamesCheckIt_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QStringList>("problems");
+        const QStringList none;
+        QTest::newRow("ready") << "la pâte à crêpes" << true << none;
+        QTest::newRow("capitals and ligature") << "L'ŒUF D'ÉTÉ" << true << none;
+        QTest::newRow("a curly apostrophe") << "l’île" << true << none;
+        QTest::newRow("a hyphen") << "le porte-monnaie" << true << none;
+        QTest::newRow("no picture") << "le chat" << false << QStringList{"pas d'image"};
+        QTest::newRow("an empty word") << "   " << true << QStringList{"le mot est vide"};
+        QTest::newRow("a digit and a question mark") << "le 4x4 ?" << true
+                                                     << QStringList{"les touches des jeux ne tapent pas « 4 », « ? »"};
+        QTest::newRow("a letter with no key") << "le señor" << true << QStringList{"les touches des jeux ne tapent pas « ñ »"};
+        QTest::newRow("a double quote") << "le \"chat\"" << false
+                                        << QStringList{"un mot ne peut pas contenir de guillemets (\")", "pas d'image"};
+    }
+    void anEntryIsCheckedAsTheGamesCheckIt()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, picture);
+        QFETCH(QStringList, problems);
+        ListEntry entry;
+        entry.word = word;
+        if (picture)
+            givePicture(entry, halves({40, 30}));
+        QCOMPARE(entryProblems(entry), problems);
+    }
+
+    void aListHoldsNineToAHundredAndOneEntries_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("8") << 8 << QStringList{"Il faut au moins 9 mots : il en manque 1."};
+        QTest::newRow("9") << 9 << QStringList{};
+        QTest::newRow("101") << 101 << QStringList{};
+        QTest::newRow("102") << 102 << QStringList{"Une liste a au plus 101 mots : il y en a 1 de trop."};
+    }
+    void aListHoldsNineToAHundredAndOneEntries()
+    {
+        QFETCH(int, count);
+        QFETCH(QStringList, problems);
+        QCOMPARE(listProblems(WordList(std::size_t(count))), problems);
+    }
+
+    void builtInWordsAreFoundByTyping()
+    {
+        const BuiltInWords words{QStringLiteral(LUDOMOT_DATA_DIR)};
+        QVERIFY(!words.isEmpty());
+        // Without its accents or its article, the noun first.
+        const std::vector<BuiltInWord> found = words.find(QStringLiteral("CHEVRE"));
+        QVERIFY(!found.empty());
+        QCOMPARE(found.front().word, QStringLiteral("la chèvre"));
+        QVERIFY(QFile::exists(found.front().picturePath));
+        QVERIFY(QFile::exists(found.front().recordingPath));
+        QVERIFY(found.front().picturePath.endsWith(QStringLiteral("Pictures/Farm/Farm3.jpg")));
+        QVERIFY(found.front().recordingPath.endsWith(QStringLiteral("Sounds/Farm/Farm3.wav")));
+        QVERIFY(words.find(QStringLiteral("  ")).empty());
+        QCOMPARE(int(words.find(QStringLiteral("e"), 7).size()), 7);
+        QVERIFY(BuiltInWords(folder.path() + u'/').isEmpty());
+    }
+
+    void aVocabularyFileGivesItsFrenchWordsAndTheirPictures()
+    {
+        writePicture(file(QStringLiteral("chat.png")), Qt::darkGreen, {300, 200}, "png");
+        QFile vocabulary(file(QStringLiteral("animaux.kvtml")));
+        QVERIFY(vocabulary.open(QIODevice::WriteOnly));
+        vocabulary.write(AnimalVocabulary);
+        vocabulary.close();
+
+        QString error;
+        const std::optional<ImportedWords> imported = importKvtml(vocabulary.fileName(), &error);
+        QVERIFY2(imported, qPrintable(error));
+        QCOMPARE(int(imported->entries.size()), 3);
+        QCOMPARE(imported->entries[0].word, QStringLiteral("le chat"));
+        QCOMPARE(imported->entries[1].word, QStringLiteral("le chien"));
+        QCOMPARE(imported->entries[2].word, QStringLiteral("l'oiseau"));
+        // The picture named on the English side shows the cat too.
+        QVERIFY(imported->entries[0].hasPicture());
+        QCOMPARE(imported->entries[0].picture.size(), QSize(250, 180));
+        QVERIFY(alike(imported->entries[0].picture.pixelColor(125, 120), Qt::darkGreen));
+        QVERIFY(!imported->entries[1].hasPicture());
+        QCOMPARE(imported->notes.size(), 1);
+        QVERIFY2(imported->notes[0].startsWith(QStringLiteral("« le chien » : « chien.png »")), qPrintable(imported->notes[0]));
+    }
+
+    void aVocabularyFileThatCannotBeUsedSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not XML") << QByteArray("le chat\nle chien\n") << "n'est pas un fichier de vocabulaire KVTML lisible (ligne 1)";
+        QTest::newRow("cut short") << QByteArray("<kvtml version=\"2.0\"><entries><entry id=\"0\">") << "n'est pas un fichier de vocabulaire KVTML lisible";
+        QTest::newRow("no French") << QByteArray("<kvtml><identifiers><identifier id=\"0\"><locale>de</locale></identifier></identifiers></kvtml>")
+                                   << "n'a pas de colonne en français";
+        QTest::newRow("French, but no words") << QByteArray("<kvtml><identifiers><identifier id=\"0\"><locale>fr</locale></identifier></identifiers><entries/></kvtml>")
+                                             << "ne contient aucun mot en français";
+        QTest::newRow("larger than a vocabulary file") << QByteArray(9 * 1024 * 1024, ' ') << "ne peut pas être ouvert";
+    }
+    void aVocabularyFileThatCannotBeUsedSaysWhy()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QFile vocabulary(file(QStringLiteral("mauvais.kvtml")));
+        QVERIFY(vocabulary.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        vocabulary.write(content);
+        vocabulary.close();
+        QString error;
+        QVERIFY(!importKvtml(vocabulary.fileName(), &error));
+        QVERIFY2(error.contains(message), qPrintable(error));
+    }
+
+    void aVocabularyFileGivesAtMostAListsWorth()
+    {
+        QByteArray content = "<kvtml><identifiers><identifier id=\"1\"><locale>fr</locale></identifier></identifiers><entries>";
+        for (int n = 0; n < 150; ++n)
+            content += "<entry><translation id=\"1\"><text>mot " + QByteArray::number(n) + "</text></translation></entry>";
+        content += "</entries></kvtml>";
+        QFile vocabulary(file(QStringLiteral("long.kvtml")));
+        QVERIFY(vocabulary.open(QIODevice::WriteOnly));
+        vocabulary.write(content);
+        vocabulary.close();
+        QString error;
+        const std::optional<ImportedWords> imported = importKvtml(vocabulary.fileName(), &error);
+        QVERIFY2(imported, qPrintable(error));
+        QCOMPARE(int(imported->entries.size()), 101);
+        QCOMPARE(imported->notes, QStringList{"Une liste a au plus 101 mots : les 49 suivants n'ont pas été pris."});
+    }
+};
+
+QTEST_MAIN(ListPartsTest)
+#include "test_list_parts.moc"

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A list made with the maker's own code, saved, then loaded by the games' own loader: the same
+// words in the same order, each with its own picture at the games' size and its own recording;
+// and the same after the list has been reordered and an entry removed.
+
+#include "MakerTestSupport.h"
+#include "TestEnvironment.h"
+
+#include "base/SharedState.h"
+#include "maker/ListFiles.h"
+#include "maker/Pictures.h"
+#include "maker/Voice.h"
+#include "words/UserWords.h"
+#include "words/WordMedia.h"
+#include "words/WordSet.h"
+
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace makertest;
+
+namespace {
+
+struct Made
+{
+    QString word;
+    QColor colour;
+    QSize size;
+    const char* format;
+    Framing framing;
+};
+
+// Nine words with pictures of several formats and sizes: a phone-sized photo, a tall one, a
+// small drawing, a wide panorama.
+const std::vector<Made>& nineWords()
+{
+    static const std::vector<Made> made = {
+        {QStringLiteral("le chat"), QColor(200, 40, 40), {4032, 3024}, "jpeg", Framing::Fill},
+        {QStringLiteral("la maison"), QColor(40, 160, 40), {300, 900}, "png", Framing::Fit},
+        {QStringLiteral("l'arbre"), QColor(40, 40, 200), {60, 40}, "bmp", Framing::Fill},
+        {QStringLiteral("l’école"), QColor(200, 200, 40), {1600, 300}, "png", Framing::Fill},
+        {QStringLiteral("le château"), QColor(200, 40, 200), {250, 180}, "jpeg", Framing::Fit},
+        {QStringLiteral("la forêt"), QColor(40, 200, 200), {200, 150}, "xpm", Framing::Fit},
+        {QStringLiteral("le cœur"), QColor(120, 60, 20), {1024, 1024}, "ppm", Framing::Fill},
+        {QStringLiteral("la pâte à crêpes"), QColor(20, 60, 120), {640, 480}, "jpeg", Framing::Fill},
+        {QStringLiteral("un garçon"), QColor(230, 130, 30), {500, 2000}, "png", Framing::Fit},
+    };
+    return made;
+}
+
+} // namespace
+
+class ListRoundTripTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment> env;
+    QTemporaryDir sources;
+    QTemporaryDir lists;
+
+    ListEntry entryFor(const Made& made, int n)
+    {
+        const QString path = sources.filePath(QStringLiteral("picture%1.%2").arg(n).arg(QLatin1String(made.format)));
+        writePicture(path, made.colour, made.size, made.format);
+        ReadPicture read = readAnyPicture(path);
+        if (read.image.isNull())
+            qFatal("%s", qPrintable(read.error));
+        ListEntry entry;
+        entry.word = made.word;
+        entry.framing = made.framing;
+        givePicture(entry, std::move(read.image));
+        return entry;
+    }
+
+    // Loads the word file at path as the games do, and checks every word against the list:
+    // each drawn word is the list's entry of its number, with that entry's picture (by colour)
+    // at 250 x 180 and that entry's recording, or none.
+    void checkGamesLoad(const QString& path, const WordList& list, const std::vector<QColor>& colours)
+    {
+        state().WordFilePath = path;
+        LoadUserWords();
+        QVERIFY2(env->messages.isEmpty(), qPrintable(env->messages.join(u'\n')));
+        QVERIFY(state().setLoaded());
+        QCOMPARE(state().WordCount, 9);
+        std::vector<int> drawn;
+        for (int i = 0; i < 9; ++i) {
+            const int m = state().UserFileIndex[i];
+            drawn.push_back(m);
+            QCOMPARE(state().SetWords[i], NormaliseWord(list[std::size_t(m)].word).shown);
+            QImageReader reader(wordPicturePath(i));
+            QCOMPARE(reader.format(), QByteArray("jpeg"));
+            QCOMPARE(reader.size(), QSize(250, 180));
+            const QImage picture = wordPicture(i).toImage();
+            QVERIFY2(alike(picture.pixelColor(125, 120), colours[std::size_t(m)]),
+                     qPrintable(QStringLiteral("word %1 shows %2").arg(m).arg(picture.pixelColor(125, 120).name())));
+
+            const int soundsBefore = int(env->sounds.size());
+            playWord(i);
+            QFile recording(state().ScratchPath);
+            if (list[std::size_t(m)].hasRecording()) {
+                QCOMPARE(int(env->sounds.size()), soundsBefore + 1);
+                QVERIFY(recording.open(QIODevice::ReadOnly));
+                QCOMPARE(recording.readAll(), list[std::size_t(m)].recording);
+            } else {
+                QCOMPARE(int(env->sounds.size()), soundsBefore);
+                QVERIFY2(!recording.exists(), qPrintable(state().ScratchPath));
+            }
+        }
+        std::sort(drawn.begin(), drawn.end());
+        QCOMPARE(drawn, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+
+private Q_SLOTS:
+    void init() { env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { env.reset(); }
+
+    void aListMadeHereIsTheListTheGamesLoad()
+    {
+        WordList list;
+        std::vector<QColor> colours;
+        for (std::size_t n = 0; n < nineWords().size(); ++n) {
+            list.push_back(entryFor(nineWords()[n], int(n)));
+            colours.push_back(nineWords()[n].colour);
+        }
+        // Two recordings, told apart by their pitch and length.
+        list[2].recording = waveFile(trimSilence(joined({silence(0.3), tone(0.6, 330, 0.4), silence(0.3)}), VoiceSampleRate), VoiceSampleRate);
+        list[6].recording = waveFile(trimSilence(joined({silence(0.2), tone(0.9, 550, 0.4), silence(0.5)}), VoiceSampleRate), VoiceSampleRate);
+
+        const QString path = lists.filePath(QStringLiteral("mes mots.txt"));
+        QCOMPARE(saveList(list, path), QString());
+        checkGamesLoad(path, list, colours);
+
+        // A tenth word, then the first moved to the middle and another removed: nine again,
+        // every picture and recording still with its own word.
+        list.push_back(entryFor({QStringLiteral("le vélo"), QColor(90, 90, 90), {400, 300}, "jpeg", Framing::Fill}, 9));
+        colours.push_back(QColor(90, 90, 90));
+        QCOMPARE(saveList(list, path), QString());
+        QVERIFY(QFile::exists(lists.filePath(QStringLiteral("mes mots9.jpg"))));
+
+        moveEntry(list, 0, 5);
+        std::rotate(colours.begin(), colours.begin() + 1, colours.begin() + 6);
+        list.erase(list.begin() + 3);
+        colours.erase(colours.begin() + 3);
+        QCOMPARE(list[1].word, QStringLiteral("l'arbre")); // it had recording 2
+        QCOMPARE(list[4].word, QStringLiteral("le chat"));
+        QCOMPARE(saveList(list, path), QString());
+        checkGamesLoad(path, list, colours);
+
+        // The tenth entry's files are gone; recordings only where an entry has one.
+        QVERIFY(!QFile::exists(lists.filePath(QStringLiteral("mes mots9.jpg"))));
+        QStringList recordings = QDir(lists.path()).entryList({QStringLiteral("*.wav")});
+        recordings.sort();
+        QCOMPARE(recordings, (QStringList{QStringLiteral("mes mots1.wav"), QStringLiteral("mes mots5.wav")}));
+        QCOMPARE(QDir(lists.path()).entryList(QDir::Files | QDir::Hidden).size(), 9 + 2 + 1);
+    }
+
+    void aListSavedIsTheListOpened()
+    {
+        WordList list;
+        for (std::size_t n = 0; n < nineWords().size(); ++n)
+            list.push_back(entryFor(nineWords()[n], int(n)));
+        list[0].word = QStringLiteral("  l’été  "); // kept as written, but for the blanks around it
+        list[4].recording = waveFile(tone(0.5, 440, 0.3), VoiceSampleRate);
+        const QString path = lists.filePath(QStringLiteral("encore.txt"));
+        QCOMPARE(saveList(list, path), QString());
+
+        QString error;
+        const std::optional<OpenedList> opened = openList(path, &error);
+        QVERIFY2(opened, qPrintable(error));
+        QVERIFY2(opened->notes.isEmpty(), qPrintable(opened->notes.join(u'\n')));
+        list[0].word = QStringLiteral("l’été");
+        QCOMPARE(fingerprint(opened->entries), fingerprint(list));
+    }
+};
+
+QTEST_MAIN(ListRoundTripTest)
+#include "test_list_round_trip.moc"
