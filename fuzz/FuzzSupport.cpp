@@ -4,7 +4,6 @@
 #include "base/Platform.h"
 #include "base/Random.h"
 #include "base/SharedState.h"
-#include "words/FieldReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,23 +31,6 @@ void writeTinyPicture(const QString& path)
         qFatal("cannot write %s", qPrintable(path));
 }
 
-// The set folders of the topics in the seed corpus, as the real catalogue names them.
-QStringList catalogueFolders()
-{
-    QFile file(QStringLiteral(LUDOMOT_DATA_DIR "Words_f.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read the real catalogue");
-    FieldReader reader(decodeWindows1252(file.readAll()));
-    const QList<int> seeded{0, 1, 2, 11, 12, 26, 27, 28, 29, 30, 31, 38, 39, 40, 60, 61, 74, 75, 76, 77};
-    QStringList folders;
-    for (int field = 0; !reader.atEnd(); ++field) {
-        const QString text = reader.next();
-        if (field % 11 == 1 && seeded.contains(field / 11))
-            folders.append(text);
-    }
-    return folders;
-}
-
 } // namespace
 
 QString setUp(const QString& userBase, int userPictures)
@@ -62,9 +44,6 @@ QString setUp(const QString& userBase, int userPictures)
 
     folder = std::make_unique<QTemporaryDir>();
     const QString app = folder->path() + u'/';
-    for (const QString& set : catalogueFolders())
-        for (int n = 0; n < 9; ++n)
-            writeTinyPicture(app + QStringLiteral("Pictures/%1/%1%2.jpg").arg(set).arg(n));
     for (int m = 0; m < userPictures; ++m)
         writeTinyPicture(app + QStringLiteral("Mes mots/") + userBase + QString::number(m) + QStringLiteral(".jpg"));
 

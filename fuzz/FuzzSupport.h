@@ -9,9 +9,7 @@
 
 namespace fuzz {
 
-// Sets everything up once; returns the data folder, ending in "/". The set folders of the
-// topics in the seed corpus get nine tiny pictures each (the other sets fail at their first
-// picture, which keeps runs quick), and userPictures pictures
+// Sets everything up once; returns the data folder, ending in "/". userPictures tiny pictures
 // named userBase + m + ".jpg" (m from 0) lie beside where the user's word file is written.
 QString setUp(const QString& userBase, int userPictures);
 

@@ -4,6 +4,8 @@
 #include "base/RegularFile.h"
 #include "words/FieldReader.h"
 
+#include <algorithm>
+
 namespace {
 
 // The catalogue is a few tens of kilobytes; anything far larger is not a catalogue.
@@ -12,13 +14,10 @@ constexpr int FieldsPerTopic = 2 + WordsPerTopic;
 
 } // namespace
 
-std::optional<std::vector<CatalogueTopic>> readCatalogue(const QString& path)
+std::vector<CatalogueTopic> parseCatalogue(const QByteArray& bytes)
 {
-    const std::optional<QByteArray> bytes = readRegularFile(path, CatalogueSizeLimit);
-    if (!bytes)
-        return std::nullopt;
     std::vector<CatalogueTopic> topics;
-    FieldReader reader(decodeWindows1252(withoutDosEndOfFile(*bytes)));
+    FieldReader reader(decodeWindows1252(withoutDosEndOfFile(bytes)));
     while (!reader.atEnd()) {
         std::array<QString, FieldsPerTopic> fields;
         for (QString& field : fields) {
@@ -31,4 +30,27 @@ std::optional<std::vector<CatalogueTopic>> readCatalogue(const QString& path)
         topics.push_back(std::move(topic));
     }
     return topics;
+}
+
+std::optional<QByteArray> readCatalogueFile(const QString& path)
+{
+    return readRegularFile(path, CatalogueSizeLimit);
+}
+
+std::optional<std::vector<CatalogueTopic>> readCatalogue(const QString& path)
+{
+    const std::optional<QByteArray> bytes = readCatalogueFile(path);
+    if (!bytes)
+        return std::nullopt;
+    return parseCatalogue(*bytes);
+}
+
+std::optional<CatalogueTopic> findTopic(const QByteArray& catalogue, const QString& title)
+{
+    std::vector<CatalogueTopic> topics = parseCatalogue(catalogue);
+    const auto found = std::find_if(topics.begin(), topics.end(),
+                                    [&](const CatalogueTopic& topic) { return topic.title == title; });
+    if (found == topics.end())
+        return std::nullopt;
+    return std::move(*found);
 }

@@ -31,12 +31,14 @@ QString wordPicturePath(int n)
 
 QPixmap wordPicture(int n, QSize frame) { return loadScratchPicture(wordPicturePath(n), frame); }
 
-QPixmap cardPicture(int n, QSize frame)
+CardPicture cardPicture(int n, QSize frame)
 {
-    if (state().UserFileLoaded)
-        return wordPicture(n, frame);
-    const QPixmap card = loadScratchPicture(builtInPicturePath(n, QStringLiteral("a.jpg")), frame);
-    return card.isNull() ? wordPicture(n, frame) : card;
+    if (!state().UserFileLoaded) {
+        QPixmap card = loadScratchPicture(builtInPicturePath(n, QStringLiteral("a.jpg")), frame);
+        if (!card.isNull())
+            return {std::move(card), true};
+    }
+    return {wordPicture(n, frame), false};
 }
 
 void playWord(int n)

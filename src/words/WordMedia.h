@@ -17,9 +17,17 @@ QString wordPicturePath(int n);
 // A picture larger than frame (a user's photo) is decoded to fit it, keeping its proportions.
 QPixmap wordPicture(int n, QSize frame = LargestPictureShown);
 
-// Loads the square card version of word n's picture ("...a.jpg") for the card games, or its
-// plain picture when the set has no card version of it (a user's set never has).
-QPixmap cardPicture(int n, QSize frame = LargestPictureShown);
+// The picture of a word on a card of the card games.
+struct CardPicture
+{
+    QPixmap picture; // null when neither version can be read
+    // The square card version ("...a.jpg"); false for the plain picture it fell back to.
+    bool square = false;
+};
+
+// Loads the square card version of word n's picture for the card games, or its plain picture
+// when the set has no card version of it (a user's set never has).
+CardPicture cardPicture(int n, QSize frame = LargestPictureShown);
 
 // Speaks word n: a built-in word from the sounds folder, a user's word by its full path.
 // ScratchPath keeps what was played, for the review's "Encore".

@@ -9,22 +9,6 @@
 #include "words/WordMedia.h"
 
 #include <QApplication>
-#include <algorithm>
-#include <optional>
-
-namespace {
-
-std::optional<CatalogueTopic> findTopic(const QString& cataloguePath, const QString& title)
-{
-    const std::optional<std::vector<CatalogueTopic>> topics = readCatalogue(cataloguePath);
-    if (!topics)
-        return std::nullopt;
-    const auto found = std::find_if(topics->begin(), topics->end(),
-                                    [&](const CatalogueTopic& topic) { return topic.title == title; });
-    return found == topics->end() ? std::nullopt : std::optional<CatalogueTopic>(*found);
-}
-
-} // namespace
 
 NormalisedWord NormaliseWord(const QString& word)
 {
@@ -43,6 +27,17 @@ NormalisedWord NormaliseWord(const QString& word)
         result.capitals.append(c);
     }
     return result;
+}
+
+std::optional<TopicWords> topicFromCatalogue(const QByteArray& catalogue, const QString& title)
+{
+    const std::optional<CatalogueTopic> found = findTopic(catalogue, title);
+    if (!found)
+        return std::nullopt;
+    TopicWords topic{found->folder, {}};
+    for (int k = 0; k < WordsPerSet; ++k)
+        topic.words[k] = NormaliseWord(found->words[k]);
+    return topic;
 }
 
 bool setPicturesLoad()
@@ -69,18 +64,18 @@ void LoadTopic()
     s.UserFileLoaded = false;
     s.WordFilePath = s.AppFolder + QStringLiteral("Words_f.txt");
 
-    const std::optional<CatalogueTopic> record = findTopic(s.WordFilePath, s.TopicTitle);
-    if (!record) {
+    const std::optional<QByteArray> catalogue = readCatalogueFile(s.WordFilePath);
+    const std::optional<TopicWords> topic = catalogue ? topicFromCatalogue(*catalogue, s.TopicTitle) : std::nullopt;
+    if (!topic) {
         ReportSetError(InvalidFileMessage);
         return;
     }
 
-    s.SetFolderName = record->folder;
+    s.SetFolderName = topic->folder;
     s.WordCount = WordsPerSet;
     for (int k = 0; k < WordsPerSet; ++k) {
-        const NormalisedWord word = NormaliseWord(record->words[k]);
-        s.SetWords[k] = word.shown;
-        s.SetWordsUpper[k] = word.capitals;
+        s.SetWords[k] = topic->words[k].shown;
+        s.SetWordsUpper[k] = topic->words[k].capitals;
     }
 
     if (!setPicturesLoad())

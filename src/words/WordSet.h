@@ -3,8 +3,11 @@
 // The loaded set of nine words: loading a built-in topic from the catalogue, the spelling
 // rule every loaded word goes through, and the message for a set that cannot be used.
 
+#include <QByteArray>
 #include <QString>
+#include <array>
 #include <functional>
+#include <optional>
 
 constexpr int WordsPerSet = 9;
 
@@ -18,8 +21,20 @@ struct NormalisedWord
 // every code above 223 down by 32 (so "ç" gives "Ç", "÷" gives "×" and "ÿ" gives "ß"), and "œ" gives "Œ".
 NormalisedWord NormaliseWord(const QString& word);
 
-// Loads the built-in topic titled TopicTitle from the catalogue and test-loads its nine
-// pictures. On failure the user is told, and no set is loaded.
+// A built-in topic as the games take it: its folder and its nine words, normalised.
+struct TopicWords
+{
+    QString folder;
+    std::array<NormalisedWord, WordsPerSet> words;
+};
+
+// The topic of that title in a catalogue's bytes; nothing when the catalogue has no whole topic
+// of that title.
+std::optional<TopicWords> topicFromCatalogue(const QByteArray& catalogue, const QString& title);
+
+// Loads the built-in topic titled TopicTitle from the catalogue in the program's folder into
+// the shared state and test-loads its nine pictures. On failure the user is told, and no set
+// is loaded.
 void LoadTopic();
 
 // For the one-player games: loads a random built-in topic other than LastTopic, which it

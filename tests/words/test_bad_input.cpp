@@ -479,7 +479,7 @@ private Q_SLOTS:
         LoadUserWords();
         QVERIFY(state().setLoaded());
         QCOMPARE(wordPicture(0, QSize(186, 139)).size(), QSize(185, 139));
-        QCOMPARE(cardPicture(0).size(), QSize(485, 364));
+        QCOMPARE(cardPicture(0).picture.size(), QSize(485, 364));
     }
 };
 

@@ -176,7 +176,7 @@ void Memory::CardClick(int card)
         return;
     }
     const int word = memory::wordOfCard(s.PictureOrder[card]);
-    const QPixmap picture = cardPicture(word);
+    const QPixmap picture = cardPicture(word).picture;
     if (picture.isNull())
         PictureBox[card]->showPlainCard(shownWord(word));
     else

@@ -212,15 +212,13 @@ void Connections::NewGame()
 
 void Connections::showSquarePicture(int square, int word)
 {
-    const QPixmap picture = cardPicture(word);
-    // cardPicture leaves the path it loaded in ScratchPath: the plain picture's when the set
-    // has no card version of it (a user's set never has). The plain picture is not square, so
-    // it stands stretched in the square's image instead.
-    const bool plain = state().ScratchPath == wordPicturePath(word);
-    PictureBox[square]->setPixmap(picture);
-    if (!plain)
+    const CardPicture card = cardPicture(word);
+    PictureBox[square]->setPixmap(card.picture);
+    // The plain picture a set without card versions gives (a user's set never has them) is not
+    // square: it stands stretched in the square's image instead.
+    if (card.square)
         return;
-    Image2[square]->setPixmap(picture);
+    Image2[square]->setPixmap(card.picture);
     PictureBox[square]->hide();
     Image2[square]->show();
 }
