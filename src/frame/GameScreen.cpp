@@ -13,31 +13,28 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-QPushButton* frameButton(QWidget* parent, const QString& caption, QPoint place, const QString& tip, bool shown)
-{
-    QPushButton* button =
-        makeButton(parent, caption, ButtonTeal, comicSans(14.25), place.x(), place.y(), 2775, 615, tip);
-    button->setVisible(shown);
-    return button;
-}
-
-} // namespace
-
 GameScreen::GameScreen(const GameDescription& description, SharedDialogs& dialogs)
     : BackgroundWindow(description.caption, description.backColour, description.background.width(),
                        description.background.height(), description.border),
       m_description(description), m_dialogs(dialogs)
 {
     const GameDescription& d = description;
-    Command5 = frameButton(Background, QStringLiteral("Options"), d.optionsButton, d.optionsTip,
-                           d.frameButtonsShownAtLoad);
-    Command7 = frameButton(Background, QStringLiteral("Notes"), d.notesButton, d.notesTip, d.frameButtonsShownAtLoad);
-    Command8 = frameButton(Background, QStringLiteral("Menu"), d.menuButton, d.menuTip, d.frameButtonsShownAtLoad);
+    Command5 = makeGameButton(QStringLiteral("Options"), d.optionsTip, d.optionsButton, LongButtonWidth);
+    Command7 = makeGameButton(QStringLiteral("Notes"), d.notesTip, d.notesButton, LongButtonWidth);
+    Command8 = makeGameButton(QStringLiteral("Menu"), d.menuTip, d.menuButton, LongButtonWidth);
+    setFrameButtonsVisible(d.frameButtonsShownAtLoad);
     connect(Command8, &QPushButton::clicked, this, &GameScreen::backToMenu);
     connect(Command5, &QPushButton::clicked, this, &GameScreen::showOptions);
     connect(Command7, &QPushButton::clicked, this, &GameScreen::showNotes);
+}
+
+QPushButton* GameScreen::makeGameButton(const QString& caption, const QString& tip, QPoint place, int widthTwips)
+{
+    constexpr int ButtonHeight = 615;
+    QPushButton* button = makeButton(Background, caption, ButtonTeal, comicSans(14.25), place.x(), place.y(),
+                                     widthTwips, ButtonHeight, tip);
+    button->hide();
+    return button;
 }
 
 void GameScreen::setFrameButtonsVisible(bool visible)

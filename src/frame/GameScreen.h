@@ -45,6 +45,13 @@ Q_SIGNALS:
 protected:
     SharedDialogs& dialogs() const { return m_dialogs; }
 
+    // The buttons of the games' own, beside the frame buttons: teal, in the frame's font,
+    // short ("Commencer") or long ("Changer de mots"), and hidden until the game shows them.
+    static constexpr int ShortButtonWidth = 1875;
+    static constexpr int LongButtonWidth = 2775;
+    QPushButton* makeGameButton(const QString& caption, const QString& tip, QPoint place,
+                                int widthTwips = ShortButtonWidth);
+
     // A game's own steps before the common way back to the menu.
     virtual void beforeLeavingForMenu() {}
 

@@ -1,20 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Millionaire quiz, hangman and jigsaw: one-player games that draw their own topics. The
-// menu hands over by switching on the game's own Timer1, whose tick is the game's.
+// The Millionaire quiz, hangman and jigsaw: one-player games that draw their own topics. They
+// share their ready screen ("Commencer" with the frame buttons), the way into play ("Arrêter"
+// alone) and back, and the menu's hand-off, their Timer1, which readies the screen. Each game
+// adds its board and its play.
 
 #include "frame/GameScreen.h"
+
+// Where a one-player game's "Commencer" and "Arrêter" stand: left, top in twips inside
+// Background.
+struct SoloGameDescription
+{
+    GameDescription game;
+    QPoint startButton;
+    QPoint stopButton;
+};
 
 class SoloGame : public GameScreen
 {
     Q_OBJECT
 public:
-    SoloGame(const GameDescription& description, SharedDialogs& dialogs)
-        : GameScreen(description, dialogs), Timer1(description.handOffMs)
-    {
-    }
+    SoloGame(const SoloGameDescription& description, SharedDialogs& dialogs);
 
     Timer& handOffTimer() override { return Timer1; }
 
     Timer Timer1;
+    QPushButton* Command1; // "Commencer"
+    QPushButton* Command2; // "Arrêter"
+
+    // "Arrêter", the end of a game and the hand-off: the game cleared, then the ready screen
+    // with "Commencer" focused.
+    void ResetScreen();
+
+protected:
+    // The game's own part of ResetScreen: its timers off, its board and scores cleared.
+    virtual void clearGame() = 0;
+    // "Commencer", once the ready screen has made way for "Arrêter": the game begins.
+    virtual void startGame() = 0;
+
+    void focusAfterDialogs() override;
+
+private:
+    void onStart();
 };

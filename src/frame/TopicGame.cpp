@@ -13,21 +13,10 @@
 
 namespace {
 
-constexpr int ShortButtonWidth = 1875;
-constexpr int LongButtonWidth = 2775;
-constexpr int ButtonHeight = 615;
 constexpr int ReviewFrameWidth = 3780;
 constexpr int ReviewFrameHeight = 2730;
 constexpr int ReviewWordWidth = 5415;
 constexpr int ReviewWordHeight = 675;
-
-QPushButton* readyButton(QWidget* parent, const QString& caption, const QString& tip, QPoint place, int width)
-{
-    QPushButton* button = makeButton(parent, caption, ButtonTeal, comicSans(14.25), place.x(), place.y(), width,
-                                     ButtonHeight, tip);
-    button->hide();
-    return button;
-}
 
 } // namespace
 
@@ -36,20 +25,13 @@ TopicGame::TopicGame(const TopicGameDescription& description, SharedDialogs& dia
       Timer3(description.backToMenuMs), m_topicDescription(description)
 {
     const TopicScreenLayout& layout = description.layout;
-    Command1 = readyButton(Background, QStringLiteral("Commencer"), QStringLiteral(" Start "), layout.startButton,
-                           ShortButtonWidth);
-    Command2 = readyButton(Background, QStringLiteral("Arrêter"), QStringLiteral(" Stop "), layout.stopButton,
-                           ShortButtonWidth);
-    Command3 = readyButton(Background, QStringLiteral("Changer de joueurs"), QStringLiteral(" Change Players "),
-                           layout.changePlayersButton, LongButtonWidth);
-    Command4 = readyButton(Background, QStringLiteral("Changer de mots"), QStringLiteral(" Change Words "),
-                           layout.changeWordsButton, LongButtonWidth);
-    Command6 = readyButton(Background, QStringLiteral("Voir les mots"), QStringLiteral(" See the Words "),
-                           layout.seeWordsButton, LongButtonWidth);
-    Command9 = readyButton(Background, QStringLiteral("Suivant"), QStringLiteral(" Next "), layout.reviewStepButton,
-                           ShortButtonWidth);
-    ReviewAgainButton = readyButton(Background, QStringLiteral("Encore"), QStringLiteral(" Again "),
-                                    layout.reviewAgainButton, ShortButtonWidth);
+    Command1 = makeGameButton(QStringLiteral("Commencer"), QStringLiteral(" Start "), layout.startButton);
+    Command2 = makeGameButton(QStringLiteral("Arrêter"), QStringLiteral(" Stop "), layout.stopButton);
+    Command3 = makeGameButton(QStringLiteral("Changer de joueurs"), QStringLiteral(" Change Players "), layout.changePlayersButton, LongButtonWidth);
+    Command4 = makeGameButton(QStringLiteral("Changer de mots"), QStringLiteral(" Change Words "), layout.changeWordsButton, LongButtonWidth);
+    Command6 = makeGameButton(QStringLiteral("Voir les mots"), QStringLiteral(" See the Words "), layout.seeWordsButton, LongButtonWidth);
+    Command9 = makeGameButton(QStringLiteral("Suivant"), QStringLiteral(" Next "), layout.reviewStepButton);
+    ReviewAgainButton = makeGameButton(QStringLiteral("Encore"), QStringLiteral(" Again "), layout.reviewAgainButton);
 
     if (layout.reviewCard) {
         ReviewFrame = makePictureFrame(Background, layout.reviewCard->pictureFrame.x(),

@@ -27,19 +27,21 @@ namespace {
 constexpr int PatternStartPoints = 20;
 constexpr int PatternWidthLimit = 8415;
 
-const GameDescription& hangmanDescription()
+const SoloGameDescription& hangmanDescription()
 {
     // The frame buttons carry no tool tips here.
-    static const GameDescription description{.number = HangmanGame,
-                                             .caption = QStringLiteral("Pendu"),
-                                             .backColour = Qt::black,
-                                             .border = BackgroundWindow::Border::Sizable,
-                                             .optionsButton = {5580, 8040},
-                                             .notesButton = {2280, 8040},
-                                             .menuButton = {8880, 8040},
-                                             .frameButtonsShownAtLoad = true,
-                                             .handOffMs = 20,
-                                             .leavingForgetsSet = true};
+    static const SoloGameDescription description{.game = {.number = HangmanGame,
+                                                          .caption = QStringLiteral("Pendu"),
+                                                          .backColour = Qt::black,
+                                                          .border = BackgroundWindow::Border::Sizable,
+                                                          .optionsButton = {5580, 8040},
+                                                          .notesButton = {2280, 8040},
+                                                          .menuButton = {8880, 8040},
+                                                          .frameButtonsShownAtLoad = true,
+                                                          .handOffMs = 20,
+                                                          .leavingForgetsSet = true},
+                                                 .startButton = {6000, 7200},
+                                                 .stopButton = {6000, 8040}};
     return description;
 }
 
@@ -96,15 +98,6 @@ Hangman::Hangman(SharedDialogs& dialogs)
                        2640, 240, 0, 0);
     Label4->hide();
 
-    Command1 = makeButton(Background, QStringLiteral("Commencer"), ButtonTeal, comicSans(14.25), 6000, 7200, 1875,
-                          615, QStringLiteral(" Start "));
-    Command2 = makeButton(Background, QStringLiteral("Arrêter"), ButtonTeal, comicSans(14.25), 6000, 8040, 1875,
-                          615, QStringLiteral(" Stop "));
-    Command2->hide();
-
-    connect(&Timer1, &Timer::tick, this, &Hangman::onTimer1);
-    connect(Command1, &QPushButton::clicked, this, &Hangman::onStart);
-    connect(Command2, &QPushButton::clicked, this, &Hangman::ResetScreen);
     connect(&Letter, &KeyArray::clicked, this, &Hangman::onLetterPress);
     connect(&TimerVoice, &Timer::tick, this, &Hangman::onTimerVoice);
     connect(&TimerCheck, &Timer::tick, this, &Hangman::onTimerCheck);
@@ -113,11 +106,9 @@ Hangman::Hangman(SharedDialogs& dialogs)
     connect(&TimerSwing, &Timer::tick, this, &Hangman::onTimerSwing);
 }
 
-void Hangman::onTimer1() { ResetScreen(); }
-
-void Hangman::ResetScreen()
+void Hangman::clearGame()
 {
-    for (Timer* timer : {&Timer1, &TimerCheck, &TimerEndGame, &TimerFinal, &TimerSwing, &TimerVoice})
+    for (Timer* timer : {&TimerCheck, &TimerEndGame, &TimerFinal, &TimerSwing, &TimerVoice})
         timer->setEnabled(false);
     LabelLetterKeys();
     Head->setVisible(false);
@@ -135,20 +126,13 @@ void Hangman::ResetScreen()
     Label3->clear();
     Label2->hide();
     Label3->hide();
-    Command1->show();
-    setFrameButtonsVisible(true);
-    Command2->hide();
-    Command1->setFocus();
 }
 
 void Hangman::LabelLetterKeys() { Keyboard.LabelLetterKeys(); }
 
-void Hangman::onStart()
+void Hangman::startGame()
 {
     TimerSwing.setEnabled(false);
-    Command1->hide();
-    setFrameButtonsVisible(false);
-    Command2->show();
     for (const auto& [code, key] : Letter.keys())
         key->setEnabled(true);
     Background->setFocus();
@@ -335,4 +319,3 @@ void Hangman::onTimerFinal()
     ResetScreen();
 }
 
-void Hangman::focusAfterDialogs() { Command1->setFocus(); }

@@ -36,8 +36,6 @@ public:
     OnScreenKeyboard Keyboard;
     QWidget* Picture1;  // the letter keys' panel
     KeyArray& Letter;   // Letter[65] to Letter[90]
-    QPushButton* Command1; // "Commencer"
-    QPushButton* Command2; // "Arrêter"
 
     Timer TimerVoice{200};
     Timer TimerCheck{900};
@@ -54,17 +52,15 @@ public:
     int Misses = 0;
     int SwingStep = 0;
 
-    void ResetScreen();
     void LabelLetterKeys();
 
 protected:
     // The physical keyboard: a letter acts as a click of its key while that key is enabled.
     void keyPressEvent(QKeyEvent* event) override;
-    void focusAfterDialogs() override;
+    void clearGame() override;
+    void startGame() override;
 
 private:
-    void onTimer1();
-    void onStart();
     void onLetterPress(int code);
     void onTimerVoice();
     void onTimerCheck();

@@ -51,22 +51,24 @@ QRect piecePlace(int k)
     return place;
 }
 
-const GameDescription& jigsawDescription()
+const SoloGameDescription& jigsawDescription()
 {
     // "Menu" carries no tool tip here.
-    static const GameDescription description{.number = JigsawGame,
-                                             .caption = QStringLiteral("Puzzle"),
-                                             .backColour = DarkGreen,
-                                             .border = BackgroundWindow::Border::Sizable,
-                                             .optionsButton = {5700, 8040},
-                                             .notesButton = {2520, 8040},
-                                             .menuButton = {8880, 8040},
-                                             .frameButtonsShownAtLoad = true,
-                                             .optionsTip = QStringLiteral(" Options "),
-                                             .notesTip = QStringLiteral(" Notes "),
-                                             .handOffMs = 20,
-                                             .leavingForgetsSet = true,
-                                             .options = {.typedAnswers = true}};
+    static const SoloGameDescription description{.game = {.number = JigsawGame,
+                                                          .caption = QStringLiteral("Puzzle"),
+                                                          .backColour = DarkGreen,
+                                                          .border = BackgroundWindow::Border::Sizable,
+                                                          .optionsButton = {5700, 8040},
+                                                          .notesButton = {2520, 8040},
+                                                          .menuButton = {8880, 8040},
+                                                          .frameButtonsShownAtLoad = true,
+                                                          .optionsTip = QStringLiteral(" Options "),
+                                                          .notesTip = QStringLiteral(" Notes "),
+                                                          .handOffMs = 20,
+                                                          .leavingForgetsSet = true,
+                                                          .options = {.typedAnswers = true}},
+                                                 .startButton = {6150, 7080},
+                                                 .stopButton = {6150, 8640}};
     return description;
 }
 
@@ -154,13 +156,7 @@ Jigsaw::Jigsaw(SharedDialogs& dialogs)
     TextBox->setEnabled(false);
 
     const QFont buttonFont = comicSans(14.25);
-    Command1 = makeButton(Background, QStringLiteral("Commencer"), ButtonTeal, buttonFont, 6150, 7080, 1875, 615,
-                          QStringLiteral(" Start "));
-    Command3 = makeButton(Background, QStringLiteral("OK"), ButtonTeal, buttonFont, 6150, 7800, 1875, 615);
-    Command2 = makeButton(Background, QStringLiteral("Arrêter"), ButtonTeal, buttonFont, 6150, 8640, 1875, 615,
-                          QStringLiteral(" Stop "));
-    Command3->hide();
-    Command2->hide();
+    Command3 = makeGameButton(QStringLiteral("OK"), QString(), {6150, 7800});
 
     TextBox->installEventFilter(this);
     Command3->installEventFilter(this);
@@ -168,9 +164,6 @@ Jigsaw::Jigsaw(SharedDialogs& dialogs)
         for (const auto& [number, key] : keys->keys())
             key->installEventFilter(this);
 
-    connect(&Timer1, &Timer::tick, this, &Jigsaw::ResetScreen);
-    connect(Command1, &QPushButton::clicked, this, &Jigsaw::onStart);
-    connect(Command2, &QPushButton::clicked, this, &Jigsaw::ResetScreen);
     connect(Command3, &QPushButton::clicked, this, &Jigsaw::sendAnswer);
     connect(&Letter, &KeyArray::clicked, this, &Jigsaw::onLetterKey);
     connect(&Char, &KeyArray::clicked, this, &Jigsaw::onAccentKey);
@@ -179,9 +172,9 @@ Jigsaw::Jigsaw(SharedDialogs& dialogs)
     connect(&TimerEndGame, &Timer::tick, this, &Jigsaw::onTimerEndGame);
 }
 
-void Jigsaw::ResetScreen()
+void Jigsaw::clearGame()
 {
-    for (Timer* timer : {&Timer1, &TimerShowPicture, &TimerEndGame, &Timer2})
+    for (Timer* timer : {&TimerShowPicture, &TimerEndGame, &Timer2})
         timer->setEnabled(false);
     Command3->hide();
     state().AwaitingMove = false;
@@ -198,22 +191,13 @@ void Jigsaw::ResetScreen()
     setFieldOpen(false);
     Picture3->hide();
     FrenchChars->hide();
-    Command1->show();
-    setFrameButtonsVisible(true);
-    Command2->hide();
     Keyboard.LabelLetterKeys();
-    Command1->setFocus();
 }
 
 void Jigsaw::beforeLeavingForMenu() { Command3->hide(); }
 
-void Jigsaw::focusAfterDialogs() { Command1->setFocus(); }
-
-void Jigsaw::onStart()
+void Jigsaw::startGame()
 {
-    Command1->hide();
-    setFrameButtonsVisible(false);
-    Command2->show();
     TotalScore = 0;
     MyScore->setNum(0);
     MyScore->show();

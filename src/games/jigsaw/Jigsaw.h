@@ -42,9 +42,7 @@ public:
     KeyArray& Letter;     // Letter[65] to Letter[90]
     KeyArray& Char;       // Char[0] to Char[10]
 
-    QPushButton* Command1; // "Commencer"
     QPushButton* Command3; // "OK": sends the answer
-    QPushButton* Command2; // "Arrêter"
 
     Timer TimerShowPicture{20};
     Timer Timer2{800};
@@ -58,16 +56,15 @@ public:
     bool PuzzleSolved = false;
     int Picture2Top = 0; // twips
 
-    void ResetScreen();
 
 protected:
     void beforeLeavingForMenu() override;
-    void focusAfterDialogs() override;
+    void clearGame() override;
+    void startGame() override;
     // Enter sends the answer wherever the focus is in the field or on its keys.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void onStart();
     void onLetterKey(int code);
     void onAccentKey(int k);
     void onTimerShowPicture();

@@ -31,23 +31,25 @@ struct Place
 };
 constexpr Place answerPlaces[quiz::AnswerCount] = {{1500, 4920}, {7680, 4920}, {1500, 5880}, {7680, 5880}};
 
-const GameDescription& millionaireDescription()
+const SoloGameDescription& millionaireDescription()
 {
-    static const GameDescription description{.number = MillionaireGame,
-                                             .caption = QStringLiteral("Millionnaire"),
-                                             .backColour = Navy,
-                                             .border = BackgroundWindow::Border::Sizable,
-                                             .background = {13935, 10300},
-                                             .optionsButton = {5700, 8040},
-                                             .notesButton = {2520, 8040},
-                                             .menuButton = {8880, 8040},
-                                             .frameButtonsShownAtLoad = true,
-                                             .optionsTip = QStringLiteral(" Options "),
-                                             .notesTip = QStringLiteral(" Notes"),
-                                             .menuTip = QStringLiteral(" Menu "),
-                                             .handOffMs = 20,
-                                             .leavingForgetsSet = true,
-                                             .options = {.letterCase = false}};
+    static const SoloGameDescription description{.game = {.number = MillionaireGame,
+                                                          .caption = QStringLiteral("Millionnaire"),
+                                                          .backColour = Navy,
+                                                          .border = BackgroundWindow::Border::Sizable,
+                                                          .background = {13935, 10300},
+                                                          .optionsButton = {5700, 8040},
+                                                          .notesButton = {2520, 8040},
+                                                          .menuButton = {8880, 8040},
+                                                          .frameButtonsShownAtLoad = true,
+                                                          .optionsTip = QStringLiteral(" Options "),
+                                                          .notesTip = QStringLiteral(" Notes"),
+                                                          .menuTip = QStringLiteral(" Menu "),
+                                                          .handOffMs = 20,
+                                                          .leavingForgetsSet = true,
+                                                          .options = {.letterCase = false}},
+                                                 .startButton = {6150, 7080},
+                                                 .stopButton = {6150, 8040}};
     return description;
 }
 
@@ -84,37 +86,24 @@ Millionaire::Millionaire(SharedDialogs& dialogs) : SoloGame(millionaireDescripti
     }
 
     const QFont buttonFont = comicSans(14.25);
-    Command1 = makeButton(Background, QStringLiteral("Commencer"), ButtonTeal, buttonFont, 6150, 7080, 1875, 615,
-                          QStringLiteral(" Start "));
-    Command9 = makeButton(Background, QStringLiteral("Suivant"), ButtonTeal, buttonFont, 6150, 7080, 1875, 615,
-                          QStringLiteral(" Next "));
-    Command2 = makeButton(Background, QStringLiteral("Arrêter"), ButtonTeal, buttonFont, 6150, 8040, 1875, 615,
-                          QStringLiteral(" Stop "));
-    Command9->hide();
-    Command2->hide();
+    Command9 = makeGameButton(QStringLiteral("Suivant"), QStringLiteral(" Next "), {6150, 7080});
 
-    connect(Command1, &QPushButton::clicked, this, &Millionaire::onStart);
     connect(Command9, &QPushButton::clicked, this, &Millionaire::onNext);
-    connect(Command2, &QPushButton::clicked, this, &Millionaire::onStop);
-    connect(&Timer1, &Timer::tick, this, &Millionaire::ResetScreen);
     connect(&TimerDisplay, &Timer::tick, this, &Millionaire::onTimerDisplay);
     connect(&TimerCheck, &Timer::tick, this, &Millionaire::onTimerCheck);
     connect(&TimerCheck2, &Timer::tick, this, &Millionaire::onTimerCheck2);
     connect(&TimerEnd, &Timer::tick, this, &Millionaire::onTimerEnd);
 }
 
-void Millionaire::ResetScreen()
+void Millionaire::clearGame()
 {
-    Timer1.setEnabled(false);
+    for (Timer* timer : {&TimerDisplay, &TimerCheck, &TimerCheck2, &TimerEnd})
+        timer->setEnabled(false);
     ClearQuestion();
     state().AwaitingMove = false;
-    Command1->show();
-    setFrameButtonsVisible(true);
-    Command2->hide();
     Command9->hide();
     for (QLabel* row : Money)
         setColours(row, Navy, Peach);
-    Command1->setFocus();
 }
 
 void Millionaire::ClearQuestion()
@@ -138,15 +127,9 @@ void Millionaire::FindWinnings() { WinningsText = quiz::FindWinnings(LadderLevel
 
 void Millionaire::beforeLeavingForMenu() { ClearQuestion(); }
 
-void Millionaire::focusAfterDialogs() { Command1->setFocus(); }
-
-void Millionaire::onStart()
+void Millionaire::startGame()
 {
     LadderLevel = 0;
-    Command1->hide();
-    setFrameButtonsVisible(false);
-    // Shown before the question so that a question that cannot be built can take it away again.
-    Command2->show();
     NewQuestion();
 }
 
@@ -155,13 +138,6 @@ void Millionaire::onNext()
     Command9->hide();
     Background->setFocus();
     NewQuestion();
-}
-
-void Millionaire::onStop()
-{
-    for (Timer* timer : {&TimerDisplay, &TimerCheck, &TimerCheck2, &TimerEnd})
-        timer->setEnabled(false);
-    ResetScreen();
 }
 
 bool Millionaire::NewQuestion()

@@ -19,9 +19,7 @@ public:
     std::array<QLabel*, quiz::AnswerCount> AnswerBox{};
     QWidget* Picture1; // the money ladder
     std::array<QLabel*, quiz::LadderRows> Money{};
-    QPushButton* Command1; // "Commencer"
     QPushButton* Command9; // "Suivant"
-    QPushButton* Command2; // "Arrêter"
 
     Timer TimerDisplay{1700};
     Timer TimerCheck{1200};
@@ -36,21 +34,19 @@ public:
     int AnswersShown = -1;
     QString WinningsText;
 
-    void ResetScreen();
     void ClearQuestion();
     void MarkLadder();
     void FindWinnings();
 
 protected:
     void beforeLeavingForMenu() override;
-    void focusAfterDialogs() override;
+    void clearGame() override;
+    void startGame() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void onStart();
     void onNext();
-    void onStop();
     void onAnswerClick(int box);
     void onTimerDisplay();
     void onTimerCheck();
