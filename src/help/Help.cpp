@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/Help.h"
 
+#include "base/ChoiceLabel.h"
 #include "base/Geometry.h"
 #include "base/Platform.h"
 #include "base/SharedState.h"
@@ -9,11 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -90,14 +89,18 @@ Help::Help() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::Windo
 
     QFont linkFont = font;
     linkFont.setUnderline(true);
-    HyperLabel = makeLabel(Picture1, AboutLinkCaption, linkFont, 0, 3360, 4455, 495);
+    // The link is reached with Tab too, and opened with Enter or Space; the window's focus frame
+    // shows it, as on the dialog's other plain controls.
+    HyperLabel = new ChoiceLabel(Picture1, ChoiceLabel::FocusMark::ByWindow);
+    HyperLabel->setText(AboutLinkCaption);
+    HyperLabel->setFont(linkFont);
+    geometry::place(HyperLabel, 0, 3360, 4455, 495);
     setBackColour(HyperLabel, Qt::white);
     setTextColour(HyperLabel, LinkBlue);
     HyperLabel->setCursor(Qt::PointingHandCursor);
-    // The link is reached with Tab too, and opened with Enter or Space.
     HyperLabel->setFocusPolicy(Qt::StrongFocus);
-    HyperLabel->installEventFilter(this);
     HyperLabel->hide();
+    connect(HyperLabel, &ChoiceLabel::chosen, this, &Help::onLinkClicked);
     markFocusOfPlainControls(this);
 
     connect(&Timer1, &Timer::tick, this, &Help::onTimer1);
@@ -157,24 +160,6 @@ void Help::onTimer2()
     platform::openUrl(aboutPageUrl());
     unsetCursor();
     HyperLabel->setCursor(Qt::PointingHandCursor);
-}
-
-bool Help::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != HyperLabel)
-        return QDialog::eventFilter(watched, event);
-    const bool click = event->type() == QEvent::MouseButtonRelease
-                       && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-    bool press = false;
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        press = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    }
-    if (click || press) {
-        onLinkClicked();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void Help::showModally()

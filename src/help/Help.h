@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class ChoiceLabel;
 class QAction;
 class QLabel;
 class QMenu;
@@ -38,7 +39,7 @@ public:
     QPushButton* ComBack;
     QPushButton* ComNext;
     QPushButton* ComClose;
-    QLabel* HyperLabel;
+    ChoiceLabel* HyperLabel;
 
     // Opening: the page of the game on screen.
     Timer Timer1{20};
@@ -51,9 +52,6 @@ public:
 
     // Opens the window modally on the page of CurrentGame; returns when it is closed.
     void showModally();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAction* addPageItem(QMenu* menu, const QString& caption, int page);

@@ -8,6 +8,7 @@
 #include "app/MainMenu.h"
 #include "app/Startup.h"
 #include "app/Windows.h"
+#include "base/ChoiceLabel.h"
 #include "base/Geometry.h"
 #include "base/SharedState.h"
 #include "games/millionaire/Millionaire.h"

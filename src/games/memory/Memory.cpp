@@ -86,8 +86,8 @@ Memory::Memory(SharedDialogs& dialogs) : TopicGame(memoryDescription(), dialogs)
         auto* picture = new MemoryCard(Picture1);
         const QPoint place = memory::CardPlaces[card];
         geometry::place(picture, place.x(), place.y(), memory::CardWidth, memory::CardHeight);
-        connect(picture, &MemoryCard::clicked, this, [this, card] { CardClick(card); });
-        connect(picture, &MemoryCard::stepRequested, this, [this, card](Qt::Key arrow) { stepFocus(card, arrow); });
+        connect(picture, &MemoryCard::chosen, this, [this, card] { CardClick(card); });
+        connect(picture, &MemoryCard::arrowPressed, this, [this, card](Qt::Key arrow) { stepFocus(card, arrow); });
         PictureBox[card] = picture;
         coverCard(card);
     }

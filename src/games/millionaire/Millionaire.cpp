@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/millionaire/Millionaire.h"
 
+#include "base/ChoiceLabel.h"
 #include "base/Geometry.h"
 #include "base/Platform.h"
 #include "base/SharedState.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -66,10 +66,13 @@ Millionaire::Millionaire(SharedDialogs& dialogs) : SoloGame(millionaireDescripti
     setBackColour(PictureBox, QApplication::palette().color(QPalette::Base));
 
     for (int b = 0; b < quiz::AnswerCount; ++b) {
-        QLabel* box = makeLabel(Background, QString(), comicSans(21.75), answerPlaces[b].left, answerPlaces[b].top,
-                                4815, 630, Qt::AlignCenter);
+        // Answered with a click or with the keys 1 to 4; the boxes never take the focus.
+        auto* box = new ChoiceLabel(Background);
+        box->setFont(comicSans(21.75));
+        box->setAlignment(Qt::AlignCenter);
+        geometry::place(box, answerPlaces[b].left, answerPlaces[b].top, 4815, 630);
         setColours(box, Qt::white, Qt::black);
-        box->installEventFilter(this);
+        connect(box, &ChoiceLabel::chosen, this, [this, b] { onAnswerClick(b); });
         AnswerBox[b] = box;
     }
 
@@ -242,22 +245,6 @@ void Millionaire::onTimerEnd()
 
     setBackColour(AnswerBox[CorrectBox], Qt::white);
     ResetScreen();
-}
-
-bool Millionaire::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        for (int b = 0; b < quiz::AnswerCount; ++b) {
-            // A click is a release over the box that was pressed.
-            if (watched == AnswerBox[b] && AnswerBox[b]->rect().contains(at)) {
-                onAnswerClick(b);
-                return true;
-            }
-        }
-    }
-    return SoloGame::eventFilter(watched, event);
 }
 
 void Millionaire::keyPressEvent(QKeyEvent* event)

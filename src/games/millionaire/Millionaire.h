@@ -7,6 +7,7 @@
 
 #include <array>
 
+class ChoiceLabel;
 class QLabel;
 
 class Millionaire : public SoloGame
@@ -16,7 +17,7 @@ public:
     explicit Millionaire(SharedDialogs& dialogs);
 
     QLabel* PictureBox;
-    std::array<QLabel*, quiz::AnswerCount> AnswerBox{};
+    std::array<ChoiceLabel*, quiz::AnswerCount> AnswerBox{};
     QWidget* Picture1; // the money ladder
     std::array<QLabel*, quiz::LadderRows> Money{};
     QPushButton* Command9; // "Suivant"
@@ -42,7 +43,6 @@ protected:
     void beforeLeavingForMenu() override;
     void clearGame() override;
     void startGame() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

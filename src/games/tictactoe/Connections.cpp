@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/tictactoe/Connections.h"
 
+#include "base/ChoiceLabel.h"
 #include "base/Geometry.h"
 #include "base/Platform.h"
 #include "base/SharedState.h"
@@ -112,7 +113,9 @@ Connections::Connections(SharedDialogs& dialogs)
         const int row = k / 3;
         HighLight[k] = makeLabel(Background, QString(), QFont(), bandLefts[column], bandTops[row], 3840, 645);
         HighLight[k]->hide();
-        auto* word = new WordChoiceBox(Background);
+        auto* word = new ChoiceLabel(Background);
+        word->setFocusPolicy(Qt::StrongFocus);
+        word->setCursor(Qt::PointingHandCursor);
         word->setFrameStyle(QFrame::Box | QFrame::Plain);
         word->setAlignment(Qt::AlignCenter);
         word->setFont(comicSans(16));
@@ -120,8 +123,8 @@ Connections::Connections(SharedDialogs& dialogs)
         geometry::place(word, wordLefts[column], wordTops[row], 3690, 495);
         word->hide();
         WordBox[k] = word;
-        connect(word, &WordChoiceBox::chosen, this, [this, k] { clickWordBox(k); });
-        connect(word, &WordChoiceBox::arrowPressed, this, [this, k](int key) { moveFocusFrom(k, key); });
+        connect(word, &ChoiceLabel::chosen, this, [this, k] { clickWordBox(k); });
+        connect(word, &ChoiceLabel::arrowPressed, this, [this, k](Qt::Key arrow) { moveFocusFrom(k, arrow); });
     }
     // Tab goes through the words row by row, then to "Arrêter".
     for (int k = 0; k + 1 < SquareCount; ++k)
@@ -349,7 +352,7 @@ void Connections::moveFocusFrom(int k, int key)
     // The nearest word still shown in that direction; a used word that has gone is stepped over.
     for (int row = k / 3 + rowStep, column = k % 3 + columnStep; row >= 0 && row < 3 && column >= 0 && column < 3;
          row += rowStep, column += columnStep) {
-        WordChoiceBox* box = WordBox[row * 3 + column];
+        ChoiceLabel* box = WordBox[row * 3 + column];
         if (!box->isHidden()) {
             box->setFocus();
             return;
@@ -360,7 +363,7 @@ void Connections::moveFocusFrom(int k, int key)
 void Connections::focusNextWordBox(int k)
 {
     for (int step = 1; step < SquareCount; ++step) {
-        WordChoiceBox* box = WordBox[(k + step) % SquareCount];
+        ChoiceLabel* box = WordBox[(k + step) % SquareCount];
         if (!box->isHidden()) {
             box->setFocus();
             return;

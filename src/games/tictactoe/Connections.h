@@ -10,7 +10,7 @@
 
 class QLabel;
 class SquareOutline;
-class WordChoiceBox;
+class ChoiceLabel;
 
 class Connections : public TopicGame
 {
@@ -24,7 +24,7 @@ public:
     std::array<QLabel*, tictactoe::SquareCount> Image2{};        // a plain picture stretched over square i
     std::array<SquareOutline*, tictactoe::SquareCount> Shape2{}; // the blinking frame over Image2(i)
     std::array<QLabel*, tictactoe::SquareCount> HighLight{};     // the coloured band behind WordBox(k)
-    std::array<WordChoiceBox*, tictactoe::SquareCount> WordBox{};
+    std::array<ChoiceLabel*, tictactoe::SquareCount> WordBox{};
     QLabel* PlayerName;
     QLabel* PictureBox1; // the review's picture frame
     QLabel* Image1;

@@ -8,6 +8,7 @@
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
+#include "base/ChoiceLabel.h"
 #include "base/Geometry.h"
 #include "base/SharedState.h"
 #include "dialogs/ResultBoxes.h"
