@@ -2,8 +2,8 @@
 #pragma once
 // A one-line text box whose text changes only through the keys a screen gives it: nothing is
 // pasted (Ctrl+V, Shift+Insert, the middle button), dropped, taken from a context menu or
-// composed by an input method into it. The answer fields and the snap-key boxes build on it,
-// so that what they hold is always what their keys can type.
+// composed by an input method into it. The games' answer fields build on it, so that what they
+// hold is always what their keys can type.
 
 #include <QLineEdit>
 

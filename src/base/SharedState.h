@@ -19,7 +19,6 @@ enum GameNumber : int {
     HangmanGame = 6,
     JigsawGame = 7,
 };
-constexpr int GameCount = 7;
 
 // The second player's name when one person plays against the computer.
 inline const QString ComputerName = QStringLiteral("L'ordinateur");
@@ -56,7 +55,6 @@ struct SharedState
     int PlayerBKey = 0;
     bool NamesGiven = false;
     bool KeysGiven = false;
-    bool NamesCancelled = false;
     bool TopicCancelled = false;
     int CurrentPlayer = 0;
     int PointsA = 0;

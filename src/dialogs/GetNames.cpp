@@ -510,6 +510,5 @@ void GetNames::reject()
                              || (m_questions.cancelKeepsKnownNames && namesKnown);
     if (keepPlayers)
         return;
-    s.NamesCancelled = true;
     m_outcome = PlayersOutcome::Unusable;
 }

@@ -99,7 +99,6 @@ void TopicGame::onTimerStartup()
     TimerStartup.setEnabled(false);
     unsetCursor();
     SharedState& s = state();
-    s.NamesCancelled = false;
     if (!playersUsable() && !askPlayers())
         return; // Timer3 takes the game back to the menu
     showPlayers();

@@ -18,7 +18,7 @@ public:
 
     Timer& handOffTimer() override { return HandOffTimer; }
 
-    // Snap's Timer2, every other topic game's Timer1.
+    // Switched on by the menu; its tick starts the game's start-up.
     Timer HandOffTimer;
     // The start-up, once the window has painted.
     Timer TimerStartup{500};

@@ -232,7 +232,7 @@ private Q_SLOTS:
     void cancelWritesNothing_data()
     {
         QTest::addColumn<int>("game");
-        for (int game = 1; game <= GameCount; ++game)
+        for (int game = SnapGame; game <= JigsawGame; ++game)
             QTest::addRow("game %d", game) << game;
     }
     void cancelWritesNothing()

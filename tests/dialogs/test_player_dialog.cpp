@@ -320,7 +320,8 @@ private Q_SLOTS:
         QCOMPARE(state().PlayerBName, QStringLiteral("Paul"));
         QVERIFY(state().NamesGiven);
         QVERIFY(!state().KeysGiven);
-        QVERIFY(!state().NamesCancelled);
+        // The game stays: its way back to the menu is not armed.
+        QVERIFY(!static_cast<TopicGame&>(windows().game(TicTacToeGame)).Timer3.isEnabled());
     }
 
     void okOnSnapShowsThePlayersWithTheirKeys()
@@ -541,7 +542,8 @@ private Q_SLOTS:
                 d.TextBox[0]->clear();
             d.Command2->click();
         });
-        QCOMPARE(state().NamesCancelled, backToMenu);
+        // An unusable answer arms the game's way back to the menu.
+        QCOMPARE(static_cast<TopicGame&>(screen).Timer3.isEnabled(), backToMenu);
         // Cancel never hands over what was typed.
         QCOMPARE(state().PlayerAName, accepted ? QStringLiteral("Anne") : QString());
         env->clock.advance(game == TicTacToeGame ? 299 : 19);
@@ -649,7 +651,7 @@ private Q_SLOTS:
     {
         windows().game(GuessGame).show();
         withDialog(GuessGame, [](GetNames& d) { QTest::keyClick(&d, Qt::Key_Escape); });
-        QVERIFY(state().NamesCancelled);
+        QVERIFY(static_cast<TopicGame&>(windows().game(GuessGame)).Timer3.isEnabled());
     }
 };
 

@@ -202,7 +202,7 @@ private Q_SLOTS:
         state().MusicOn = true;
         env->responders = {cancel()};
         TopicGame& screen = openFromMenu(game);
-        QVERIFY(state().NamesCancelled);
+        QVERIFY(screen.Timer3.isEnabled());
         QCOMPARE(env->modalsShown, QStringList{QStringLiteral("GetNames")});
 
         // The way back waits for the game's own Timer3.

@@ -286,7 +286,6 @@ void Snap::SnapPress(int code)
     Timer1.setEnabled(false);
     Timer4.setEnabled(false);
     SoundTimer1.setEnabled(false);
-    SnapKey = code;
     JudgeSnap(*presser);
     setEnabled(false);
 

@@ -47,8 +47,6 @@ public:
     int RightWord = -1;
     // A snap press counts now: a card has turned since the last accepted press.
     bool SnapArmed = false;
-    // The code of the last accepted press; snap::ComputerSnapCode for the computer's.
-    int SnapKey = 0;
     QString PotWinnerName;
 
     // The card interval and the computer's reaction follow the speed and level options.

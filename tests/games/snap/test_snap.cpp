@@ -355,7 +355,6 @@ private Q_SLOTS:
         QVERIFY(!shown.snapEnabled);
         QVERIFY(shown.stopShown);
         QCOMPARE(shown.place, QPoint(geometry::px(5160), geometry::px(6840)));
-        QCOMPARE(game.SnapKey, int(QChar(key).toUpper().unicode()));
         QCOMPARE(game.PotWinnerName, winner.section(u' ', 0, 0));
         QCOMPARE(game.Played->text(), QStringLiteral("0"));
 
@@ -665,7 +664,7 @@ private Q_SLOTS:
         QFETCH(int, delay);
         state().Difficulty = ComputerLevel(difficulty);
         state().SpeedInterval = interval;
-        Snap& game = started({3, 3}, false);
+        started({3, 3}, false);
         answerEveryBox();
         env->clock.advance(interval); // the match shows
         QVERIFY(matchShowing());
@@ -679,7 +678,6 @@ private Q_SLOTS:
         QCOMPARE(snapped.tip2, QStringLiteral(" The computer wins! "));
         QCOMPARE(snapped.pointsB, 26);
         QVERIFY(snapped.line2Inside);
-        QCOMPARE(game.SnapKey, ComputerSnapCode);
     }
 
     void aPersonsEarlierPressWinsTheRace_data()
