@@ -4,6 +4,7 @@
 // the ways back to the menu, and the review of the nine words.
 
 #include "Fixtures.h"
+#include "OpenGame.h"
 #include "TestEnvironment.h"
 
 #include "app/MainMenu.h"
@@ -60,8 +61,6 @@ ReviewView reviewViewOf(int game)
     }
     }
 }
-
-TopicGame& topicGame(int game) { return static_cast<TopicGame&>(windows().game(game)); }
 
 // The buttons of the ready screen, by what they read.
 QStringList shownButtons(const TopicGame& screen)
@@ -123,16 +122,7 @@ class TopicGamesTest : public QObject
     }
 
     // Opens game from the menu and lets its start-up run.
-    TopicGame& openFromMenu(int game)
-    {
-        Menu& menu = windows().menu();
-        menu.show();
-        menu.SelectGame[game - 1]->click();
-        TopicGame& screen = topicGame(game);
-        env->clock.advance(screen.HandOffTimer.interval());
-        env->clock.advance(500);
-        return screen;
-    }
+    TopicGame& openFromMenu(int game) { return ::openFromMenu<TopicGame>(env->clock, game); }
 
     static void givePlayersAndTopic(int topic)
     {

@@ -4,6 +4,7 @@
 // field and its keys, and the timings of a turn.
 
 #include "Fixtures.h"
+#include "OpenGame.h"
 #include "TestEnvironment.h"
 
 #include "app/MainMenu.h"
@@ -76,9 +77,7 @@ class GuessTest : public QObject
         s.TwoPlayers = second != QStringLiteral("L'ordinateur");
         s.TopicTitle = TopicTitleOf(0);
         LoadTopic();
-        windows().menu().openGame(GuessGame);
-        env->clock.advance(20 + 500);
-        return screen();
+        return openFromMenu<Guessing>(env->clock, GuessGame);
     }
 
     // "Commencer" with the order given and any further draws after it.

@@ -3,6 +3,7 @@
 // of our own whose words show each rule.
 
 #include "Fixtures.h"
+#include "OpenGame.h"
 #include "TestEnvironment.h"
 
 #include "app/Windows.h"
@@ -66,11 +67,7 @@ class HangmanTest : public QObject
     // draws follow.
     Hangman& started(int topic, int word, std::vector<double> furtherDraws = {})
     {
-        Hangman& h = screen();
-        state().CurrentGame = HangmanGame;
-        h.Timer1.setEnabled(true);
-        h.show();
-        env->clock.advance(20);
+        Hangman& h = openFromMenu<Hangman>(env->clock, HangmanGame);
         std::vector<double> draws = {topicDraw(topic), wordDraw(word)};
         draws.insert(draws.end(), furtherDraws.begin(), furtherDraws.end());
         env->scriptRandom(draws);
@@ -131,10 +128,7 @@ private Q_SLOTS:
 
     void theReadyStateShowsOnlyTheGallows()
     {
-        Hangman& h = screen();
-        h.Timer1.setEnabled(true);
-        h.show();
-        env->clock.advance(20);
+        Hangman& h = openFromMenu<Hangman>(env->clock, HangmanGame);
         QVERIFY(!h.Timer1.isEnabled());
         QCOMPARE(poseShown(), -1);
         QVERIFY(h.Command1->isVisible() && h.Command5->isVisible() && h.Command7->isVisible());
@@ -388,10 +382,7 @@ private Q_SLOTS:
 
     void aPressInTheReadyStateIsOnlySpoken()
     {
-        Hangman& h = screen();
-        h.Timer1.setEnabled(true);
-        h.show();
-        env->clock.advance(20);
+        Hangman& h = openFromMenu<Hangman>(env->clock, HangmanGame);
         h.Letter['B']->click();
         typeOnKeyboard('c');
         env->clock.advance(2000);
@@ -484,11 +475,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, options);
         QFETCH(int, key);
-        Hangman& h = screen();
-        state().CurrentGame = HangmanGame;
-        h.Timer1.setEnabled(true);
-        h.show();
-        env->clock.advance(20);
+        Hangman& h = openFromMenu<Hangman>(env->clock, HangmanGame);
         QApplication::setActiveWindow(&h);
         QCOMPARE(QApplication::focusWidget(), h.Command1);
 

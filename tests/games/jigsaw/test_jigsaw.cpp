@@ -4,6 +4,7 @@
 // field, and the last topic has no pictures.
 
 #include "Fixtures.h"
+#include "OpenGame.h"
 #include "TestEnvironment.h"
 
 #include "app/Windows.h"
@@ -116,12 +117,7 @@ class JigsawTest : public QObject
 
     Jigsaw& opened()
     {
-        Jigsaw& j = screen();
-        state().CurrentGame = JigsawGame;
-        j.Timer1.setEnabled(true);
-        j.show();
-        env->clock.advance(20);
-        return j;
+        return openFromMenu<Jigsaw>(env->clock, JigsawGame);
     }
 
     Jigsaw& started(const std::vector<Puzzle>& puzzles)

@@ -5,6 +5,7 @@
 
 #include "Fixtures.h"
 #include "ResultBoxChecks.h"
+#include "OpenGame.h"
 #include "TestEnvironment.h"
 
 #include "app/Windows.h"
@@ -98,11 +99,9 @@ class MemoryTest : public QObject
     // The screen as the menu opens it, through its start-up to the ready state.
     Memory& ready()
     {
-        Memory& m = screen();
-        state().CurrentGame = MemoryGame;
-        m.HandOffTimer.setEnabled(true);
-        m.show();
-        env->clock.advance(20 + 500);
+        Memory& m = openFromMenu<Memory>(env->clock, MemoryGame);
+        // The menu silences its music on the way (Blank.wav): the game's own sounds follow.
+        env->sounds.clear();
         return m;
     }
 

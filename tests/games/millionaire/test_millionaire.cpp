@@ -5,6 +5,7 @@
 
 #include "Fixtures.h"
 #include "Legibility.h"
+#include "OpenGame.h"
 #include "TestEnvironment.h"
 
 #include "app/Windows.h"
@@ -133,11 +134,7 @@ class MillionaireTest : public QObject
 
     Millionaire& openedQuiz()
     {
-        Millionaire& quiz = windows().millionaire();
-        state().CurrentGame = MillionaireGame;
-        quiz.Timer1.setEnabled(true);
-        quiz.show();
-        env->clock.advance(20);
+        Millionaire& quiz = openFromMenu<Millionaire>(env->clock, MillionaireGame);
         return quiz;
     }
 

@@ -5,6 +5,7 @@
 
 #include "Fixtures.h"
 #include "ResultBoxChecks.h"
+#include "OpenGame.h"
 #include "TestEnvironment.h"
 
 #include "app/Windows.h"
@@ -130,12 +131,7 @@ class SnapTest : public QObject
             s.TopicTitle = TopicTitleOf(0);
             LoadTopic();
         }
-        s.CurrentGame = SnapGame;
-        Snap& game = snap();
-        game.HandOffTimer.setEnabled(true);
-        game.show();
-        env->clock.advance(50 + 500);
-        return game;
+        return openFromMenu<Snap>(env->clock, SnapGame);
     }
 
     // Starts a game whose cards show these words, one after another, left pile first.

@@ -4,6 +4,7 @@
 // word file of the user's own.
 
 #include "Fixtures.h"
+#include "OpenGame.h"
 #include "TestEnvironment.h"
 
 #include "app/MainMenu.h"
@@ -81,9 +82,7 @@ class TicTacToeTest : public QObject
         state().PlayerBName = secondPlayer;
         if (topic >= 0)
             loadTopic(topic);
-        windows().menu().openGame(TicTacToeGame);
-        env->clock.advance(20 + 500);
-        return screen();
+        return openFromMenu<Connections>(env->clock, TicTacToeGame);
     }
 
     // "Commencer" with the shuffles given; further draws follow them.

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Opening a game as the user does: the menu on screen, the game's button clicked, the hand-off
+// run, and for a topic game its start-up too (the player dialog and the topic chooser when
+// players or a set are missing, answered by the test's responders).
+
+class GameScreen;
+class VirtualClock;
+
+GameScreen& openFromMenu(VirtualClock& clock, int game);
+
+template <typename Screen>
+Screen& openFromMenu(VirtualClock& clock, int game)
+{
+    return static_cast<Screen&>(openFromMenu(clock, game));
+}
