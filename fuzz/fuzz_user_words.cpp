@@ -19,7 +19,7 @@
 namespace {
 constexpr int PicturesBesideTheFile = 12;
 QString wordFile;
-}
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (std::adjacent_find(indexes.begin(), indexes.end()) != indexes.end())
         abort();
     for (int i = 0; i < WordsPerSet; ++i) {
-        if (s.SetWords[i].trimmed().isEmpty() || s.UserFileIndex[i] != s.SoundFileIndex[i]
-            || s.UserFileIndex[i] < 0 || s.UserFileIndex[i] >= PicturesBesideTheFile)
+        if (s.SetWords[i].trimmed().isEmpty() || s.UserFileIndex[i] != s.SoundFileIndex[i] || s.UserFileIndex[i] < 0
+            || s.UserFileIndex[i] >= PicturesBesideTheFile)
             abort();
     }
     return 0;

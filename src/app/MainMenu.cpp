@@ -60,8 +60,8 @@ Menu::Menu(MenuTargets& targets)
 
     const QFont gameFont = comicSans(15.75);
     for (const GameButton& b : gameButtons) {
-        QPushButton* button = makeButton(Background, QString::fromUtf8(b.caption), b.colour, gameFont, b.left,
-                                         b.top, b.width, 735);
+        QPushButton* button =
+            makeButton(Background, QString::fromUtf8(b.caption), b.colour, gameFont, b.left, b.top, b.width, 735);
         setButtonColours(button, b.colour, b.text);
         SelectGame[b.index] = button;
         connect(button, &QPushButton::clicked, this, [this, game = b.index + 1] { openGame(game); });
@@ -82,8 +82,8 @@ Menu::Menu(MenuTargets& targets)
         Quarter[i] = new QWidget(Background);
         setBackColour(Quarter[i], QColor(192, 192, 192));
         Picture1[i] = new QLabel(Quarter[i]);
-        const QRect pictureRect = geometry::rect(quarterPlaces[i].x(), quarterPlaces[i].y(),
-                                                 quarterPictures[i].width(), quarterPictures[i].height());
+        const QRect pictureRect = geometry::rect(quarterPlaces[i].x(), quarterPlaces[i].y(), quarterPictures[i].width(),
+                                                 quarterPictures[i].height());
         if (!cover.isNull())
             Picture1[i]->setPixmap(cover.copy(pictureRect));
         Picture1[i]->resize(pictureRect.size());

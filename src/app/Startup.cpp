@@ -8,9 +8,9 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QIcon>
 #include <QFileInfo>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QTimer>
 #include <functional>

@@ -7,10 +7,7 @@
 
 namespace geometry {
 
-QRect rect(int left, int top, int width, int height)
-{
-    return {px(left), px(top), px(width), px(height)};
-}
+QRect rect(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
 
 void place(QWidget* widget, int left, int top, int width, int height)
 {

@@ -17,8 +17,7 @@ constexpr int TwipsPerPixel = 15;
 // Nearest whole pixel (halves away from zero).
 constexpr int px(int twips)
 {
-    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
-                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
 }
 
 constexpr int twips(int pixels) { return pixels * TwipsPerPixel; }

@@ -8,7 +8,7 @@ namespace {
 std::mt19937_64 generator{std::random_device{}()};
 std::function<double()> replacement;
 std::function<void()> replacementReseed;
-}
+} // namespace
 
 double Rnd()
 {

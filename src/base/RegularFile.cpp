@@ -16,7 +16,8 @@ bool openRegularFile(QFile& file, const QString& path, qint64 sizeLimit)
     if (fd < 0)
         return false;
     // What was opened is what counts, not what the name pointed to a moment before.
-    struct stat info{};
+    struct stat info
+    {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > sizeLimit
         || !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);

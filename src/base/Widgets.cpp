@@ -101,8 +101,8 @@ QFont designFont(const QString& family, double points, bool bold)
 
 QFont comicSans(double points, bool bold) { return designFont(QStringLiteral("Comic Sans MS"), points, bold); }
 
-QPushButton* makeButton(QWidget* parent, const QString& caption, const QColor& back, const QFont& font,
-                        int left, int top, int width, int height, const QString& toolTip)
+QPushButton* makeButton(QWidget* parent, const QString& caption, const QColor& back, const QFont& font, int left,
+                        int top, int width, int height, const QString& toolTip)
 {
     auto* button = new ColouredButton(caption, parent);
     button->setFont(font);
@@ -119,20 +119,20 @@ void setButtonColours(QPushButton* button, const QColor& back, const QColor& tex
     const QColor light = back.lighter(150);
     const QColor dark = back.darker(170);
     // The style's own focus rectangle gives way to the dotted frame drawn by the button.
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: %1; color: %2; border: 2px solid; border-radius: 3px;"
-        " border-color: %3 %4 %4 %3; padding: 0px; }"
-        "QPushButton:pressed { border-color: %4 %3 %3 %4; }"
-        "QPushButton:focus { outline: none; }"
-        "QPushButton:disabled { background-color: %5; color: %6; border-color: %7; }")
-                              .arg(back.name(), text.name(), light.name(), dark.name(), DisabledFace.name(),
-                                   DisabledCaption.name(), DisabledFace.darker(125).name()));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px solid; border-radius: 3px;"
+                       " border-color: %3 %4 %4 %3; padding: 0px; }"
+                       "QPushButton:pressed { border-color: %4 %3 %3 %4; }"
+                       "QPushButton:focus { outline: none; }"
+                       "QPushButton:disabled { background-color: %5; color: %6; border-color: %7; }")
+            .arg(back.name(), text.name(), light.name(), dark.name(), DisabledFace.name(), DisabledCaption.name(),
+                 DisabledFace.darker(125).name()));
 }
 
 void markFocusOfPlainControls(QWidget* window) { new FocusFrame(window); }
 
-QLabel* makeLabel(QWidget* parent, const QString& caption, const QFont& font, int left, int top, int width,
-                  int height, Qt::Alignment alignment)
+QLabel* makeLabel(QWidget* parent, const QString& caption, const QFont& font, int left, int top, int width, int height,
+                  Qt::Alignment alignment)
 {
     auto* label = new QLabel(caption, parent);
     label->setFont(font);

@@ -22,8 +22,8 @@ inline const QColor ButtonTeal{0, 192, 192};
 // A raised, coloured push button placed in twips, the kind every screen uses. A keyboard user
 // sees where the focus is (a dotted frame inside the face, in the caption's colour) and presses
 // the focused button with Enter as well as with Space; a disabled button turns flat and grey.
-QPushButton* makeButton(QWidget* parent, const QString& caption, const QColor& back, const QFont& font,
-                        int left, int top, int width, int height, const QString& toolTip = {});
+QPushButton* makeButton(QWidget* parent, const QString& caption, const QColor& back, const QFont& font, int left,
+                        int top, int width, int height, const QString& toolTip = {});
 
 // Gives such a button another face and caption colour.
 void setButtonColours(QPushButton* button, const QColor& back, const QColor& text);
@@ -38,8 +38,8 @@ inline const QColor DisabledCaption{110, 110, 110};
 void markFocusOfPlainControls(QWidget* window);
 
 // A plain label placed in twips.
-QLabel* makeLabel(QWidget* parent, const QString& caption, const QFont& font, int left, int top,
-                  int width, int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+QLabel* makeLabel(QWidget* parent, const QString& caption, const QFont& font, int left, int top, int width, int height,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
 void setBackColour(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);

@@ -26,7 +26,6 @@ constexpr int HeightWithKeyboard = 3885;
 constexpr int HeightWithoutKeyboard = 2700;
 constexpr int NameLength = 25;
 
-
 const QString ComputerKey = QStringLiteral("?");
 
 // The keyboard's command keys use the free numbers below 32.
@@ -128,8 +127,7 @@ const KeyboardLayout& playerDialogKeyboard()
 
 GetNames::GetNames()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint),
-      Keyboard(new OnScreenKeyboard(playerDialogKeyboard(), this)),
-      Picture2(Keyboard->letterPanel),
+      Keyboard(new OnScreenKeyboard(playerDialogKeyboard(), this)), Picture2(Keyboard->letterPanel),
       Letter(Keyboard->Letter)
 {
     setBackColour(this, QColor(224, 224, 224));
@@ -314,8 +312,7 @@ void GetNames::checkKeyClash(int box)
 
 void GetNames::UpdateOkButton()
 {
-    Command1->setEnabled(
-        playersComplete(asksKeys(), TypedNameA, TypedNameB, TextBox[2]->text(), TextBox[3]->text()));
+    Command1->setEnabled(playersComplete(asksKeys(), TypedNameA, TypedNameB, TextBox[2]->text(), TextBox[3]->text()));
 }
 
 bool GetNames::eventFilter(QObject* watched, QEvent* event)
@@ -443,18 +440,14 @@ void GetNames::enterOnScreen()
         else if (twoPlayers)
             focusBox(1);
         break;
-    case 1:
-        focusBox(asksKeys() ? 3 : 0);
-        break;
+    case 1: focusBox(asksKeys() ? 3 : 0); break;
     case 2:
         if (twoPlayers)
             focusBox(1);
         else
             platform::beep();
         break;
-    default:
-        platform::beep();
-        break;
+    default: platform::beep(); break;
     }
 }
 

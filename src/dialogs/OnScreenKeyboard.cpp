@@ -67,8 +67,7 @@ QString letterKeyCaption(int code, bool capitalLetters)
 
 int accentKeyTag(int k) { return accentTags[k]; }
 
-OnScreenKeyboard::OnScreenKeyboard(const KeyboardLayout& layout, QWidget* parent)
-    : QObject(parent), m_layout(layout)
+OnScreenKeyboard::OnScreenKeyboard(const KeyboardLayout& layout, QWidget* parent) : QObject(parent), m_layout(layout)
 {
     // Inside a bordered panel the keys stand in its client area, as they do in a plain one,
     // and the panel grows by its border so that the last column and row show whole inside it.
@@ -83,8 +82,8 @@ OnScreenKeyboard::OnScreenKeyboard(const KeyboardLayout& layout, QWidget* parent
         QPoint place = letterKeyPlace(p);
         if (code == layout.offGridCode)
             place.setX(layout.offGridLeft);
-        QPushButton* key = makeKey(letterPanel, letterKeyCaption(code, layout.capitalsAtLoad),
-                                   border + place.x(), border + place.y());
+        QPushButton* key =
+            makeKey(letterPanel, letterKeyCaption(code, layout.capitalsAtLoad), border + place.x(), border + place.y());
         key->setVisible(layout.keysShownAtLoad);
         Letter.add(code, key);
     }

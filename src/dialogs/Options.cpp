@@ -22,8 +22,8 @@ constexpr int WindowHeight = 3315;
 // slow end is on the left.
 constexpr int SpeedScaleSum = 3500;
 
-QRadioButton* makeOption(QWidget* parent, const QString& caption, const QString& toolTip, int left, int top,
-                         int width, int height)
+QRadioButton* makeOption(QWidget* parent, const QString& caption, const QString& toolTip, int left, int top, int width,
+                         int height)
 {
     auto* option = new QRadioButton(caption, parent);
     option->setFont(comicSans(12));
@@ -72,8 +72,7 @@ Options::Options() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint)
     geometry::place(Frame2, 2880, 120, 3975, 1455);
     Label1 = makeLabel(Frame2, QStringLiteral("Lentement"), font, 120, 390, 1095, 375);
     Label1->setToolTip(QStringLiteral(" Slow "));
-    Label2 = makeLabel(Frame2, QStringLiteral("Rapidement"), font, 2520, 390, 1335, 375,
-                       Qt::AlignRight | Qt::AlignTop);
+    Label2 = makeLabel(Frame2, QStringLiteral("Rapidement"), font, 2520, 390, 1335, 375, Qt::AlignRight | Qt::AlignTop);
     Label2->setToolTip(QStringLiteral(" Fast "));
     HScroll1 = new QScrollBar(Qt::Horizontal, Frame2);
     HScroll1->setRange(1000, 2500);
@@ -92,10 +91,8 @@ Options::Options() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint)
     Picture2->hide();
 
     Picture1 = makePanel(this, 3060, 1560, 3135, 735);
-    Option6 = makeOption(Picture1, QStringLiteral(" Majuscules"), QStringLiteral(" Capital letters "), 0, 0, 1695,
-                         345);
-    Option7 = makeOption(Picture1, QStringLiteral(" Minuscules"), QStringLiteral(" Small letters "), 0, 360, 1695,
-                         345);
+    Option6 = makeOption(Picture1, QStringLiteral(" Majuscules"), QStringLiteral(" Capital letters "), 0, 0, 1695, 345);
+    Option7 = makeOption(Picture1, QStringLiteral(" Minuscules"), QStringLiteral(" Small letters "), 0, 360, 1695, 345);
     Option6->setChecked(true);
     Command3 = makeButton(Picture1, QStringLiteral("Note"), ButtonTeal, designFont(QStringLiteral("Verdana"), 9.75),
                           1920, 120, 1095, 495);
@@ -154,7 +151,7 @@ void Options::onTimer1()
     if (s.TwoPlayers) {
         unselectAll({Option1, Option2, Option3});
     } else {
-        QRadioButton* level = s.Difficulty == ComputerLevel::Novice ? Option1
+        QRadioButton* level = s.Difficulty == ComputerLevel::Novice  ? Option1
                               : s.Difficulty == ComputerLevel::Moyen ? Option2
                                                                      : Option3;
         level->setChecked(true);

@@ -49,22 +49,22 @@ class Options : public QDialog
 public:
     Options();
 
-    QGroupBox* Frame1; // the computer's level
+    QGroupBox* Frame1;     // the computer's level
     QRadioButton* Option1; // " Novice"
     QRadioButton* Option2; // " Moyen"
     QRadioButton* Option3; // " Expert"
-    QGroupBox* Frame2; // Snap's speed
+    QGroupBox* Frame2;     // Snap's speed
     QLabel* Label1;
     QLabel* Label2;
     QScrollBar* HScroll1;
     QWidget* Picture2; // the used-words pair
     QRadioButton* Option4;
     QRadioButton* Option5;
-    QWidget* Picture1; // letter case
+    QWidget* Picture1;     // letter case
     QRadioButton* Option6; // " Majuscules"
     QRadioButton* Option7; // " Minuscules"
     QPushButton* Command3; // "Note"
-    QCheckBox* Check3; // " Montrer le clavier"
+    QCheckBox* Check3;     // " Montrer le clavier"
     QPushButton* Command1; // "OK"
     QPushButton* Command2; // "Cancel"
     // The opening tick: fills the dialog from the shared state for the game on screen.

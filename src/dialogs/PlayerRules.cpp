@@ -3,8 +3,7 @@
 
 #include <algorithm>
 
-bool playersComplete(bool snap, const QString& nameA, const QString& nameB, const QString& keyA,
-                     const QString& keyB)
+bool playersComplete(bool snap, const QString& nameA, const QString& nameB, const QString& keyA, const QString& keyB)
 {
     const bool names = !nameA.isEmpty() && !nameB.isEmpty();
     return snap ? names && !keyA.isEmpty() && !keyB.isEmpty() : names;
@@ -38,7 +37,7 @@ bool acceptableName(const QString& text)
 
 QString keyClashMessage(const QString& knownName, const QString& typedName)
 {
-    const QString who = !knownName.isEmpty() ? knownName
+    const QString who = !knownName.isEmpty()   ? knownName
                         : !typedName.isEmpty() ? typedName
                                                : QStringLiteral("The other player");
     return who + QStringLiteral(" chose that key.");

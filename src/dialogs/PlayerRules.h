@@ -7,8 +7,7 @@
 
 // OK is open once both names are typed (a name of spaces counts) and, in Snap, both snap
 // keys are chosen.
-bool playersComplete(bool snap, const QString& nameA, const QString& nameB, const QString& keyA,
-                     const QString& keyB);
+bool playersComplete(bool snap, const QString& nameA, const QString& nameB, const QString& keyA, const QString& keyB);
 
 // A small letter typed on the computer's keyboard into a name box starts a word, and becomes
 // a capital, when nothing or a space stands before it.

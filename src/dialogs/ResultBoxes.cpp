@@ -61,8 +61,8 @@ void ResultBox::placeTopOver(const QWidget& gameWindow, const QWidget& backgroun
 }
 
 WinGame::WinGame()
-    : ResultBox(3945, 2340, {0, 240, 3975, 375}, {0, 840, 3975, 615}, QStringLiteral("Label2"),
-                QStringLiteral("OK"), 1320, 1560)
+    : ResultBox(3945, 2340, {0, 240, 3975, 375}, {0, 840, 3975, 615}, QStringLiteral("Label2"), QStringLiteral("OK"),
+                1320, 1560)
 {
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }

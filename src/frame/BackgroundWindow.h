@@ -15,8 +15,8 @@ class BackgroundWindow : public QWidget
 public:
     enum class Border { FixedSingle, Sizable };
 
-    BackgroundWindow(const QString& caption, const QColor& backColour, int backgroundWidth,
-                     int backgroundHeight, Border border);
+    BackgroundWindow(const QString& caption, const QColor& backColour, int backgroundWidth, int backgroundHeight,
+                     Border border);
 
     QLabel* Background;
 

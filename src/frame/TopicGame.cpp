@@ -21,15 +21,18 @@ constexpr int ReviewWordHeight = 675;
 } // namespace
 
 TopicGame::TopicGame(const TopicGameDescription& description, SharedDialogs& dialogs)
-    : GameScreen(description.game, dialogs), HandOffTimer(description.game.handOffMs),
-      Timer3(description.backToMenuMs), m_topicDescription(description)
+    : GameScreen(description.game, dialogs), HandOffTimer(description.game.handOffMs), Timer3(description.backToMenuMs),
+      m_topicDescription(description)
 {
     const TopicScreenLayout& layout = description.layout;
     Command1 = makeGameButton(QStringLiteral("Commencer"), QStringLiteral(" Start "), layout.startButton);
     Command2 = makeGameButton(QStringLiteral("Arrêter"), QStringLiteral(" Stop "), layout.stopButton);
-    Command3 = makeGameButton(QStringLiteral("Changer de joueurs"), QStringLiteral(" Change Players "), layout.changePlayersButton, LongButtonWidth);
-    Command4 = makeGameButton(QStringLiteral("Changer de mots"), QStringLiteral(" Change Words "), layout.changeWordsButton, LongButtonWidth);
-    Command6 = makeGameButton(QStringLiteral("Voir les mots"), QStringLiteral(" See the Words "), layout.seeWordsButton, LongButtonWidth);
+    Command3 = makeGameButton(QStringLiteral("Changer de joueurs"), QStringLiteral(" Change Players "),
+                              layout.changePlayersButton, LongButtonWidth);
+    Command4 = makeGameButton(QStringLiteral("Changer de mots"), QStringLiteral(" Change Words "),
+                              layout.changeWordsButton, LongButtonWidth);
+    Command6 = makeGameButton(QStringLiteral("Voir les mots"), QStringLiteral(" See the Words "), layout.seeWordsButton,
+                              LongButtonWidth);
     Command9 = makeGameButton(QStringLiteral("Suivant"), QStringLiteral(" Next "), layout.reviewStepButton);
     ReviewAgainButton = makeGameButton(QStringLiteral("Encore"), QStringLiteral(" Again "), layout.reviewAgainButton);
 

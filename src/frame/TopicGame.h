@@ -25,12 +25,12 @@ public:
     // Back to the menu, one-shot, after the players could not be set.
     Timer Timer3;
 
-    QPushButton* Command1; // "Commencer"
-    QPushButton* Command2; // "Arrêter"
-    QPushButton* Command3; // "Changer de joueurs"
-    QPushButton* Command4; // "Changer de mots"
-    QPushButton* Command6; // "Voir les mots"
-    QPushButton* Command9; // the review's "Suivant" / "Finir"
+    QPushButton* Command1;          // "Commencer"
+    QPushButton* Command2;          // "Arrêter"
+    QPushButton* Command3;          // "Changer de joueurs"
+    QPushButton* Command4;          // "Changer de mots"
+    QPushButton* Command6;          // "Voir les mots"
+    QPushButton* Command9;          // the review's "Suivant" / "Finir"
     QPushButton* ReviewAgainButton; // the review's "Encore"
 
     // The word review; built by the game once its controls exist.

@@ -61,4 +61,3 @@ private:
     void onEffects();
     void onLinkClicked();
 };
-

@@ -44,9 +44,10 @@ std::vector<BuiltInWord> BuiltInWords::find(const QString& text, int limit) cons
     for (std::size_t i = 0; i < m_words.size(); ++i) {
         const QString& folded = m_folded[i];
         // "chat" begins "le chat" as much as "chat": the article does not count.
-        const auto articleEnd = std::find_if(folded.begin(), folded.end(), [](QChar c) { return c == u' ' || c == u'\''; });
-        const QStringView noun = articleEnd == folded.end() ? QStringView(folded)
-                                                            : QStringView(folded).mid(articleEnd - folded.begin() + 1);
+        const auto articleEnd =
+            std::find_if(folded.begin(), folded.end(), [](QChar c) { return c == u' ' || c == u'\''; });
+        const QStringView noun =
+            articleEnd == folded.end() ? QStringView(folded) : QStringView(folded).mid(articleEnd - folded.begin() + 1);
         if (folded.startsWith(wanted) || noun.startsWith(wanted))
             starting.push_back(m_words[i]);
         else if (folded.contains(wanted))

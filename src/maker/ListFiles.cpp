@@ -35,8 +35,9 @@ QString clashingList(const QString& folder, const QString& base)
     const QStringList names = QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files);
     for (const QString& name : names) {
         const QString other = name.chopped(WordFileEnding.size());
-        const bool clash = (other.size() > base.size() && other.startsWith(base) && isNumber(QStringView(other).mid(base.size())))
-                           || (base.size() > other.size() && base.startsWith(other) && isNumber(QStringView(base).mid(other.size())));
+        const bool clash =
+            (other.size() > base.size() && other.startsWith(base) && isNumber(QStringView(other).mid(base.size())))
+            || (base.size() > other.size() && base.startsWith(other) && isNumber(QStringView(base).mid(other.size())));
         if (clash)
             return name;
     }
@@ -45,13 +46,19 @@ QString clashingList(const QString& folder, const QString& base)
 
 struct PendingFile
 {
-    QString name;      // its name in the list's folder
+    QString name; // its name in the list's folder
     QByteArray bytes;
 };
 
-QString stagedPath(const QString& folder, const QString& name) { return folder + u'.' + name + QStringLiteral(".part"); }
+QString stagedPath(const QString& folder, const QString& name)
+{
+    return folder + u'.' + name + QStringLiteral(".part");
+}
 
-QString notSaved(const QString& why) { return why + QStringLiteral("\n\nLa liste n'a pas été enregistrée ; les fichiers déjà présents n'ont pas changé."); }
+QString notSaved(const QString& why)
+{
+    return why + QStringLiteral("\n\nLa liste n'a pas été enregistrée ; les fichiers déjà présents n'ont pas changé.");
+}
 
 // Writes one file whole under its staged name; empty on success, else why it failed.
 QString writeStaged(const QString& folder, const PendingFile& file)
@@ -119,8 +126,9 @@ void openRecording(ListEntry& entry, const QString& path, QStringList& notes, co
         return;
     const std::optional<QByteArray> bytes = readRegularFile(path, RecordingSizeLimit);
     if (!bytes || !bytes->startsWith("RIFF") || bytes->mid(8, 4) != "WAVE") {
-        notes.append(QStringLiteral("%1 : l'enregistrement « %2 » n'est pas un fichier WAV lisible ; il est laissé de côté.")
-                         .arg(named, QFileInfo(path).fileName()));
+        notes.append(
+            QStringLiteral("%1 : l'enregistrement « %2 » n'est pas un fichier WAV lisible ; il est laissé de côté.")
+                .arg(named, QFileInfo(path).fileName()));
         return;
     }
     entry.recording = *bytes;
@@ -137,10 +145,11 @@ std::optional<OpenedList> openList(const QString& path, QString* error)
 {
     const std::optional<UserFileEntries> entries = readUserFileEntries(path);
     if (!entries) {
-        *error = QStringLiteral("« %1 » n'est pas une liste de mots que les jeux savent lire : un fichier texte « .txt » "
-                                "d'au plus %2 mots, un mot par ligne.")
-                     .arg(QFileInfo(path).fileName())
-                     .arg(MaxUserEntries);
+        *error =
+            QStringLiteral("« %1 » n'est pas une liste de mots que les jeux savent lire : un fichier texte « .txt » "
+                           "d'au plus %2 mots, un mot par ligne.")
+                .arg(QFileInfo(path).fileName())
+                .arg(MaxUserEntries);
         return std::nullopt;
     }
     const QString folder = folderOf(path);
@@ -171,7 +180,8 @@ QString saveList(const WordList& list, const QString& chosenPath)
     if (base.isEmpty())
         return notSaved(QStringLiteral("La liste a besoin d'un nom."));
     if (!QFileInfo(folder).isDir())
-        return notSaved(QStringLiteral("Le dossier « %1 » n'existe pas.").arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
+        return notSaved(
+            QStringLiteral("Le dossier « %1 » n'existe pas.").arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
     if (const QString other = clashingList(folder, base); !other.isEmpty()) {
         return notSaved(QStringLiteral("La liste « %1 » du même dossier a des images aux noms semblables (« %2… ») : "
                                        "les deux listes se mélangeraient. Donnez à celle-ci un autre nom.")

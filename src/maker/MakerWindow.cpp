@@ -13,8 +13,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -81,12 +81,15 @@ QString duration(const QByteArray& wave)
 {
     // 16-bit mono: two bytes a sample after the 44-byte header; other recordings (a list
     // opened from elsewhere) are only said to be there.
-    if (wave.size() <= 44 || wave.mid(20, 2) != QByteArray("\x01\x00", 2) || wave.mid(22, 2) != QByteArray("\x01\x00", 2))
+    if (wave.size() <= 44 || wave.mid(20, 2) != QByteArray("\x01\x00", 2)
+        || wave.mid(22, 2) != QByteArray("\x01\x00", 2))
         return QStringLiteral("Voix enregistrée");
-    const quint32 rate = quint8(wave[24]) | quint8(wave[25]) << 8 | quint8(wave[26]) << 16 | quint32(quint8(wave[27])) << 24;
+    const quint32 rate =
+        quint8(wave[24]) | quint8(wave[25]) << 8 | quint8(wave[26]) << 16 | quint32(quint8(wave[27])) << 24;
     if (rate == 0)
         return QStringLiteral("Voix enregistrée");
-    return QStringLiteral("Voix enregistrée (%1 s)").arg(QLocale(QLocale::French).toString(double(wave.size() - 44) / 2 / rate, 'f', 1));
+    return QStringLiteral("Voix enregistrée (%1 s)")
+        .arg(QLocale(QLocale::French).toString(double(wave.size() - 44) / 2 / rate, 'f', 1));
 }
 
 } // namespace
@@ -117,7 +120,8 @@ MakerWindow::MakerWindow(const QString& dataFolder, Prompts prompts, QWidget* pa
     buildMenus();
     markFocusOfPlainControls(this);
 
-    connect(&m_recorder, &VoiceRecorder::levelChanged, this, [this](double level) { voiceLevel->setValue(int(level * 300)); });
+    connect(&m_recorder, &VoiceRecorder::levelChanged, this,
+            [this](double level) { voiceLevel->setValue(int(level * 300)); });
     connect(&m_recorder, &VoiceRecorder::full, this, &MakerWindow::finishRecording);
     connect(&m_recorder, &VoiceRecorder::failed, this, [this](const QString& error) {
         finishRecording();
@@ -153,7 +157,8 @@ void MakerWindow::buildMenus()
     auto mirror = [&](QPushButton* button, const QString& caption, const QString& keys) {
         QAction* action = word->addAction(caption, button, &QPushButton::click);
         action->setShortcut(QKeySequence(keys));
-        button->setToolTip(button->toolTip() + QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText) + u')');
+        button->setToolTip(button->toolTip() + QStringLiteral(" (")
+                           + action->shortcut().toString(QKeySequence::NativeText) + u')');
         connect(action, &QAction::changed, button, [] {});
         return action;
     };
@@ -163,7 +168,8 @@ void MakerWindow::buildMenus()
     mirror(downButton, QStringLiteral("&Descendre"), QStringLiteral("Alt+Down"));
     word->addSeparator();
     mirror(pictureButton, QStringLiteral("Choisir une &image…"), QStringLiteral("Ctrl+P"));
-    QAction* find = word->addAction(QStringLiteral("&Chercher une image du jeu"), searchEdit, [this] { searchEdit->setFocus(); });
+    QAction* find =
+        word->addAction(QStringLiteral("&Chercher une image du jeu"), searchEdit, [this] { searchEdit->setFocus(); });
     find->setShortcut(QKeySequence::Find);
     mirror(recordButton, QStringLiteral("&Enregistrer ou arrêter la voix"), QStringLiteral("Ctrl+R"));
     mirror(listenButton, QStringLiteral("É&couter"), QStringLiteral("Ctrl+L"));
@@ -194,8 +200,10 @@ QWidget* MakerWindow::buildEntryColumn()
     layout->addWidget(entries, 1);
 
     auto* buttons = new QGridLayout;
-    addButton = actionButton(column, QStringLiteral("+ Ajouter un mot"), QStringLiteral("Un mot de plus, à la fin de la liste"));
-    removeButton = actionButton(column, QStringLiteral("− Supprimer"), QStringLiteral("Enlever ce mot, son image et sa voix"));
+    addButton = actionButton(column, QStringLiteral("+ Ajouter un mot"),
+                             QStringLiteral("Un mot de plus, à la fin de la liste"));
+    removeButton =
+        actionButton(column, QStringLiteral("− Supprimer"), QStringLiteral("Enlever ce mot, son image et sa voix"));
     upButton = actionButton(column, QStringLiteral("▲ Monter"), QStringLiteral("Placer ce mot plus haut"));
     downButton = actionButton(column, QStringLiteral("▼ Descendre"), QStringLiteral("Placer ce mot plus bas"));
     buttons->addWidget(addButton, 0, 0);
@@ -240,7 +248,8 @@ QWidget* MakerWindow::buildEditorColumn()
     auto* pictureBox = new QGroupBox(QStringLiteral("L'image, comme dans les jeux"), column);
     auto* pictureLayout = new QVBoxLayout(pictureBox);
     preview = new PicturePreview(pictureBox);
-    preview->setToolTip(QStringLiteral("Faites glisser l'image (ou utilisez les flèches) pour choisir la partie gardée"));
+    preview->setToolTip(
+        QStringLiteral("Faites glisser l'image (ou utilisez les flèches) pour choisir la partie gardée"));
     pictureLayout->addWidget(preview, 0, Qt::AlignHCenter);
     fillButton = new QRadioButton(QStringLiteral("Remplir le cadre (l'image est rognée)"), pictureBox);
     fitButton = new QRadioButton(QStringLiteral("Image entière (avec des marges)"), pictureBox);
@@ -249,11 +258,13 @@ QWidget* MakerWindow::buildEditorColumn()
     framing->addButton(fitButton);
     pictureLayout->addWidget(fillButton);
     pictureLayout->addWidget(fitButton);
-    pictureButton = actionButton(pictureBox, QStringLiteral("Choisir une image…"), QStringLiteral("Une photo ou un dessin de l'ordinateur"));
+    pictureButton = actionButton(pictureBox, QStringLiteral("Choisir une image…"),
+                                 QStringLiteral("Une photo ou un dessin de l'ordinateur"));
     pictureLayout->addWidget(pictureButton);
     pictureLayout->addStretch();
     connect(pictureButton, &QPushButton::clicked, this, &MakerWindow::choosePicture);
-    connect(preview, &PicturePreview::fileDropped, this, [this](const QString& path) { usePictureFile(path, currentEntry()); });
+    connect(preview, &PicturePreview::fileDropped, this,
+            [this](const QString& path) { usePictureFile(path, currentEntry()); });
     connect(preview, &PicturePreview::focusMoved, this, [this](QPointF focus) {
         const int row = currentEntry();
         if (row < 0)
@@ -269,8 +280,14 @@ QWidget* MakerWindow::buildEditorColumn()
         reframePicture(m_list[std::size_t(row)], mode, {0.5, 0.5});
         changed();
     };
-    connect(fillButton, &QRadioButton::toggled, this, [=](bool on) { if (on) reframeAs(Framing::Fill); });
-    connect(fitButton, &QRadioButton::toggled, this, [=](bool on) { if (on) reframeAs(Framing::Fit); });
+    connect(fillButton, &QRadioButton::toggled, this, [=](bool on) {
+        if (on)
+            reframeAs(Framing::Fill);
+    });
+    connect(fitButton, &QRadioButton::toggled, this, [=](bool on) {
+        if (on)
+            reframeAs(Framing::Fit);
+    });
     media->addWidget(pictureBox);
 
     auto* voiceBox = new QGroupBox(QStringLiteral("La voix"), column);
@@ -286,7 +303,8 @@ QWidget* MakerWindow::buildEditorColumn()
     voiceLayout->addWidget(voiceLevel);
     recordButton = actionButton(voiceBox, QStringLiteral("● Enregistrer"), QStringLiteral("Dire le mot au micro"));
     listenButton = actionButton(voiceBox, QStringLiteral("▶ Écouter"), QStringLiteral("Entendre la voix de ce mot"));
-    removeVoiceButton = actionButton(voiceBox, QStringLiteral("Supprimer la voix"), QStringLiteral("Le mot restera muet"));
+    removeVoiceButton =
+        actionButton(voiceBox, QStringLiteral("Supprimer la voix"), QStringLiteral("Le mot restera muet"));
     voiceLayout->addWidget(recordButton);
     voiceLayout->addWidget(listenButton);
     voiceLayout->addWidget(removeVoiceButton);
@@ -319,7 +337,8 @@ QWidget* MakerWindow::buildEditorColumn()
     searchResults->setGridSize(ThumbnailSize + QSize(30, 44));
     builtInLayout->addWidget(searchResults);
     auto* takeLine = new QHBoxLayout;
-    takeBuiltInButton = actionButton(builtInBox, QStringLiteral("Prendre cette image"), QStringLiteral("L'image choisie devient celle de ce mot"));
+    takeBuiltInButton = actionButton(builtInBox, QStringLiteral("Prendre cette image"),
+                                     QStringLiteral("L'image choisie devient celle de ce mot"));
     withRecording = new QCheckBox(QStringLiteral("avec sa voix"), builtInBox);
     withRecording->setChecked(true);
     takeLine->addWidget(takeBuiltInButton);
@@ -381,7 +400,9 @@ void MakerWindow::refreshItem(int row)
     QListWidgetItem* item = entries->item(row);
     const QString word = entry.word.trimmed().isEmpty() ? QStringLiteral("(sans mot)") : entry.word.trimmed();
     const QStringList problems = entryProblems(entry);
-    QString text = QStringLiteral("%1. %2\n%3").arg(row + 1).arg(word, entry.hasRecording() ? QStringLiteral("♪ avec voix") : QStringLiteral("sans voix"));
+    QString text = QStringLiteral("%1. %2\n%3")
+                       .arg(row + 1)
+                       .arg(word, entry.hasRecording() ? QStringLiteral("♪ avec voix") : QStringLiteral("sans voix"));
     if (!problems.isEmpty())
         text += QStringLiteral("\n⚠ ") + problems.join(QStringLiteral(" ; "));
     item->setText(text);
@@ -389,7 +410,8 @@ void MakerWindow::refreshItem(int row)
     QPixmap thumbnail(ThumbnailSize);
     thumbnail.fill(QColor(235, 235, 235));
     if (entry.hasPicture())
-        thumbnail = QPixmap::fromImage(entry.picture.scaled(ThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        thumbnail =
+            QPixmap::fromImage(entry.picture.scaled(ThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     item->setIcon(QIcon(thumbnail));
 }
 
@@ -397,7 +419,8 @@ void MakerWindow::refreshEditor()
 {
     const int row = currentEntry();
     const bool some = row >= 0;
-    for (QWidget* control : std::initializer_list<QWidget*>{wordEdit, preview, pictureButton, recordButton, removeButton})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{wordEdit, preview, pictureButton, recordButton, removeButton})
         control->setEnabled(some);
     upButton->setEnabled(some && row > 0);
     downButton->setEnabled(some && row + 1 < int(m_list.size()));
@@ -438,7 +461,8 @@ void MakerWindow::refreshEditor()
     if (recording)
         voiceState->setText(QStringLiteral("Parlez maintenant… puis « Arrêter »."));
     else
-        voiceState->setText(entry.hasRecording() ? duration(entry.recording) : QStringLiteral("Pas de voix : le mot restera muet."));
+        voiceState->setText(entry.hasRecording() ? duration(entry.recording)
+                                                 : QStringLiteral("Pas de voix : le mot restera muet."));
     listenButton->setEnabled(entry.hasRecording() && !recording);
     removeVoiceButton->setEnabled(entry.hasRecording() && !recording);
 }
@@ -547,7 +571,8 @@ void MakerWindow::searchBuiltIn()
         auto* item = new QListWidgetItem(found.word, searchResults);
         item->setToolTip(found.topic);
         if (!picture.isNull())
-            item->setIcon(QIcon(QPixmap::fromImage(picture.scaled(ThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+            item->setIcon(QIcon(
+                QPixmap::fromImage(picture.scaled(ThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
     }
     if (!m_found.empty())
         searchResults->setCurrentRow(0);
@@ -624,8 +649,10 @@ void MakerWindow::listen()
     static int played = 0;
     const QString path = m_listening.filePath(QStringLiteral("voix%1.wav").arg(++played));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_list[std::size_t(row)].recording) != m_list[std::size_t(row)].recording.size()) {
-        m_prompts.tell(this, QStringLiteral("La voix n'a pas pu être préparée pour l'écoute (le disque est-il plein ?)."));
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(m_list[std::size_t(row)].recording) != m_list[std::size_t(row)].recording.size()) {
+        m_prompts.tell(this,
+                       QStringLiteral("La voix n'a pas pu être préparée pour l'écoute (le disque est-il plein ?)."));
         return;
     }
     file.close();
@@ -667,7 +694,8 @@ bool MakerWindow::openListAt(const QString& path)
     m_lastFolder = QFileInfo(path).absolutePath();
     replaceList(std::move(opened->entries), QFileInfo(path).absoluteFilePath());
     if (!opened->notes.isEmpty())
-        m_prompts.tell(this, QStringLiteral("La liste est ouverte, mais :\n• ") + opened->notes.join(QStringLiteral("\n• ")));
+        m_prompts.tell(this,
+                       QStringLiteral("La liste est ouverte, mais :\n• ") + opened->notes.join(QStringLiteral("\n• ")));
     return true;
 }
 
@@ -726,12 +754,9 @@ bool MakerWindow::settleUnsavedChanges()
     if (!m_modified)
         return true;
     switch (m_prompts.unsavedChanges(this)) {
-    case UnsavedChanges::Save:
-        return save();
-    case UnsavedChanges::Discard:
-        return true;
-    case UnsavedChanges::Cancel:
-        break;
+    case UnsavedChanges::Save: return save();
+    case UnsavedChanges::Discard: return true;
+    case UnsavedChanges::Cancel: break;
     }
     return false;
 }

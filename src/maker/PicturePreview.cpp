@@ -92,21 +92,11 @@ void PicturePreview::keyPressEvent(QKeyEvent* event)
 {
     // The arrows move the picture the way it is dragged: Right shows more of its left side.
     switch (event->key()) {
-    case Qt::Key_Left:
-        dragBy({-ArrowStep, 0});
-        break;
-    case Qt::Key_Right:
-        dragBy({ArrowStep, 0});
-        break;
-    case Qt::Key_Up:
-        dragBy({0, -ArrowStep});
-        break;
-    case Qt::Key_Down:
-        dragBy({0, ArrowStep});
-        break;
-    default:
-        QFrame::keyPressEvent(event);
-        return;
+    case Qt::Key_Left: dragBy({-ArrowStep, 0}); break;
+    case Qt::Key_Right: dragBy({ArrowStep, 0}); break;
+    case Qt::Key_Up: dragBy({0, -ArrowStep}); break;
+    case Qt::Key_Down: dragBy({0, ArrowStep}); break;
+    default: QFrame::keyPressEvent(event); return;
     }
     event->accept();
 }

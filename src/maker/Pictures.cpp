@@ -44,10 +44,11 @@ ReadPicture readAnyPicture(const QString& path)
     const qint64 pixels = qint64(size.width()) * size.height();
     const bool scaledDecode = reader.supportsOption(QImageIOHandler::ScaledSize);
     if (size.isValid() && pixels > (scaledDecode ? ScaledDecodePixelLimit : WholeDecodePixelLimit)) {
-        return {{}, QStringLiteral("« %1 » est trop grande (%2 × %3 points) : choisissez une image plus petite.")
-                        .arg(name)
-                        .arg(size.width())
-                        .arg(size.height())};
+        return {{},
+                QStringLiteral("« %1 » est trop grande (%2 × %3 points) : choisissez une image plus petite.")
+                    .arg(name)
+                    .arg(size.width())
+                    .arg(size.height())};
     }
     if (!reader.canRead() || size.isEmpty())
         return {{}, QStringLiteral("« %1 » n'est pas une image que ce programme sait lire.").arg(name)};
@@ -79,9 +80,9 @@ QImage framePicture(const QImage& source, Framing framing, QPointF focus)
     QRectF target;
     if (framing == Framing::Fit) {
         const QSizeF fitted = QSizeF(source.size()).scaled(GamePictureSize, Qt::KeepAspectRatio);
-        target = QRectF(QPointF((GamePictureSize.width() - fitted.width()) / 2,
-                                (GamePictureSize.height() - fitted.height()) / 2),
-                        fitted);
+        target = QRectF(
+            QPointF((GamePictureSize.width() - fitted.width()) / 2, (GamePictureSize.height() - fitted.height()) / 2),
+            fitted);
     } else {
         const QSizeF slack = fillSlack(source.size());
         const double x = std::clamp(focus.x(), 0.0, 1.0);

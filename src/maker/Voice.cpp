@@ -84,7 +84,8 @@ bool VoiceRecorder::start(const QAudioDevice& device, QString* error)
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
     if (!device.isFormatSupported(format)) {
-        *error = QStringLiteral("Le micro « %1 » n'enregistre pas en 16 bits mono à 22 050 Hz.").arg(device.description());
+        *error =
+            QStringLiteral("Le micro « %1 » n'enregistre pas en 16 bits mono à 22 050 Hz.").arg(device.description());
         return false;
     }
     m_samples.clear();

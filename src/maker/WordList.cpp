@@ -77,9 +77,13 @@ QStringList listProblems(const WordList& list)
 {
     const int count = static_cast<int>(list.size());
     if (count < MinUserEntries)
-        return {QStringLiteral("Il faut au moins %1 mots : il en manque %2.").arg(MinUserEntries).arg(MinUserEntries - count)};
+        return {QStringLiteral("Il faut au moins %1 mots : il en manque %2.")
+                    .arg(MinUserEntries)
+                    .arg(MinUserEntries - count)};
     if (count > MaxUserEntries)
-        return {QStringLiteral("Une liste a au plus %1 mots : il y en a %2 de trop.").arg(MaxUserEntries).arg(count - MaxUserEntries)};
+        return {QStringLiteral("Une liste a au plus %1 mots : il y en a %2 de trop.")
+                    .arg(MaxUserEntries)
+                    .arg(count - MaxUserEntries)};
     return {};
 }
 
@@ -91,8 +95,8 @@ QStringList allProblems(const WordList& list)
         if (problemsOfEntry.isEmpty())
             continue;
         const QString word = list[i].word.trimmed();
-        const QString named = word.isEmpty() ? QStringLiteral("Mot %1").arg(i + 1)
-                                             : QStringLiteral("Mot %1 « %2 »").arg(i + 1).arg(word);
+        const QString named =
+            word.isEmpty() ? QStringLiteral("Mot %1").arg(i + 1) : QStringLiteral("Mot %1 « %2 »").arg(i + 1).arg(word);
         problems.append(named + QStringLiteral(" : ") + problemsOfEntry.join(QStringLiteral(" ; ")) + u'.');
     }
     return problems;

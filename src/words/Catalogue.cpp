@@ -32,10 +32,7 @@ std::vector<CatalogueTopic> parseCatalogue(const QByteArray& bytes)
     return topics;
 }
 
-std::optional<QByteArray> readCatalogueFile(const QString& path)
-{
-    return readRegularFile(path, CatalogueSizeLimit);
-}
+std::optional<QByteArray> readCatalogueFile(const QString& path) { return readRegularFile(path, CatalogueSizeLimit); }
 
 std::optional<std::vector<CatalogueTopic>> readCatalogue(const QString& path)
 {
@@ -48,8 +45,8 @@ std::optional<std::vector<CatalogueTopic>> readCatalogue(const QString& path)
 std::optional<CatalogueTopic> findTopic(const QByteArray& catalogue, const QString& title)
 {
     std::vector<CatalogueTopic> topics = parseCatalogue(catalogue);
-    const auto found = std::find_if(topics.begin(), topics.end(),
-                                    [&](const CatalogueTopic& topic) { return topic.title == title; });
+    const auto found =
+        std::find_if(topics.begin(), topics.end(), [&](const CatalogueTopic& topic) { return topic.title == title; });
     if (found == topics.end())
         return std::nullopt;
     return std::move(*found);

@@ -34,6 +34,7 @@ struct Column
 };
 
 // The five columns of labels, top to bottom.
+// clang-format off
 const Column columns[] = {
     {120,
      {{0, 120, 1575, 375}, {1, 480, 1575, 375}, {2, 840, 1575, 375}, {11, 1200, 1695, 375},
@@ -63,6 +64,7 @@ const Column columns[] = {
       {8, 3000, 1935, 375}, {9, 3360, 2055, 375}, {10, 3720, 1935, 375}, {7, 4080, 1335, 375},
       {66, 4440, 1455, 375}, {76, 4800, 1095, 375}, {77, 5160, 1215, 375}, {78, 6240, 735, 375}}},
 };
+// clang-format on
 
 void paint(QLabel* label, const QColor& colour)
 {
@@ -169,23 +171,12 @@ bool GetWords::handleKey(int key)
 {
     switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        chooseTopic(SelectedTopic);
-        return true;
-    case Qt::Key_Left:
-        SelectedTopic = moveTopicSelection(SelectedTopic, ArrowKey::Left);
-        return true;
-    case Qt::Key_Up:
-        SelectedTopic = moveTopicSelection(SelectedTopic, ArrowKey::Up);
-        return true;
-    case Qt::Key_Right:
-        SelectedTopic = moveTopicSelection(SelectedTopic, ArrowKey::Right);
-        return true;
-    case Qt::Key_Down:
-        SelectedTopic = moveTopicSelection(SelectedTopic, ArrowKey::Down);
-        return true;
-    default:
-        return false;
+    case Qt::Key_Enter: chooseTopic(SelectedTopic); return true;
+    case Qt::Key_Left: SelectedTopic = moveTopicSelection(SelectedTopic, ArrowKey::Left); return true;
+    case Qt::Key_Up: SelectedTopic = moveTopicSelection(SelectedTopic, ArrowKey::Up); return true;
+    case Qt::Key_Right: SelectedTopic = moveTopicSelection(SelectedTopic, ArrowKey::Right); return true;
+    case Qt::Key_Down: SelectedTopic = moveTopicSelection(SelectedTopic, ArrowKey::Down); return true;
+    default: return false;
     }
 }
 
@@ -203,8 +194,7 @@ bool GetWords::eventFilter(QObject* watched, QEvent* event)
         selectTopic(number);
         return true;
     }
-    if (event->type() == QEvent::MouseButtonDblClick
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         selectTopic(number);
         chooseTopic(number);
         return true;

@@ -13,10 +13,7 @@ namespace {
 constexpr qint64 PictureFileSizeLimit = 64 * 1024 * 1024;
 constexpr qint64 PicturePixelLimit = 120'000'000;
 
-bool isPictureFormat(const QByteArray& format)
-{
-    return format == "jpeg" || format == "png" || format == "bmp";
-}
+bool isPictureFormat(const QByteArray& format) { return format == "jpeg" || format == "png" || format == "bmp"; }
 
 // The JPEG decoder fills whatever a cut file lacks with grey and calls it a success, so a
 // JPEG counts as whole only when its end-of-image marker follows the start of its first scan.

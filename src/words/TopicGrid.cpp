@@ -4,10 +4,8 @@
 int moveTopicSelection(int s, ArrowKey key)
 {
     switch (key) {
-    case ArrowKey::Down:
-        return (s == -1 || s == OtherTopic) ? 0 : s + 1;
-    case ArrowKey::Up:
-        return s == 0 ? OtherTopic : s - 1;
+    case ArrowKey::Down: return (s == -1 || s == OtherTopic) ? 0 : s + 1;
+    case ArrowKey::Up: return s == 0 ? OtherTopic : s - 1;
     case ArrowKey::Right:
         if (s == OtherTopic)
             return 15;

@@ -10,6 +10,7 @@ namespace {
 
 const std::array<TopicLabel, TopicLabelCount>& labels()
 {
+    // clang-format off
     static const std::array<TopicLabel, TopicLabelCount> table = {{
         {QStringLiteral("Adjectifs (1)"), QStringLiteral(" Adjectives (1) ")}, // 0
         {QStringLiteral("Adjectifs (2)"), QStringLiteral(" Adjectives (2) ")}, // 1
@@ -91,6 +92,7 @@ const std::array<TopicLabel, TopicLabelCount>& labels()
         {QStringLiteral("Le zoo (2)"), QStringLiteral(" Zoo (2) ")}, // 77
         {QStringLiteral("Autres"), QStringLiteral(" Other ")}, // 78
     }};
+    // clang-format on
     return table;
 }
 
@@ -106,9 +108,8 @@ QString TopicTitleOf(int i)
 
 QString ShortTopicTitle(const QString& title)
 {
-    static const QStringList numberedEndings = {QStringLiteral("(1)"), QStringLiteral("(2)"),
-                                                QStringLiteral("(3)"), QStringLiteral("(4)"),
-                                                QStringLiteral("(5)")};
+    static const QStringList numberedEndings = {QStringLiteral("(1)"), QStringLiteral("(2)"), QStringLiteral("(3)"),
+                                                QStringLiteral("(4)"), QStringLiteral("(5)")};
     const QString ending = title.right(3);
     if (numberedEndings.contains(ending))
         return title.left(title.size() - 4);

@@ -29,11 +29,13 @@ private Q_SLOTS:
     // The two install layouts: the usual one, and Debian's for games.
     void dataFolderOfAnInstalledCopy_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("programFolder");
         QTest::addColumn<QString>("dataFolder");
         QTest::addColumn<QString>("dataFromProgram");
         QTest::newRow("bin") << "usr/bin" << "usr/share/ludomot" << "../share/ludomot";
         QTest::newRow("games") << "usr/games" << "usr/share/games/ludomot" << "../share/games/ludomot";
+        // clang-format on
     }
 
     void dataFolderOfAnInstalledCopy()

@@ -54,7 +54,8 @@ class AudioOutputTest : public QObject
         const qsizetype count = std::min(wanted, recording.size() & ~qsizetype(1)) / 2;
         if (count == 0)
             return 0;
-        const auto* samples = reinterpret_cast<const qint16*>(recording.constData() + (recording.size() & ~qsizetype(1))) - count;
+        const auto* samples =
+            reinterpret_cast<const qint16*>(recording.constData() + (recording.size() & ~qsizetype(1))) - count;
         double sum = 0;
         for (qsizetype i = 0; i < count; ++i)
             sum += double(samples[i]) * samples[i];
@@ -75,9 +76,10 @@ private Q_SLOTS:
         writeWav(folder.filePath(QStringLiteral("Blank.wav")), 0.1, 0.0);
         prepareSoundOutput();
 
-        recorder.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("null.monitor"), QStringLiteral("--raw"),
-                                                 QStringLiteral("--format=s16le"), QStringLiteral("--rate=22050"),
-                                                 QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10")});
+        recorder.start(QStringLiteral("parec"),
+                       {QStringLiteral("-d"), QStringLiteral("null.monitor"), QStringLiteral("--raw"),
+                        QStringLiteral("--format=s16le"), QStringLiteral("--rate=22050"),
+                        QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10")});
         QVERIFY2(recorder.waitForStarted(5000), "parec is needed to record the audio server");
     }
 

@@ -66,6 +66,7 @@ private Q_SLOTS:
 
     void keys_data()
     {
+        // clang-format off
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("autoRepeat");
         QTest::addColumn<int>("chosen");
@@ -78,6 +79,7 @@ private Q_SLOTS:
         QTest::newRow("a letter") << int(Qt::Key_A) << false << 0 << 0;
         QTest::newRow("left") << int(Qt::Key_Left) << false << 0 << int(Qt::Key_Left);
         QTest::newRow("down") << int(Qt::Key_Down) << false << 0 << int(Qt::Key_Down);
+        // clang-format on
     }
     void keys()
     {
@@ -105,6 +107,7 @@ private Q_SLOTS:
 
     void clicks_data()
     {
+        // clang-format off
         QTest::addColumn<QPoint>("pressAt"); // (-1, -1): no press on the label
         QTest::addColumn<QPoint>("releaseAt");
         QTest::addColumn<int>("button");
@@ -113,6 +116,7 @@ private Q_SLOTS:
         QTest::newRow("let go outside") << QPoint(5, 5) << QPoint(200, 20) << int(Qt::LeftButton) << 0;
         QTest::newRow("a right click") << QPoint(5, 5) << QPoint(5, 5) << int(Qt::RightButton) << 0;
         QTest::newRow("a release without its press") << QPoint(-1, -1) << QPoint(5, 5) << int(Qt::LeftButton) << 0;
+        // clang-format on
     }
     void clicks()
     {

@@ -60,6 +60,7 @@ private Q_SLOTS:
 
     void keysThatPressTheFocusedButton_data()
     {
+        // clang-format off
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("presses");
@@ -68,6 +69,7 @@ private Q_SLOTS:
         QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << 1;
         QTest::newRow("Ctrl+Enter is not a press") << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
         QTest::newRow("a letter is not a press") << int(Qt::Key_A) << int(Qt::NoModifier) << 0;
+        // clang-format on
     }
     void keysThatPressTheFocusedButton()
     {
@@ -138,7 +140,8 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(facePoint(button)), DisabledFace);
         QCOMPARE(button->palette().color(QPalette::Disabled, QPalette::ButtonText), DisabledCaption);
         // Flat: the border is one grey all round, not the raised light and shade.
-        QCOMPARE(image.pixelColor(0, button->height() / 2), image.pixelColor(button->width() - 1, button->height() / 2));
+        QCOMPARE(image.pixelColor(0, button->height() / 2),
+                 image.pixelColor(button->width() - 1, button->height() / 2));
         QTest::keyClick(button, Qt::Key_Return);
         QTest::keyClick(button, Qt::Key_Space);
         QCOMPARE(clicks->count(), 0);

@@ -184,8 +184,8 @@ private Q_SLOTS:
 
     void theGamesOwnPicturesDecode()
     {
-        for (const char* name : {"santa fe stucco.bmp", "blue.jpg", "red.jpg", "question_mark.jpg", "menu.jpg",
-                                 "cover.jpg", "icon.png"}) {
+        for (const char* name :
+             {"santa fe stucco.bmp", "blue.jpg", "red.jpg", "question_mark.jpg", "menu.jpg", "cover.jpg", "icon.png"}) {
             QVERIFY2(!QImageReader(state().PicturesFolder + QLatin1String(name)).read().isNull(), name);
         }
     }
@@ -196,7 +196,7 @@ private Q_SLOTS:
         for (const Topic& topic : topics) {
             for (int n = 0; n < 9; ++n) {
                 const QString path = state().SoundsFolder + topic.folder + u'/' + topic.folder + QString::number(n)
-                    + QStringLiteral(".wav");
+                                     + QStringLiteral(".wav");
                 const std::optional<Wav> wav = readWav(path);
                 if (!wav || wav->channels != 1 || wav->rate != 22050 || wav->seconds < 0.25 || wav->seconds > 4
                     || wav->rms < 0.01)
@@ -211,8 +211,10 @@ private Q_SLOTS:
         QStringList names;
         for (int code = 'A'; code <= 'Z'; ++code)
             names.append(QStringLiteral("Alphabet/Alphabet%1.wav").arg(code));
+        // clang-format off
         names << "dingdong.wav" << "error.wav" << "success.wav" << "laugh.wav" << "complete.wav" << "uhu.wav"
               << "click.wav" << "Blank.wav" << "Music.wav";
+        // clang-format on
         for (const QString& name : names) {
             const std::optional<Wav> wav = readWav(state().SoundsFolder + name);
             QVERIFY2(wav && wav->seconds > 0, qPrintable(name));

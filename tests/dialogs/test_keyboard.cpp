@@ -57,6 +57,7 @@ private Q_SLOTS:
 
     void keysStandOnTheGrid_data()
     {
+        // clang-format off
         QTest::addColumn<Owner>("owner");
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("left");
@@ -74,6 +75,7 @@ private Q_SLOTS:
         // Hangman's panel has a border; its keys stand inside it.
         QTest::newRow("hangman A") << Owner::Hangman << 65 << 15 << 15;
         QTest::newRow("hangman N") << Owner::Hangman << 78 << 15 << 540;
+        // clang-format on
     }
 
     void keysStandOnTheGrid()
@@ -90,6 +92,7 @@ private Q_SLOTS:
 
     void panelsStandWhereTheirScreensWantThem_data()
     {
+        // clang-format off
         QTest::addColumn<Owner>("owner");
         QTest::addColumn<QRect>("letters");
         QTest::addColumn<bool>("lettersShown");
@@ -104,6 +107,7 @@ private Q_SLOTS:
                                  << QRect();
         QTest::newRow("jigsaw") << Owner::Jigsaw << geometry::rect(3270, 6600, 7725, 1200) << true << true
                                 << geometry::rect(3855, 6075, 6855, 525);
+        // clang-format on
     }
 
     void panelsStandWhereTheirScreensWantThem()
@@ -166,6 +170,7 @@ private Q_SLOTS:
 
     void captionsFollowTheLetterCase_data()
     {
+        // clang-format off
         QTest::addColumn<Owner>("owner");
         QTest::addColumn<bool>("accentKey");
         QTest::addColumn<int>("number");
@@ -182,6 +187,7 @@ private Q_SLOTS:
         QTest::newRow("jigsaw à") << Owner::Jigsaw << true << 0 << "à" << "À" << "à";
         // The player dialog never relabels its keys.
         QTest::newRow("player a") << Owner::PlayerDialog << false << 97 << "a" << "a" << "a";
+        // clang-format on
     }
 
     void captionsFollowTheLetterCase()
@@ -213,12 +219,14 @@ private Q_SLOTS:
 
     void aPressReportsTheKeysNumber_data()
     {
+        // clang-format off
         QTest::addColumn<Owner>("owner");
         QTest::addColumn<bool>("accentKey");
         QTest::addColumn<int>("number");
         QTest::newRow("hangman K") << Owner::Hangman << false << 75;
         QTest::newRow("guess z") << Owner::GuessWhat << false << 122;
         QTest::newRow("jigsaw ô") << Owner::Jigsaw << true << 8;
+        // clang-format on
     }
 
     void aPressReportsTheKeysNumber()

@@ -58,6 +58,7 @@ private Q_SLOTS:
 
     void eachGameSeesItsOwnGroups_data()
     {
+        // clang-format off
         QTest::addColumn<int>("game");
         QTest::addColumn<bool>("speed");
         QTest::addColumn<bool>("usedWords");
@@ -72,6 +73,7 @@ private Q_SLOTS:
         QTest::newRow("Millionaire") << 5 << false << false << false << false << QString();
         QTest::newRow("hangman") << 6 << false << false << true << false << QString();
         QTest::newRow("jigsaw") << 7 << false << false << true << true << QString();
+        // clang-format on
     }
     void eachGameSeesItsOwnGroups()
     {
@@ -119,6 +121,7 @@ private Q_SLOTS:
 
     void levelButtonsFollowTheNumberOfPlayers_data()
     {
+        // clang-format off
         QTest::addColumn<int>("game");
         QTest::addColumn<bool>("twoPlayers");
         QTest::addColumn<bool>("enabled");
@@ -127,6 +130,7 @@ private Q_SLOTS:
         QTest::newRow("one player") << 3 << false << true << 2;
         QTest::newRow("one player, Millionaire") << 5 << false << false << 2;
         QTest::newRow("one player, jigsaw") << 7 << false << false << 2;
+        // clang-format on
     }
     void levelButtonsFollowTheNumberOfPlayers()
     {
@@ -151,6 +155,7 @@ private Q_SLOTS:
 
     void okWritesTheSpeedTheLevelAndSnapsTimers_data()
     {
+        // clang-format off
         QTest::addColumn<int>("scrollValue");
         QTest::addColumn<int>("level"); // 0: no level button selected
         QTest::addColumn<int>("speed");
@@ -161,6 +166,7 @@ private Q_SLOTS:
         QTest::newRow("fastest, Expert") << 2500 << 3 << 1000 << 3 << 350;
         QTest::newRow("odd interval, Expert") << 2497 << 3 << 1003 << 3 << 351;
         QTest::newRow("two players: Expert") << 2000 << 0 << 1500 << 3 << 525;
+        // clang-format on
     }
     void okWritesTheSpeedTheLevelAndSnapsTimers()
     {
@@ -200,6 +206,7 @@ private Q_SLOTS:
 
     void okWritesTheGroupsShown_data()
     {
+        // clang-format off
         QTest::addColumn<int>("game");
         QTest::addColumn<bool>("hideUsed");
         QTest::addColumn<bool>("capitals");
@@ -211,6 +218,7 @@ private Q_SLOTS:
         QTest::newRow("guess-what") << 4 << false << true << true;
         QTest::newRow("Millionaire") << 5 << true << false << false;
         QTest::newRow("jigsaw") << 7 << true << true << true;
+        // clang-format on
     }
     void okWritesTheGroupsShown()
     {

@@ -18,10 +18,10 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QInputMethodEvent>
-#include <QMenu>
-#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -78,6 +78,7 @@ private Q_SLOTS:
 
     void okOpensOnceThePlayersAreComplete_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("snap");
         QTest::addColumn<QString>("nameA");
         QTest::addColumn<QString>("nameB");
@@ -93,6 +94,7 @@ private Q_SLOTS:
         QTest::newRow("Snap, both keys") << true << "Anne" << "Paul" << "A" << "L" << true;
         QTest::newRow("Snap against the computer") << true << "Anne" << "L'ordinateur" << "A" << "?" << true;
         QTest::newRow("Snap, keys but a name missing") << true << "" << "Paul" << "A" << "L" << false;
+        // clang-format on
     }
     void okOpensOnceThePlayersAreComplete()
     {
@@ -107,6 +109,7 @@ private Q_SLOTS:
 
     void namesGetACapitalAtTheStartOfEachWord_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("onScreen");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
@@ -119,6 +122,7 @@ private Q_SLOTS:
         QTest::newRow("on screen: after Mc") << true << "mcdonald" << "McDonald";
         QTest::newRow("on screen: not after a hyphen") << true << "anne-marie" << "Anne-marie";
         QTest::newRow("on screen: after a space and Mc") << true << "lou mccoy" << "Lou McCoy";
+        // clang-format on
     }
     void namesGetACapitalAtTheStartOfEachWord()
     {
@@ -165,6 +169,7 @@ private Q_SLOTS:
 
     void theOpeningFocusesTheFirstBoxStillToFill_data()
     {
+        // clang-format off
         QTest::addColumn<int>("game");
         QTest::addColumn<QString>("nameA");
         QTest::addColumn<int>("keyA");
@@ -177,6 +182,7 @@ private Q_SLOTS:
         QTest::newRow("Snap, all given") << 1 << "Anne" << 65 << "Paul" << 76 << 0;
         QTest::newRow("memory, keys do not count") << 2 << "Anne" << 0 << "" << 0 << 1;
         QTest::newRow("memory, all given") << 2 << "Anne" << 0 << "Paul" << 0 << 0;
+        // clang-format on
     }
     void theOpeningFocusesTheFirstBoxStillToFill()
     {
@@ -216,12 +222,14 @@ private Q_SLOTS:
 
     void theSameKeyTwiceIsRefusedNamingTheOtherPlayer_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("knownName");
         QTest::addColumn<QString>("typedName");
         QTest::addColumn<QString>("message");
         QTest::newRow("a known player") << "Paul" << "Pierre" << "Paul chose that key.";
         QTest::newRow("a name typed") << "" << "Pierre" << "Pierre chose that key.";
         QTest::newRow("no name yet") << "" << "" << "The other player chose that key.";
+        // clang-format on
     }
     void theSameKeyTwiceIsRefusedNamingTheOtherPlayer()
     {
@@ -345,6 +353,7 @@ private Q_SLOTS:
 
     void enterOnTheComputersKeyboardMovesOnOrAccepts_data()
     {
+        // clang-format off
         QTest::addColumn<int>("game");
         QTest::addColumn<bool>("twoPlayers");
         QTest::addColumn<bool>("complete");
@@ -364,6 +373,7 @@ private Q_SLOTS:
         QTest::newRow("Snap, first key, one player, incomplete") << 1 << false << false << 2 << 2 << 1;
         QTest::newRow("Snap, second key, complete") << 1 << true << true << 3 << -1 << 0;
         QTest::newRow("Snap, second key, incomplete") << 1 << true << false << 3 << 3 << 1;
+        // clang-format on
     }
     void enterOnTheComputersKeyboardMovesOnOrAccepts()
     {
@@ -398,6 +408,7 @@ private Q_SLOTS:
 
     void enterOnScreenAcceptsOrMovesOn_data()
     {
+        // clang-format off
         QTest::addColumn<int>("game");
         QTest::addColumn<bool>("twoPlayers");
         QTest::addColumn<int>("from");
@@ -412,6 +423,7 @@ private Q_SLOTS:
         QTest::newRow("Snap, first key, two players") << 1 << true << 2 << 1 << 0;
         QTest::newRow("Snap, first key, one player") << 1 << false << 2 << 2 << 1;
         QTest::newRow("Snap, second key") << 1 << true << 3 << 3 << 1;
+        // clang-format on
     }
     void enterOnScreenAcceptsOrMovesOn()
     {
@@ -498,6 +510,7 @@ private Q_SLOTS:
 
     void cancelKeepsUsablePlayersOrGoesBackToTheMenu_data()
     {
+        // clang-format off
         QTest::addColumn<int>("game");
         QTest::addColumn<bool>("accepted"); // the dialog was accepted before in game
         QTest::addColumn<int>("acceptedIn");
@@ -515,6 +528,7 @@ private Q_SLOTS:
         QTest::newRow("tic-tac-toe after memory") << 3 << true << 2 << false << false;
         QTest::newRow("tic-tac-toe, name emptied") << 3 << true << 2 << true << true;
         QTest::newRow("guess-what, name emptied") << 4 << true << 4 << true << true;
+        // clang-format on
     }
     void cancelKeepsUsablePlayersOrGoesBackToTheMenu()
     {
@@ -581,6 +595,7 @@ private Q_SLOTS:
 
     void boxesTakeOnlyWhatTheirKeysTypeWhateverTheWayIn_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("way");
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
@@ -596,6 +611,7 @@ private Q_SLOTS:
             QTest::addRow("%s: a line break in a name", name.data()) << way << 0 << "Jean\nPaul" << "";
             QTest::addRow("%s: a name", name.data()) << way << 1 << "Jean-Paul" << "Jean-Paul";
         }
+        // clang-format on
     }
     void boxesTakeOnlyWhatTheirKeysTypeWhateverTheWayIn()
     {

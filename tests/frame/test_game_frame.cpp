@@ -28,6 +28,7 @@ private Q_SLOTS:
 
     void resizeRule_data()
     {
+        // clang-format off
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<QPoint>("origin");
@@ -37,6 +38,7 @@ private Q_SLOTS:
         QTest::newRow("odd: half goes down to even") << 13940 << 10314 << QPoint(2, 4);
         QTest::newRow("odd: half goes up to even") << 13942 << 10312 << QPoint(4, 4);
         QTest::newRow("smaller than the panel") << 6000 << 4500 << QPoint(-3968, -2902);
+        // clang-format on
     }
     void resizeRule()
     {
@@ -59,6 +61,7 @@ private Q_SLOTS:
 
     void framesOfTheSevenScreens_data()
     {
+        // clang-format off
         QTest::addColumn<int>("game");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QColor>("colour");
@@ -84,6 +87,7 @@ private Q_SLOTS:
         QTest::newRow("jigsaw") << 7 << "Puzzle" << QColor(0, 64, 0) << QSize(13935, 10305)
                                 << QList<QPoint>{{5700, 8040}, {2520, 8040}, {8880, 8040}}
                                 << QStringList{" Options ", " Notes ", ""} << true;
+        // clang-format on
     }
     void framesOfTheSevenScreens()
     {
@@ -114,6 +118,7 @@ private Q_SLOTS:
 
     void handOffStartsTheStartUpTick_data()
     {
+        // clang-format off
         QTest::addColumn<int>("game");
         QTest::addColumn<int>("handOff");
         QTest::addColumn<bool>("playersKnown");
@@ -126,6 +131,7 @@ private Q_SLOTS:
         QTest::newRow("guess, no players") << 4 << 20 << false << players;
         QTest::newRow("snap, no topic") << 1 << 50 << true << topics;
         QTest::newRow("guess, no topic") << 4 << 20 << true << topics;
+        // clang-format on
     }
     void handOffStartsTheStartUpTick()
     {

@@ -74,9 +74,12 @@ QStringList shownButtons(const TopicGame& screen)
     return shown;
 }
 
-const QStringList readyButtons = {QStringLiteral("Changer de joueurs"), QStringLiteral("Changer de mots"),
-                                  QStringLiteral("Commencer"),          QStringLiteral("Menu"),
-                                  QStringLiteral("Notes"),              QStringLiteral("Options"),
+const QStringList readyButtons = {QStringLiteral("Changer de joueurs"),
+                                  QStringLiteral("Changer de mots"),
+                                  QStringLiteral("Commencer"),
+                                  QStringLiteral("Menu"),
+                                  QStringLiteral("Notes"),
+                                  QStringLiteral("Options"),
                                   QStringLiteral("Voir les mots")};
 
 } // namespace
@@ -268,8 +271,8 @@ private Q_SLOTS:
         const ReviewView view = reviewViewOf(game);
 
         screen.Command6->click();
-        QCOMPARE(shownButtons(screen), (QStringList{QStringLiteral("Arrêter"), QStringLiteral("Encore"),
-                                                    QStringLiteral("Suivant")}));
+        QCOMPARE(shownButtons(screen),
+                 (QStringList{QStringLiteral("Arrêter"), QStringLiteral("Encore"), QStringLiteral("Suivant")}));
         QVERIFY(!view.frame->isHidden());
         for (QWidget* control : view.gameControls)
             QVERIFY(control->isHidden());
@@ -334,7 +337,8 @@ private Q_SLOTS:
         givePlayersAndTopic(FarmTopic);
         DataFolder data;
         SharedState& s = state();
-        s.WordFilePath = data.writeWordFile(QStringLiteral("Perso"), QString("un deux trois quatre cinq six sept huit neuf").split(' '), {}, true);
+        s.WordFilePath = data.writeWordFile(
+            QStringLiteral("Perso"), QString("un deux trois quatre cinq six sept huit neuf").split(' '), {}, true);
         env->seedRandom(7);
         LoadUserWords();
         QVERIFY(s.UserFileLoaded);

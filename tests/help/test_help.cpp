@@ -18,11 +18,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QRegularExpression>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -192,9 +192,9 @@ private Q_SLOTS:
     {
         Help& help = helpOn(AboutPage);
         const std::pair<QAction*, int> items[] = {
-            {help.MnuGeneral, 0},     {help.mnuFastfinger, 1}, {help.mnuMatchmaker, 2}, {help.mnuThree, 3},
-            {help.mnuGuess, 4},       {help.mnuMillionaire, 5}, {help.mnuHangman, 6},   {help.mnuJigsaw, 7},
-            {help.mnuCreating, 9},    {help.mnuAbout, 12}};
+            {help.MnuGeneral, 0},  {help.mnuFastfinger, 1},  {help.mnuMatchmaker, 2}, {help.mnuThree, 3},
+            {help.mnuGuess, 4},    {help.mnuMillionaire, 5}, {help.mnuHangman, 6},    {help.mnuJigsaw, 7},
+            {help.mnuCreating, 9}, {help.mnuAbout, 12}};
         for (const auto& [item, page] : items) {
             item->trigger();
             QCOMPARE(help.HelpPage, page);
@@ -270,6 +270,7 @@ private Q_SLOTS:
 
     void thePagesSayWhatTheyMust_data()
     {
+        // clang-format off
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("firstLine");
         QTest::addColumn<QStringList>("mentions");
@@ -282,6 +283,7 @@ private Q_SLOTS:
         QTest::newRow("sounds") << 11 << QString() << QStringList{"WAV", "Autres"};
         QTest::newRow("about") << 12 << QString() << QStringList{"Fluent Emoji", "Microsoft", "MIT", "eSpeak NG",
                                                                "synthesised"};
+        // clang-format on
     }
     void thePagesSayWhatTheyMust()
     {

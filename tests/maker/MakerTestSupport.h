@@ -74,9 +74,10 @@ inline std::optional<Wave> readWave(const QByteArray& bytes)
 {
     auto le16 = [&](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
     auto le32 = [&](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
-    if (bytes.size() < 44 || !bytes.startsWith("RIFF") || bytes.mid(8, 8) != "WAVEfmt " || le32(4) != quint32(bytes.size() - 8)
-        || le32(16) != 16 || le16(20) != 1 || le16(22) != 1 || le16(34) != 16 || bytes.mid(36, 4) != "data"
-        || le32(40) != quint32(bytes.size() - 44) || le32(28) != le32(24) * 2 || le16(32) != 2)
+    if (bytes.size() < 44 || !bytes.startsWith("RIFF") || bytes.mid(8, 8) != "WAVEfmt "
+        || le32(4) != quint32(bytes.size() - 8) || le32(16) != 16 || le16(20) != 1 || le16(22) != 1 || le16(34) != 16
+        || bytes.mid(36, 4) != "data" || le32(40) != quint32(bytes.size() - 44) || le32(28) != le32(24) * 2
+        || le16(32) != 2)
         return std::nullopt;
     Wave wave;
     wave.rate = int(le32(24));
@@ -111,8 +112,8 @@ inline QStringList fingerprint(const WordList& list)
 {
     QStringList lines;
     for (const ListEntry& entry : list) {
-        lines.append(entry.word + u'|' + QCryptographicHash::hash(entry.pictureFile, QCryptographicHash::Sha1).toHex() + u'|'
-                     + QCryptographicHash::hash(entry.recording, QCryptographicHash::Sha1).toHex());
+        lines.append(entry.word + u'|' + QCryptographicHash::hash(entry.pictureFile, QCryptographicHash::Sha1).toHex()
+                     + u'|' + QCryptographicHash::hash(entry.recording, QCryptographicHash::Sha1).toHex());
     }
     return lines;
 }

@@ -64,7 +64,10 @@ class ListPartsTest : public QObject
         QImage image(size, QImage::Format_RGB32);
         for (int y = 0; y < size.height(); ++y) {
             for (int x = 0; x < size.width(); ++x)
-                image.setPixelColor(x, y, y < size.height() / 10 ? Qt::black : x < size.width() / 2 ? Qt::red : Qt::blue);
+                image.setPixelColor(x, y,
+                                    y < size.height() / 10 ? Qt::black
+                                    : x < size.width() / 2 ? Qt::red
+                                                           : Qt::blue);
         }
         return image;
     }
@@ -84,6 +87,7 @@ private Q_SLOTS:
 
     void fillingCropsWhereTheFocusSays_data()
     {
+        // clang-format off
         QTest::addColumn<double>("focusX");
         QTest::addColumn<QColor>("left");
         QTest::addColumn<QColor>("right");
@@ -91,6 +95,7 @@ private Q_SLOTS:
         QTest::newRow("the left end") << 0.0 << QColor(Qt::red) << QColor(Qt::red);
         QTest::newRow("the right end") << 1.0 << QColor(Qt::blue) << QColor(Qt::blue);
         QTest::newRow("past the right end") << 3.0 << QColor(Qt::blue) << QColor(Qt::blue);
+        // clang-format on
     }
     void fillingCropsWhereTheFocusSays()
     {
@@ -116,8 +121,13 @@ private Q_SLOTS:
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(lying.save(&buffer, "jpeg"));
         // An EXIF block of one tag, Orientation = 6: turn a quarter clockwise to show.
-        const QByteArray exif("\xFF\xE1\x00\x22" "Exif\0\0" "II*\0\x08\0\0\0" "\x01\0"
-                              "\x12\x01\x03\0\x01\0\0\0\x06\0\0\0" "\0\0\0\0", 36);
+        const QByteArray exif("\xFF\xE1\x00\x22"
+                              "Exif\0\0"
+                              "II*\0\x08\0\0\0"
+                              "\x01\0"
+                              "\x12\x01\x03\0\x01\0\0\0\x06\0\0\0"
+                              "\0\0\0\0",
+                              36);
         jpeg.insert(2, exif);
         QFile photo(file(QStringLiteral("photo.jpg")));
         QVERIFY(photo.open(QIODevice::WriteOnly));
@@ -135,6 +145,7 @@ private Q_SLOTS:
 
     void trimmingKeepsTheWordAndABreathOfQuiet_data()
     {
+        // clang-format off
         QTest::addColumn<double>("quietBefore");
         QTest::addColumn<double>("quietAfter");
         QTest::addColumn<double>("keptBefore");
@@ -142,6 +153,7 @@ private Q_SLOTS:
         QTest::newRow("quiet at both ends") << 0.5 << 0.8 << 0.05 << 0.1;
         QTest::newRow("no quiet before") << 0.0 << 0.3 << 0.0 << 0.1;
         QTest::newRow("little quiet after") << 0.3 << 0.04 << 0.05 << 0.04;
+        // clang-format on
     }
     void trimmingKeepsTheWordAndABreathOfQuiet()
     {
@@ -152,7 +164,8 @@ private Q_SLOTS:
         // A hiss below the threshold stays quiet.
         std::vector<qint16> before = tone(quietBefore, 3000, 0.005);
         const std::vector<qint16> word = tone(0.7, 220, 0.5);
-        const std::vector<qint16> kept = trimSilence(joined({before, word, tone(quietAfter, 3000, 0.005)}), VoiceSampleRate);
+        const std::vector<qint16> kept =
+            trimSilence(joined({before, word, tone(quietAfter, 3000, 0.005)}), VoiceSampleRate);
         const double seconds = double(kept.size()) / VoiceSampleRate;
         QVERIFY2(std::abs(seconds - (keptBefore + 0.7 + keptAfter)) <= 0.011, qPrintable(QString::number(seconds)));
         const auto at = std::search(kept.begin(), kept.end(), word.begin(), word.end());
@@ -168,6 +181,7 @@ private Q_SLOTS:
 
     void anEntryIsCheckedAsTheGamesCheckIt_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("word");
         QTest::addColumn<bool>("picture");
         QTest::addColumn<QStringList>("problems");
@@ -183,6 +197,7 @@ private Q_SLOTS:
         QTest::newRow("a letter with no key") << "le señor" << true << QStringList{"les touches des jeux ne tapent pas « ñ »"};
         QTest::newRow("a double quote") << "le \"chat\"" << false
                                         << QStringList{"un mot ne peut pas contenir de guillemets (\")", "pas d'image"};
+        // clang-format on
     }
     void anEntryIsCheckedAsTheGamesCheckIt()
     {
@@ -250,11 +265,13 @@ private Q_SLOTS:
         QVERIFY(alike(imported->entries[0].picture.pixelColor(125, 120), Qt::darkGreen));
         QVERIFY(!imported->entries[1].hasPicture());
         QCOMPARE(imported->notes.size(), 1);
-        QVERIFY2(imported->notes[0].startsWith(QStringLiteral("« le chien » : « chien.png »")), qPrintable(imported->notes[0]));
+        QVERIFY2(imported->notes[0].startsWith(QStringLiteral("« le chien » : « chien.png »")),
+                 qPrintable(imported->notes[0]));
     }
 
     void aVocabularyFileThatCannotBeUsedSaysWhy_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
         QTest::newRow("not XML") << QByteArray("le chat\nle chien\n") << "n'est pas un fichier de vocabulaire KVTML lisible (ligne 1)";
@@ -264,6 +281,7 @@ private Q_SLOTS:
         QTest::newRow("French, but no words") << QByteArray("<kvtml><identifiers><identifier id=\"0\"><locale>fr</locale></identifier></identifiers><entries/></kvtml>")
                                              << "ne contient aucun mot en français";
         QTest::newRow("larger than a vocabulary file") << QByteArray(9 * 1024 * 1024, ' ') << "ne peut pas être ouvert";
+        // clang-format on
     }
     void aVocabularyFileThatCannotBeUsedSaysWhy()
     {
@@ -280,9 +298,11 @@ private Q_SLOTS:
 
     void aVocabularyFileGivesAtMostAListsWorth()
     {
-        QByteArray content = "<kvtml><identifiers><identifier id=\"1\"><locale>fr</locale></identifier></identifiers><entries>";
+        QByteArray content =
+            "<kvtml><identifiers><identifier id=\"1\"><locale>fr</locale></identifier></identifiers><entries>";
         for (int n = 0; n < 150; ++n)
-            content += "<entry><translation id=\"1\"><text>mot " + QByteArray::number(n) + "</text></translation></entry>";
+            content +=
+                "<entry><translation id=\"1\"><text>mot " + QByteArray::number(n) + "</text></translation></entry>";
         content += "</entries></kvtml>";
         QFile vocabulary(file(QStringLiteral("long.kvtml")));
         QVERIFY(vocabulary.open(QIODevice::WriteOnly));

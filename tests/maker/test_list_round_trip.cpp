@@ -124,8 +124,10 @@ private Q_SLOTS:
             colours.push_back(nineWords()[n].colour);
         }
         // Two recordings, told apart by their pitch and length.
-        list[2].recording = waveFile(trimSilence(joined({silence(0.3), tone(0.6, 330, 0.4), silence(0.3)}), VoiceSampleRate), VoiceSampleRate);
-        list[6].recording = waveFile(trimSilence(joined({silence(0.2), tone(0.9, 550, 0.4), silence(0.5)}), VoiceSampleRate), VoiceSampleRate);
+        list[2].recording = waveFile(
+            trimSilence(joined({silence(0.3), tone(0.6, 330, 0.4), silence(0.3)}), VoiceSampleRate), VoiceSampleRate);
+        list[6].recording = waveFile(
+            trimSilence(joined({silence(0.2), tone(0.9, 550, 0.4), silence(0.5)}), VoiceSampleRate), VoiceSampleRate);
 
         const QString path = lists.filePath(QStringLiteral("mes mots.txt"));
         QCOMPARE(saveList(list, path), QString());

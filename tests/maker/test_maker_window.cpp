@@ -71,7 +71,8 @@ private Q_SLOTS:
     void theVerdictFollowsTheListAsItIsMade()
     {
         QVERIFY(window->listVerdict->text().contains(QStringLiteral("il en manque 9")));
-        const QString picture = writePicture(folder.filePath(QStringLiteral("p.png")), Qt::darkGreen, {320, 240}, "png");
+        const QString picture =
+            writePicture(folder.filePath(QStringLiteral("p.png")), Qt::darkGreen, {320, 240}, "png");
         for (int n = 0; n < 9; ++n) {
             typeWord(QStringLiteral("le mot %1").arg(QChar(u'a' + n)));
             // Each word is told at once that it lacks its picture.
@@ -84,7 +85,8 @@ private Q_SLOTS:
         // A letter the games' keys cannot type is named as it is typed.
         QTest::keyClicks(window->wordEdit, QStringLiteral("2"));
         QCOMPARE(window->entryVerdict->text(), QStringLiteral("⚠ les touches des jeux ne tapent pas « 2 »."));
-        QVERIFY(window->listVerdict->text().contains(QStringLiteral("Mot 9 « le mot i2 » : les touches des jeux ne tapent pas « 2 ».")));
+        QVERIFY(window->listVerdict->text().contains(
+            QStringLiteral("Mot 9 « le mot i2 » : les touches des jeux ne tapent pas « 2 ».")));
         QVERIFY(window->entries->item(8)->text().contains(QStringLiteral("⚠")));
 
         // Saving it is refused, says why, and writes nothing.

@@ -151,6 +151,7 @@ private Q_SLOTS:
 
     void eachFailureIsToldAndLosesNothing_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("message");
         QTest::newRow("a folder that cannot be written") << "read-only folder" << "n'accepte pas l'écriture";
@@ -161,6 +162,7 @@ private Q_SLOTS:
         QTest::newRow("a picture file of 200 MB") << "huge file" << "est un fichier trop gros";
         QTest::newRow("a folder as a picture") << "folder as picture" << "ne peut pas être ouvert";
         QTest::newRow("no microphone") << "no microphone" << "Aucun micro n'a été trouvé";
+        // clang-format on
     }
     void eachFailureIsToldAndLosesNothing()
     {
@@ -174,7 +176,8 @@ private Q_SLOTS:
         Answers answers;
         MakerWindow window(QStringLiteral(LUDOMOT_DATA_DIR), answers.prompts());
         QVERIFY(window.openListAt(path));
-        const QString changedPicture = writePicture(work->filePath(QStringLiteral("nouvelle.png")), Qt::red, {640, 480}, "png");
+        const QString changedPicture =
+            writePicture(work->filePath(QStringLiteral("nouvelle.png")), Qt::red, {640, 480}, "png");
         window.usePictureFile(changedPicture, 0);
         QVERIFY(answers.told.isEmpty());
 
@@ -203,7 +206,8 @@ private Q_SLOTS:
             file.close();
             usePicture(file.fileName());
         } else if (failure == u"cut short") {
-            const QString whole = writePicture(work->filePath(QStringLiteral("coupée.png")), Qt::blue, {800, 600}, "png");
+            const QString whole =
+                writePicture(work->filePath(QStringLiteral("coupée.png")), Qt::blue, {800, 600}, "png");
             QFile file(whole);
             QVERIFY(file.open(QIODevice::ReadWrite));
             file.resize(file.size() / 3);
@@ -248,7 +252,8 @@ private Q_SLOTS:
         const QString path = listFolder + QStringLiteral("/refusée.txt");
         const QString why = saveList(list, path);
         QVERIFY(why.contains(QStringLiteral("Il faut au moins 9 mots : il en manque 1.")));
-        QVERIFY2(why.contains(QStringLiteral("Mot 2 « le 4x4 » : les touches des jeux ne tapent pas « 4 ».")), qPrintable(why));
+        QVERIFY2(why.contains(QStringLiteral("Mot 2 « le 4x4 » : les touches des jeux ne tapent pas « 4 ».")),
+                 qPrintable(why));
         QVERIFY(why.contains(QStringLiteral("Mot 4 « le mot d » : pas d'image.")));
         QVERIFY(QDir(listFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }

@@ -37,7 +37,10 @@ QByteArray DataFolder::record(const QString& title, const QString& folder, const
     return windows1252(text);
 }
 
-void DataFolder::writeCatalogue(const QByteArray& bytes) const { writeFile(path() + QStringLiteral("Words_f.txt"), bytes); }
+void DataFolder::writeCatalogue(const QByteArray& bytes) const
+{
+    writeFile(path() + QStringLiteral("Words_f.txt"), bytes);
+}
 
 void DataFolder::writePictures(const QString& setFolder, int count, bool cardVersions) const
 {

@@ -182,7 +182,8 @@ const QByteArray Garden = DataFolder::record(QStringLiteral("Le jardin"), QStrin
 const std::vector<Row>& rows()
 {
     static const std::vector<Row> table{
-        {"word file: empty", Loader::UserFile, [](auto& d) { return wordFile(d, "Vide.txt", {}); }, Outcome::InvalidFile},
+        {"word file: empty", Loader::UserFile, [](auto& d) { return wordFile(d, "Vide.txt", {}); },
+         Outcome::InvalidFile},
         {"word file: binary", Loader::UserFile,
          [](auto& d) {
              QByteArray bytes(3000, '\0');
@@ -194,8 +195,8 @@ const std::vector<Row>& rows()
         {"word file: NUL bytes among words", Loader::UserFile,
          [](auto& d) { return wordFile(d, "Nul.txt", lines(12).replace("mot3", QByteArray("mo\0t", 4)), 12); },
          Outcome::InvalidFile},
-        {"word file: no final newline", Loader::UserFile, [](auto& d) { return wordFile(d, "Fin.txt", lines(9).chopped(1), 9); },
-         Outcome::Loads},
+        {"word file: no final newline", Loader::UserFile,
+         [](auto& d) { return wordFile(d, "Fin.txt", lines(9).chopped(1), 9); }, Outcome::Loads},
         {"word file: only blank lines", Loader::UserFile,
          [](auto& d) { return wordFile(d, "Blanc.txt", "\r\n  \r\n\t\n\n\n\n\n\n\n\n\n", 9); }, Outcome::InvalidFile},
         {"word file: 8 entries", Loader::UserFile, [](auto& d) { return wordFile(d, "Huit.txt", lines(8), 8); },
@@ -205,13 +206,14 @@ const std::vector<Row>& rows()
         {"word file: 102 entries", Loader::UserFile, [](auto& d) { return wordFile(d, "Trop.txt", lines(102), 102); },
          Outcome::InvalidFile},
         {"word file: empty fields keep their numbers", Loader::UserFile,
-         [](auto& d) { return wordFile(d, "Trous.txt", "mot0,,mot2\n,mot4, ,mot6\nmot7,mot8,\"\",mot10,mot11,mot12\n", 13); },
+         [](auto& d) {
+             return wordFile(d, "Trous.txt", "mot0,,mot2\n,mot4, ,mot6\nmot7,mot8,\"\",mot10,mot11,mot12\n", 13);
+         },
          Outcome::Loads},
         {"word file: 9 words among 20 empty fields", Loader::UserFile,
-         [](auto& d) { return wordFile(d, "Neuf.txt", QByteArray(20, ',') + lines(9, "\n", 20), 29); },
-         Outcome::Loads},
-        {"word file: DOS end-of-file byte", Loader::UserFile, [](auto& d) { return wordFile(d, "Dos.txt", lines(9, "\r\n") + '\x1A', 9); },
-         Outcome::Loads},
+         [](auto& d) { return wordFile(d, "Neuf.txt", QByteArray(20, ',') + lines(9, "\n", 20), 29); }, Outcome::Loads},
+        {"word file: DOS end-of-file byte", Loader::UserFile,
+         [](auto& d) { return wordFile(d, "Dos.txt", lines(9, "\r\n") + '\x1A', 9); }, Outcome::Loads},
         {"word file: over-long line", Loader::UserFile,
          [](auto& d) { return wordFile(d, "Long.txt", lines(9) + QByteArray(300 * 1024, 'a') + '\n', 9); },
          Outcome::InvalidFile},
@@ -224,7 +226,8 @@ const std::vector<Row>& rows()
              return path;
          },
          Outcome::InvalidFile},
-        {"word file: a FIFO", Loader::UserFile, [](auto& d) { return fifo(d.userFolder() + "Tube.txt"); }, Outcome::InvalidFile},
+        {"word file: a FIFO", Loader::UserFile, [](auto& d) { return fifo(d.userFolder() + "Tube.txt"); },
+         Outcome::InvalidFile},
         {"word file: a folder named x.txt", Loader::UserFile,
          [](auto& d) {
              QDir().mkpath(d.userFolder() + "x.txt");
@@ -307,11 +310,12 @@ const std::vector<Row>& rows()
          Outcome::InvalidFile},
         {"catalogue: 8 MB", Loader::Catalogue,
          [](auto& d) { return catalogue(d, QByteArray(8 << 20, 'x') + "\r\n" + Garden); }, Outcome::InvalidFile},
-        {"recording: plain", Loader::Recording, [](auto& d) { return recording(d, wavWith(24, 22050)); }, Outcome::Plays},
+        {"recording: plain", Loader::Recording, [](auto& d) { return recording(d, wavWith(24, 22050)); },
+         Outcome::Plays},
         {"recording: format chunk longer than the file", Loader::Recording,
          [](auto& d) { return recording(d, wavWith(16, 0x7FFF0000)); }, Outcome::Silent},
-        {"recording: header cut short", Loader::Recording, [](auto& d) { return recording(d, wavWith(24, 22050).left(30)); },
-         Outcome::Silent},
+        {"recording: header cut short", Loader::Recording,
+         [](auto& d) { return recording(d, wavWith(24, 22050).left(30)); }, Outcome::Silent},
         {"recording: RIFF size past the end", Loader::Recording,
          [](auto& d) { return recording(d, wavWith(4, 1 << 20)); }, Outcome::Silent},
         {"recording: data size past the end", Loader::Recording,
@@ -360,12 +364,8 @@ class BadInputTest : public QObject
             state().WordFilePath = path;
             LoadUserWords();
             break;
-        case Loader::Catalogue:
-            LoadTopic();
-            break;
-        case Loader::Recording:
-            PlaySoundFile(path);
-            break;
+        case Loader::Catalogue: LoadTopic(); break;
+        case Loader::Recording: PlaySoundFile(path); break;
         }
     }
 
@@ -403,9 +403,7 @@ class BadInputTest : public QObject
             QVERIFY(!s.setLoaded());
             QVERIFY(s.UserFileLoaded);
             break;
-        case Outcome::Plays:
-            QCOMPARE(env->sounds, QStringList{path});
-            break;
+        case Outcome::Plays: QCOMPARE(env->sounds, QStringList{path}); break;
         case Outcome::Silent:
             QVERIFY(env->sounds.isEmpty());
             QVERIFY(env->messages.isEmpty());
@@ -472,7 +470,8 @@ private Q_SLOTS:
 
     void theShownPictureOfAUserWordFitsItsFrame()
     {
-        const QString file = data->writeWordFile(QStringLiteral("Grand"), {"a", "b", "c", "d", "e", "f", "g", "h", "i"});
+        const QString file =
+            data->writeWordFile(QStringLiteral("Grand"), {"a", "b", "c", "d", "e", "f", "g", "h", "i"});
         for (int m = 0; m < 9; ++m)
             writeBytes(data->userFolder() + QStringLiteral("Grand%1.jpg").arg(m), flatJpeg(4000, 3000));
         state().WordFilePath = file;

@@ -60,6 +60,7 @@ private Q_SLOTS:
 
     void fieldReader_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("fields");
         QTest::newRow("one a line, CRLF") << "un\r\ndeux\r\n" << QStringList{"un", "deux"};
@@ -73,6 +74,7 @@ private Q_SLOTS:
         QTest::newRow("blank lines hold no field") << "a\n\n   \nb\n\n" << QStringList{"a", "b"};
         QTest::newRow("unclosed quote runs to the end") << "\"a,b" << QStringList{"a,b"};
         QTest::newRow("nothing") << "" << QStringList{};
+        // clang-format on
     }
     void fieldReader()
     {
@@ -83,12 +85,16 @@ private Q_SLOTS:
 
     void windows1252Decoding()
     {
-        const QByteArray bytes("l\x92" "\xE9t\xE9 \x9C" "uf \x80", 11);
+        const QByteArray bytes("l\x92"
+                               "\xE9t\xE9 \x9C"
+                               "uf \x80",
+                               11);
         QCOMPARE(decodeWindows1252(bytes), QStringLiteral("l’été œuf €"));
     }
 
     void normaliseWord_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("capitals");
@@ -100,6 +106,7 @@ private Q_SLOTS:
         QTest::newRow("y diaeresis to sharp s") << "ÿ" << "ÿ" << "ß";
         QTest::newRow("capitals and ß stay") << "ABC ß" << "ABC ß" << "ABC ß";
         QTest::newRow("œ has its capital too") << "l'œuf" << "l'œuf" << "L'ŒUF";
+        // clang-format on
     }
     void normaliseWord()
     {
@@ -114,7 +121,8 @@ private Q_SLOTS:
     void titlesOfTheTwoLineLabelsHaveOneSpace()
     {
         QCOMPARE(TopicTitleOf(28), QStringLiteral("La maison (intérieur)"));
-        QCOMPARE(topicLabel(28).caption, QStringLiteral("La maison") + QString(16, u' ') + QStringLiteral("(intérieur)"));
+        QCOMPARE(topicLabel(28).caption,
+                 QStringLiteral("La maison") + QString(16, u' ') + QStringLiteral("(intérieur)"));
         QCOMPARE(TopicTitleOf(43), QStringLiteral("La chambre des enfants"));
         QCOMPARE(TopicTitleOf(27), QStringLiteral("l'horreur"));
         const QList<int> twoLine{28, 29, 30, 31, 38, 39, 43, 50, 53};
@@ -138,7 +146,8 @@ private Q_SLOTS:
         QFETCH(int, topic);
         QFETCH(QString, folder);
         // Decoys first: the label's caption with its run of spaces, and a capital L.
-        writeCatalogue(record(topicLabel(28).caption, QStringLiteral("Decoy1")) + record(QStringLiteral("L'horreur"), QStringLiteral("Decoy2"))
+        writeCatalogue(record(topicLabel(28).caption, QStringLiteral("Decoy1"))
+                       + record(QStringLiteral("L'horreur"), QStringLiteral("Decoy2"))
                        + record(TopicTitleOf(topic == 28 ? 27 : 28), QLatin1String(topic == 28 ? "Horror" : "Inside"))
                        + record(TopicTitleOf(topic), folder));
         writePictures(folder);
@@ -160,7 +169,8 @@ private Q_SLOTS:
     void curlyApostropheInTheCatalogueLoadsAsAnApostrophe()
     {
         QByteArray bytes = record(QStringLiteral("Le jardin"), QStringLiteral("Garden"));
-        bytes.replace("Garden mot 3", "l\x92" "arbre");
+        bytes.replace("Garden mot 3", "l\x92"
+                                      "arbre");
         writeCatalogue(bytes);
         writePictures(QStringLiteral("Garden"));
         state().TopicTitle = QStringLiteral("Le jardin");

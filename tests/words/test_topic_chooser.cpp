@@ -77,6 +77,7 @@ private Q_SLOTS:
 
     void arrowKeysWalkTheGrid_data()
     {
+        // clang-format off
         QTest::addColumn<int>("from");
         QTest::addColumn<ArrowKey>("key");
         QTest::addColumn<int>("to");
@@ -104,6 +105,7 @@ private Q_SLOTS:
         QTest::newRow("Left from 78") << 78 << ArrowKey::Left << 63;
         QTest::newRow("Left from nothing") << -1 << ArrowKey::Left << 63;
         QTest::newRow("Left from -65") << -65 << ArrowKey::Left << -1;
+        // clang-format on
     }
     void arrowKeysWalkTheGrid()
     {

@@ -27,6 +27,7 @@ private Q_SLOTS:
 
     void shortTopicTitle_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("shown");
         QTest::newRow("(1)") << "Adjectifs (1)" << "Adjectifs";
@@ -41,6 +42,7 @@ private Q_SLOTS:
         QTest::newRow("plain") << "La ferme" << "La ferme";
         QTest::newRow("shorter than eleven") << "Les nombre" << "Les nombre";
         QTest::newRow("empty") << "" << "";
+        // clang-format on
     }
 
     void shortTopicTitle()
@@ -52,6 +54,7 @@ private Q_SLOTS:
 
     void topicDrawAvoidsTheLastTopic_data()
     {
+        // clang-format off
         QTest::addColumn<int>("lastTopic");
         QTest::addColumn<std::vector<double>>("draws");
         QTest::addColumn<int>("topic");
@@ -60,6 +63,7 @@ private Q_SLOTS:
         QTest::newRow("repeat redrawn") << 12 << std::vector<double>{drawFor(12, 78), drawFor(13, 78)} << 13;
         QTest::newRow("other topic kept") << 12 << std::vector<double>{drawFor(77, 78)} << 77;
         QTest::newRow("topic 0 allowed later") << 5 << std::vector<double>{drawFor(0, 78)} << 0;
+        // clang-format on
     }
     void topicDrawAvoidsTheLastTopic()
     {
@@ -69,7 +73,6 @@ private Q_SLOTS:
         env->scriptRandom(draws);
         QCOMPARE(drawTopic(lastTopic), topic);
     }
-
 };
 
 QTEST_MAIN(TopicTitlesTest)

@@ -237,8 +237,8 @@ private Q_SLOTS:
             text += "\r\nmot" + QByteArray::number(m);
         const QString file = folder->writeFile(QStringLiteral("Saisons.txt"), text);
         WordFolder::pictures(folder->path(), QStringLiteral("Saisons"), 9);
-        env->scriptRandom({drawFor(0, 9), drawFor(1, 9), drawFor(2, 9), drawFor(3, 9), drawFor(4, 9),
-                           drawFor(5, 9), drawFor(6, 9), drawFor(7, 9), drawFor(8, 9)});
+        env->scriptRandom({drawFor(0, 9), drawFor(1, 9), drawFor(2, 9), drawFor(3, 9), drawFor(4, 9), drawFor(5, 9),
+                           drawFor(6, 9), drawFor(7, 9), drawFor(8, 9)});
         load(file);
 
         QVERIFY(env->messages.isEmpty());
@@ -255,14 +255,14 @@ private Q_SLOTS:
                                 "huit\r\nneuf   \r\n\r\n";
         const QString file = folder->writeFile(QStringLiteral("Nombres.txt"), text);
         WordFolder::pictures(folder->path(), QStringLiteral("Nombres"), 10);
-        env->scriptRandom({drawFor(0, 9), drawFor(1, 9), drawFor(2, 9), drawFor(3, 9), drawFor(4, 9),
-                           drawFor(5, 9), drawFor(6, 9), drawFor(7, 9), drawFor(8, 9)});
+        env->scriptRandom({drawFor(0, 9), drawFor(1, 9), drawFor(2, 9), drawFor(3, 9), drawFor(4, 9), drawFor(5, 9),
+                           drawFor(6, 9), drawFor(7, 9), drawFor(8, 9)});
         load(file);
 
         QVERIFY(env->messages.isEmpty());
-        const QStringList expected{QStringLiteral("un"),   QStringLiteral("deux"), QStringLiteral("trois"),
+        const QStringList expected{QStringLiteral("un"),     QStringLiteral("deux"),  QStringLiteral("trois"),
                                    QStringLiteral("quatre"), QStringLiteral("cinq "), QStringLiteral("six"),
-                                   QStringLiteral("sept"), QStringLiteral("huit"), QStringLiteral("neuf")};
+                                   QStringLiteral("sept"),   QStringLiteral("huit"),  QStringLiteral("neuf")};
         for (int i = 0; i < 9; ++i)
             QCOMPARE(state().SetWords[i], expected[i]);
         QCOMPARE(drawnIndexes(), (std::vector<int>{0, 1, 3, 4, 5, 6, 7, 8, 9}));
@@ -272,6 +272,7 @@ private Q_SLOTS:
 
     void filesThatAreNoWordListsAreRefused_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QByteArray binary(4096, '\0');
@@ -282,6 +283,7 @@ private Q_SLOTS:
                                         << QByteArray("a\nb\nc\nd\ne\nf\ng\nh\ni\nj\n");
         QTest::newRow(".txt inside the name") << QStringLiteral("Liste.txt.bak")
                                               << QByteArray("a\nb\nc\nd\ne\nf\ng\nh\ni\nj\n");
+        // clang-format on
     }
     void filesThatAreNoWordListsAreRefused()
     {
@@ -311,9 +313,11 @@ private Q_SLOTS:
 
     void aMissingFileOrAFolderIsRefused_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("relativePath");
         QTest::newRow("missing") << QStringLiteral("Absent.txt");
         QTest::newRow("folder") << QStringLiteral("Dossier.txt");
+        // clang-format on
     }
     void aMissingFileOrAFolderIsRefused()
     {

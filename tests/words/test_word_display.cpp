@@ -13,6 +13,7 @@ class WordDisplayTest : public QObject
 private Q_SLOTS:
     void fontSizeByLength_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("capitals");
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("points");
@@ -25,6 +26,7 @@ private Q_SLOTS:
         QTest::newRow("as written, 22") << false << 22 << 20;
         QTest::newRow("as written, 23") << false << 23 << 18;
         QTest::newRow("as written, 16: the capitals step does not apply") << false << 16 << 22;
+        // clang-format on
     }
     void fontSizeByLength()
     {

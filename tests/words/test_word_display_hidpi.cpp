@@ -18,6 +18,7 @@ private Q_SLOTS:
 
     void picturesKeepTheScreensDetail_data()
     {
+        // clang-format off
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QSize>("screenPixels");
         QTest::addColumn<QRect>("place");
@@ -28,6 +29,7 @@ private Q_SLOTS:
         QTest::newRow("a large photo: down to the screen's pixels") << QSize(1000, 720) << QSize(500, 360)
                                                                     << QRect(0, 0, 250, 180);
         QTest::newRow("a tall photo") << QSize(3000, 4000) << QSize(270, 360) << QRect(57, 0, 135, 180);
+        // clang-format on
     }
     void picturesKeepTheScreensDetail()
     {

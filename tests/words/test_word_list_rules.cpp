@@ -17,6 +17,7 @@ class WordListRulesTest : public QObject
 private Q_SLOTS:
     void anEntryThatFitsComesBackAsItWas_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("entry");
         QTest::addColumn<bool>("fits");
         QTest::newRow("a word with its article") << "le chat" << true;
@@ -26,6 +27,7 @@ private Q_SLOTS:
         QTest::newRow("a double quote") << "le \"chat\"" << false;
         QTest::newRow("a line end") << "le chat\nle chien" << false;
         QTest::newRow("blanks only") << " \t " << false;
+        // clang-format on
     }
     void anEntryThatFitsComesBackAsItWas()
     {
@@ -42,7 +44,8 @@ private Q_SLOTS:
         file.close();
         const std::optional<UserFileEntries> read = readUserFileEntries(file.fileName());
         QVERIFY(read);
-        QCOMPARE(read->words, (QStringList{QStringLiteral("le premier"), entry.trimmed(), QStringLiteral("le dernier")}));
+        QCOMPARE(read->words,
+                 (QStringList{QStringLiteral("le premier"), entry.trimmed(), QStringLiteral("le dernier")}));
         QCOMPARE(read->numbers, (QList<int>{0, 1, 2}));
     }
 

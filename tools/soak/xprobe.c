@@ -106,10 +106,7 @@ static int topWindows(long pid, Window* top, Window* pingable, XWindowAttributes
     return *top != 0;
 }
 
-static int alive(long pid)
-{
-    return kill((pid_t)pid, 0) == 0 || errno != ESRCH;
-}
+static int alive(long pid) { return kill((pid_t)pid, 0) == 0 || errno != ESRCH; }
 
 /* A WM_PROTOCOLS message for w: protocol, with data as its second field. */
 static XEvent protocolMessage(Window w, Atom protocol, long data)
@@ -189,8 +186,8 @@ static void key(KeySym sym)
 
 static KeySym randomKey(void)
 {
-    static const KeySym special[] = {XK_Return, XK_Escape, XK_Tab, XK_Left, XK_Right, XK_Up, XK_Down, XK_space,
-                                     XK_BackSpace};
+    static const KeySym special[] = {XK_Return, XK_Escape, XK_Tab,   XK_Left,     XK_Right,
+                                     XK_Up,     XK_Down,   XK_space, XK_BackSpace};
     const int r = rand() % 100;
     if (r < 45)
         return XK_a + rand() % 26;
@@ -215,8 +212,9 @@ static double answerTime(long pid, Window w, double limitMs)
         const char* dir = getenv("XPROBE_HANG_DIR");
         if (dir && !traced && nowMs() - start > 5000) {
             char command[512];
-            snprintf(command, sizeof command, "gdb -p %ld -batch -ex 'thread apply all bt 40' > '%s/hang-%ld-%.0f.txt' 2>&1",
-                     pid, dir, pid, start);
+            snprintf(command, sizeof command,
+                     "gdb -p %ld -batch -ex 'thread apply all bt 40' > '%s/hang-%ld-%.0f.txt' 2>&1", pid, dir, pid,
+                     start);
             if (system(command) != 0)
                 fprintf(stderr, "xprobe: could not trace %ld\n", pid);
             traced = 1;

@@ -5,7 +5,6 @@
 
 #include <QKeyEvent>
 
-
 GuessAnswerField::GuessAnswerField(QWidget* parent) : KeyOnlyField(parent) {}
 
 int GuessAnswerField::caretPosition() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }

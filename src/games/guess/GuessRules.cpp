@@ -50,9 +50,9 @@ int NextPicturePos(int position, std::span<const int, WordsPerSet> order, const 
 }
 
 const std::array<QString, 18> ArticleTexts = {
-    QStringLiteral("a "),    QStringLiteral("an "),   QStringLiteral("un "),    QStringLiteral("du "),
-    QStringLiteral("une "),  QStringLiteral("una "),  QStringLiteral("uno "),   QStringLiteral("ein "),
-    QStringLiteral("des "),  QStringLiteral("del "),  QStringLiteral("del'"),   QStringLiteral("de l'"),
+    QStringLiteral("a "),    QStringLiteral("an "),    QStringLiteral("un "),    QStringLiteral("du "),
+    QStringLiteral("une "),  QStringLiteral("una "),   QStringLiteral("uno "),   QStringLiteral("ein "),
+    QStringLiteral("des "),  QStringLiteral("del "),   QStringLiteral("del'"),   QStringLiteral("de l'"),
     QStringLiteral("eine "), QStringLiteral("della "), QStringLiteral("de la "), QStringLiteral("le "),
     QStringLiteral("la "),   QStringLiteral("les "),
 };

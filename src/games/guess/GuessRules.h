@@ -21,7 +21,6 @@ using WordNumbers = std::array<int, WordsPerSet>;
 // Draws word numbers 0 to 8 (each a random whole number from 0 to 8).
 using WordDraw = std::function<int()>;
 
-
 // The order of a game: position p shows word order[p]. Each position draws again until its word
 // differs from those of the positions before it.
 WordNumbers DrawPictureOrder(const WordDraw& draw);
@@ -64,11 +63,11 @@ bool IsRightAnswer(const QString& answer, const QString& word, const QString& ca
 struct ComputerTurn
 {
     ComputerLevel difficulty;
-    int hiddenWord;   // the word of the turn
-    int previousWord; // the word of the turn before, -1 at the first turn
-    int pointsGiven;  // PointsA + PointsB
-    QString article;  // what the answer starts with, shown to every player
-    QStringList words;    // the nine words of the set
+    int hiddenWord;    // the word of the turn
+    int previousWord;  // the word of the turn before, -1 at the first turn
+    int pointsGiven;   // PointsA + PointsB
+    QString article;   // what the answer starts with, shown to every player
+    QStringList words; // the nine words of the set
     WordFlags found;
     WordNumbers timesShown; // turns played on each word that did not end the game
 };

@@ -83,8 +83,8 @@ QLabel* nameLabel(QWidget* parent, int left, int top, Qt::Alignment alignment)
 
 QLabel* scoreLabel(QWidget* parent, int left, int top)
 {
-    QLabel* label = makeLabel(parent, QString(), designFont(QStringLiteral("MS Sans Serif"), 18), left, top, 735,
-                              495, Qt::AlignCenter);
+    QLabel* label = makeLabel(parent, QString(), designFont(QStringLiteral("MS Sans Serif"), 18), left, top, 735, 495,
+                              Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     setColours(label, Qt::white, Qt::black);
     return label;
@@ -107,9 +107,8 @@ const KeyboardLayout& guessKeyboard()
 }
 
 Guessing::Guessing(SharedDialogs& dialogs)
-    : TopicGame(guessDescription(), dialogs), Keyboard(guessKeyboard(), Background),
-      Picture2(Keyboard.letterPanel), FrenchChars(Keyboard.FrenchChars), Letter(Keyboard.Letter),
-      Char(Keyboard.Char), Command11(ReviewAgainButton)
+    : TopicGame(guessDescription(), dialogs), Keyboard(guessKeyboard(), Background), Picture2(Keyboard.letterPanel),
+      FrenchChars(Keyboard.FrenchChars), Letter(Keyboard.Letter), Char(Keyboard.Char), Command11(ReviewAgainButton)
 {
     PictureBox = makePictureFrame(Background, 5160, 1800, 3780, 2730);
     Image1 = new QLabel(PictureBox);
@@ -133,8 +132,8 @@ Guessing::Guessing(SharedDialogs& dialogs)
     judged.setColor(QPalette::Disabled, QPalette::Text, judged.color(QPalette::Active, QPalette::Text));
     judged.setColor(QPalette::Disabled, QPalette::Base, judged.color(QPalette::Active, QPalette::Base));
     TextBox->setPalette(judged);
-    AnswerBox = makeLabel(Background, QString(), comicSans(21.75), 4440, 4710, 5235, 630,
-                          Qt::AlignLeft | Qt::AlignVCenter);
+    AnswerBox =
+        makeLabel(Background, QString(), comicSans(21.75), 4440, 4710, 5235, 630, Qt::AlignLeft | Qt::AlignVCenter);
     setTextColour(AnswerBox, Qt::black);
 
     PlayerName = nameLabel(Background, 5280, 5640, Qt::AlignLeft | Qt::AlignTop);
@@ -297,7 +296,7 @@ void Guessing::ComputerChooseWord()
     QStringList words;
     for (int n = 0; n < WordsPerSet; ++n)
         words.append(s.SetWords[n]);
-    const ComputerTurn turn{s.Difficulty,     hiddenWord(), PreviousWord, s.PointsA + s.PointsB,
+    const ComputerTurn turn{s.Difficulty,      hiddenWord(), PreviousWord, s.PointsA + s.PointsB,
                             AnswerBox->text(), words,        WordFound,    TimesShown};
     ComputerGuess = ::ComputerChooseWord(turn, [] { return RandomInt(WordsPerSet); });
     Background->setFocus();

@@ -22,21 +22,21 @@ public:
 
     QLabel* PictureBox; // the picture frame of the game and of the review
     QLabel* Image1;
-    QLabel* Picture1;   // the word-list panel
+    QLabel* Picture1; // the word-list panel
     QLabel* WordList;
-    QLabel* WordBox;    // the answer field's frame in a game, the word in the review
+    QLabel* WordBox;           // the answer field's frame in a game, the word in the review
     GuessAnswerField* TextBox; // the person's answer
-    QLabel* AnswerBox;  // the computer's answer
-    QLabel* PlayerName; // "Joueur: " and the name of the player on turn
+    QLabel* AnswerBox;         // the computer's answer
+    QLabel* PlayerName;        // "Joueur: " and the name of the player on turn
     QLabel* PlayA;
     QLabel* PlayB;
     QLabel* ScoreA;
     QLabel* ScoreB;
     OnScreenKeyboard Keyboard;
-    QWidget* Picture2;    // the letter keys
-    QWidget* FrenchChars; // the accent keys
-    KeyArray& Letter;     // Letter[97] to Letter[122]
-    KeyArray& Char;       // Char[0] to Char[10]
+    QWidget* Picture2;      // the letter keys
+    QWidget* FrenchChars;   // the accent keys
+    KeyArray& Letter;       // Letter[97] to Letter[122]
+    KeyArray& Char;         // Char[0] to Char[10]
     QPushButton* Command10; // "Suivant": the next turn
     QPushButton* Command11; // the review's "Encore"
     QPushButton* Command12; // "OK": the answer is given

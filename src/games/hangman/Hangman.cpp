@@ -45,7 +45,6 @@ const SoloGameDescription& hangmanDescription()
     return description;
 }
 
-
 } // namespace
 
 const KeyboardLayout& hangmanKeyboard()
@@ -60,8 +59,8 @@ const KeyboardLayout& hangmanKeyboard()
 }
 
 Hangman::Hangman(SharedDialogs& dialogs)
-    : SoloGame(hangmanDescription(), dialogs), Keyboard(hangmanKeyboard(), Background),
-      Picture1(Keyboard.letterPanel), Letter(Keyboard.Letter)
+    : SoloGame(hangmanDescription(), dialogs), Keyboard(hangmanKeyboard(), Background), Picture1(Keyboard.letterPanel),
+      Letter(Keyboard.Letter)
 {
     HangmanFrame = new ShapeCanvas(Background);
     givePictureFrameLook(HangmanFrame, 2);
@@ -83,19 +82,19 @@ Hangman::Hangman(SharedDialogs& dialogs)
     geometry::place(PictureBox, 7260, 1320, 4020, 2730);
     // The labels stand in the box's client area, inside its border.
     const int border = geometry::twips(PictureBox->frameWidth());
-    Label2 = makeLabel(PictureBox, QStringLiteral("Thème: "), comicSans(18, true), border + 120, border + 600,
-                       1335, 735);
+    Label2 =
+        makeLabel(PictureBox, QStringLiteral("Thème: "), comicSans(18, true), border + 120, border + 600, 1335, 735);
     Label3 = makeLabel(PictureBox, QString(), comicSans(18, true), border + 120, border + 1320, 3735, 1200,
                        Qt::AlignHCenter | Qt::AlignTop);
     Label3->setWordWrap(true);
     Label2->hide();
     Label3->hide();
 
-    Label1 = makeLabel(Background, QString(), designFont(QStringLiteral("Courier New"), 20.25, true), 2880, 4440,
-                       8415, 495, Qt::AlignCenter);
+    Label1 = makeLabel(Background, QString(), designFont(QStringLiteral("Courier New"), 20.25, true), 2880, 4440, 8415,
+                       495, Qt::AlignCenter);
     setBackColour(Label1, Qt::white);
-    Label4 = makeLabel(Background, QString(), designFont(QStringLiteral("Courier New"), PatternStartPoints, true),
-                       2640, 240, 0, 0);
+    Label4 = makeLabel(Background, QString(), designFont(QStringLiteral("Courier New"), PatternStartPoints, true), 2640,
+                       240, 0, 0);
     Label4->hide();
 
     connect(&Letter, &KeyArray::clicked, this, &Hangman::onLetterPress);
@@ -318,4 +317,3 @@ void Hangman::onTimerFinal()
     platform::showModal(box);
     ResetScreen();
 }
-

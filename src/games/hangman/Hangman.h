@@ -34,8 +34,8 @@ public:
     QLabel* Label1;     // the pattern
     QLabel* Label4;     // measures the pattern, never shown
     OnScreenKeyboard Keyboard;
-    QWidget* Picture1;  // the letter keys' panel
-    KeyArray& Letter;   // Letter[65] to Letter[90]
+    QWidget* Picture1; // the letter keys' panel
+    KeyArray& Letter;  // Letter[65] to Letter[90]
 
     Timer TimerVoice{200};
     Timer TimerCheck{900};

@@ -31,6 +31,7 @@ struct Pose
     QLine leftEye, rightEye, nose, body, leftArm, rightArm, leftLeg, rightLeg, leftFoot, rightFoot;
 };
 
+// clang-format off
 const Pose poses[SwingPoseCount] = {
     {1200, 630, {600, 0, 495, 375}, {735, 180, 815, 180}, {870, 180, 945, 195}, {840, 210, 840, 270},
      {840, 360, 780, 960}, {810, 600, 210, 690}, {1410, 750, 810, 600}, {780, 960, 420, 1530},
@@ -45,6 +46,7 @@ const Pose poses[SwingPoseCount] = {
      {630, 360, 720, 960}, {660, 600, 60, 780}, {1290, 660, 660, 600}, {720, 960, 450, 1560},
      {1170, 1470, 720, 960}, {450, 1560, 150, 1470}, {1430, 1350, 1170, 1470}},
 };
+// clang-format on
 
 } // namespace
 

@@ -18,8 +18,8 @@ struct GrowingMan
 {
     ShapeCanvas* panel;
     CanvasShape* Head;
-    std::array<CanvasShape*, 3> Face;     // eyes and nose, drawn with the head
-    std::array<CanvasShape*, 7> HangHim;  // body, legs, arms, feet, in the order they are drawn
+    std::array<CanvasShape*, 3> Face;    // eyes and nose, drawn with the head
+    std::array<CanvasShape*, 7> HangHim; // body, legs, arms, feet, in the order they are drawn
 };
 GrowingMan makeGrowingMan(ShapeCanvas& frame);
 

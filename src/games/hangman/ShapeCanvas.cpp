@@ -8,8 +8,7 @@
 
 CanvasShape::CanvasShape(ShapeCanvas& canvas, Kind kind, QLine line, QRect box, int width, QColor colour, bool visible)
     : m_canvas(canvas), m_kind(kind), m_line(line), m_box(box), m_width(width), m_colour(colour), m_visible(visible)
-{
-}
+{}
 
 void CanvasShape::setVisible(bool visible)
 {
@@ -23,14 +22,15 @@ ShapeCanvas::ShapeCanvas(QWidget* parent) : QFrame(parent) {}
 
 CanvasShape* ShapeCanvas::addLine(QLine twips, int width, const QColor& colour, bool visible)
 {
-    m_shapes.push_back(std::unique_ptr<CanvasShape>(new CanvasShape(*this, CanvasShape::Kind::Line, twips, {}, width, colour, visible)));
+    m_shapes.push_back(std::unique_ptr<CanvasShape>(
+        new CanvasShape(*this, CanvasShape::Kind::Line, twips, {}, width, colour, visible)));
     return m_shapes.back().get();
 }
 
 CanvasShape* ShapeCanvas::addCircle(QRect boxTwips, int width, const QColor& colour, bool visible)
 {
-    m_shapes.push_back(
-        std::unique_ptr<CanvasShape>(new CanvasShape(*this, CanvasShape::Kind::Circle, {}, boxTwips, width, colour, visible)));
+    m_shapes.push_back(std::unique_ptr<CanvasShape>(
+        new CanvasShape(*this, CanvasShape::Kind::Circle, {}, boxTwips, width, colour, visible)));
     return m_shapes.back().get();
 }
 
@@ -51,8 +51,8 @@ void ShapeCanvas::paintEvent(QPaintEvent* event)
         } else {
             // A circle as wide as the box's shorter side, in the middle of the box, its border
             // drawn inside it.
-            const QRectF box = geometry::rect(shape->m_box.x(), shape->m_box.y(), shape->m_box.width(),
-                                              shape->m_box.height());
+            const QRectF box =
+                geometry::rect(shape->m_box.x(), shape->m_box.y(), shape->m_box.width(), shape->m_box.height());
             const qreal diameter = std::min(box.width(), box.height()) - shape->m_width;
             QRectF circle(0, 0, diameter, diameter);
             circle.moveCenter(box.center());

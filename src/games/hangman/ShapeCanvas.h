@@ -26,9 +26,9 @@ private:
 
     ShapeCanvas& m_canvas;
     Kind m_kind;
-    QLine m_line;  // twips
-    QRect m_box;   // twips: the circle fills the middle of its box
-    int m_width;   // pixels
+    QLine m_line; // twips
+    QRect m_box;  // twips: the circle fills the middle of its box
+    int m_width;  // pixels
     QColor m_colour;
     bool m_visible;
 };

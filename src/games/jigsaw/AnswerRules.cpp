@@ -8,9 +8,9 @@ namespace answer {
 namespace {
 
 // The articles written in from the start, tried in this order; the word's own case counts.
-const QStringList articles = {QStringLiteral("un "),    QStringLiteral("du "),     QStringLiteral("l'"),
-                              QStringLiteral("une "),   QStringLiteral("des "),    QStringLiteral("de l'"),
-                              QStringLiteral("de la "), QStringLiteral("le "),     QStringLiteral("la "),
+const QStringList articles = {QStringLiteral("un "),    QStringLiteral("du "),  QStringLiteral("l'"),
+                              QStringLiteral("une "),   QStringLiteral("des "), QStringLiteral("de l'"),
+                              QStringLiteral("de la "), QStringLiteral("le "),  QStringLiteral("la "),
                               QStringLiteral("les ")};
 
 constexpr int CaseShift = 32;
@@ -129,14 +129,10 @@ KeyResult deleteForward(const Field& field, const QString& word)
 int moveCaret(int caret, int length, CaretMove move)
 {
     switch (move) {
-    case CaretMove::Home:
-        return 0;
-    case CaretMove::End:
-        return length;
-    case CaretMove::Left:
-        return caret > 0 ? caret - 1 : caret;
-    case CaretMove::Right:
-        return caret < length ? caret + 1 : caret;
+    case CaretMove::Home: return 0;
+    case CaretMove::End: return length;
+    case CaretMove::Left: return caret > 0 ? caret - 1 : caret;
+    case CaretMove::Right: return caret < length ? caret + 1 : caret;
     }
     return caret;
 }

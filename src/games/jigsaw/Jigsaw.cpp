@@ -36,9 +36,9 @@ constexpr double ResultMessagePoints = 12;
 // The places of the twelve pieces in the picture, in twips: four columns of three rows. The
 // outlines of pieces 2 and 10 stand a little off their covers.
 const QRect coverPlaces[jigsaw::PieceCount] = {
-    {0, 0, 1020, 885},      {720, 0, 1410, 885},     {1848, 0, 960, 1140},     {2490, 0, 1260, 900},
-    {0, 675, 1020, 1305},   {645, 645, 1200, 1155},  {1545, 900, 1260, 1125},  {2595, 675, 1155, 1125},
-    {0, 1800, 1170, 900},   {930, 1590, 930, 1110},  {1620, 1680, 1290, 1020}, {2505, 1515, 1245, 1185},
+    {0, 0, 1020, 885},    {720, 0, 1410, 885},    {1848, 0, 960, 1140},     {2490, 0, 1260, 900},
+    {0, 675, 1020, 1305}, {645, 645, 1200, 1155}, {1545, 900, 1260, 1125},  {2595, 675, 1155, 1125},
+    {0, 1800, 1170, 900}, {930, 1590, 930, 1110}, {1620, 1680, 1290, 1020}, {2505, 1515, 1245, 1185},
 };
 
 QRect piecePlace(int k)
@@ -102,9 +102,8 @@ const KeyboardLayout& jigsawKeyboard()
 }
 
 Jigsaw::Jigsaw(SharedDialogs& dialogs)
-    : SoloGame(jigsawDescription(), dialogs), Keyboard(jigsawKeyboard(), Background),
-      Picture3(Keyboard.letterPanel), FrenchChars(Keyboard.FrenchChars), Letter(Keyboard.Letter),
-      Char(Keyboard.Char)
+    : SoloGame(jigsawDescription(), dialogs), Keyboard(jigsawKeyboard(), Background), Picture3(Keyboard.letterPanel),
+      FrenchChars(Keyboard.FrenchChars), Letter(Keyboard.Letter), Char(Keyboard.Char)
 {
     // "Commencer" and the answer hand the focus to the panel while the picture opens.
     Background->setFocusPolicy(Qt::ClickFocus);
@@ -113,8 +112,8 @@ Jigsaw::Jigsaw(SharedDialogs& dialogs)
     PictureBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const int border = geometry::twips(PictureBox->frameWidth());
     for (int k = 0; k < jigsaw::PieceCount; ++k)
-        Cover[k] = makeImage(PictureBox, border, QStringLiteral("jigsaw_cover%1.png").arg(k), coverPlaces[k],
-                             CoverGreen);
+        Cover[k] =
+            makeImage(PictureBox, border, QStringLiteral("jigsaw_cover%1.png").arg(k), coverPlaces[k], CoverGreen);
     for (int k = 0; k < jigsaw::PieceCount; ++k)
         Piece[k] = makeImage(PictureBox, border, QStringLiteral("jigsaw_piece%1.png").arg(k), piecePlace(k));
     CutLines = makeImage(PictureBox, border, QStringLiteral("jigsaw_lines.png"), QRect(0, 0, 3750, 2700));
@@ -136,8 +135,8 @@ Jigsaw::Jigsaw(SharedDialogs& dialogs)
     Label1 = makeLabel(Background, QStringLiteral("Score:"), comicSans(14.25), 10320, 2340, 915, 375);
     setTextColour(Label1, Qt::white);
     Label1->hide();
-    MyScore = makeLabel(Background, QString(), designFont(QStringLiteral("MS Sans Serif"), 18), 11520, 2280, 735,
-                        495, Qt::AlignCenter);
+    MyScore = makeLabel(Background, QString(), designFont(QStringLiteral("MS Sans Serif"), 18), 11520, 2280, 735, 495,
+                        Qt::AlignCenter);
     givePictureFrameLook(MyScore);
     MyScore->hide();
 

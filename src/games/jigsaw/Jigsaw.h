@@ -56,7 +56,6 @@ public:
     bool PuzzleSolved = false;
     int Picture2Top = 0; // twips
 
-
 protected:
     void beforeLeavingForMenu() override;
     void clearGame() override;

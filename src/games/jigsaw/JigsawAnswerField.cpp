@@ -81,33 +81,18 @@ void JigsawAnswerField::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int length = int(text().size());
-    const auto move = [&](answer::CaretMove to) {
-        setCursorPosition(answer::moveCaret(cursorPosition(), length, to));
-    };
+    const auto move = [&](answer::CaretMove to) { setCursorPosition(answer::moveCaret(cursorPosition(), length, to)); };
     // The caret keys move the caret and never select; Backspace and Delete only reopen a letter.
     switch (event->key()) {
-    case Qt::Key_Home:
-        move(answer::CaretMove::Home);
-        return;
-    case Qt::Key_End:
-        move(answer::CaretMove::End);
-        return;
+    case Qt::Key_Home: move(answer::CaretMove::Home); return;
+    case Qt::Key_End: move(answer::CaretMove::End); return;
     case Qt::Key_Left:
-    case Qt::Key_Up:
-        move(answer::CaretMove::Left);
-        return;
+    case Qt::Key_Up: move(answer::CaretMove::Left); return;
     case Qt::Key_Right:
-    case Qt::Key_Down:
-        move(answer::CaretMove::Right);
-        return;
-    case Qt::Key_Delete:
-        apply(answer::deleteForward(field(), m_word));
-        return;
-    case Qt::Key_Backspace:
-        apply(answer::backspace(field(), m_word));
-        return;
-    default:
-        break;
+    case Qt::Key_Down: move(answer::CaretMove::Right); return;
+    case Qt::Key_Delete: apply(answer::deleteForward(field(), m_word)); return;
+    case Qt::Key_Backspace: apply(answer::backspace(field(), m_word)); return;
+    default: break;
     }
     if (const std::optional<QChar> c = typedCharacter(event)) {
         apply(answer::typeCharacter(field(), m_word, *c));

@@ -23,7 +23,7 @@ public:
 
     QWidget* Picture1; // the card grid
     std::array<MemoryCard*, CardCount> PictureBox{};
-    QLabel* PlayerName; // whose turn it is, in the player's colour
+    QLabel* PlayerName;  // whose turn it is, in the player's colour
     QLabel* PictureBox1; // the review's picture frame
     QLabel* Image1;
     QLabel* WordBox1;

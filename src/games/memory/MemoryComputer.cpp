@@ -7,8 +7,7 @@ namespace memory {
 
 MemoryComputer::MemoryComputer(const CardRow& pictureOrder, const CardRow& cardState, const CardRow& seenCount)
     : m_pictureOrder(pictureOrder), m_cardState(cardState), m_seenCount(seenCount)
-{
-}
+{}
 
 bool MemoryComputer::remembers(int card, ComputerLevel level) const
 {

@@ -11,12 +11,14 @@
 namespace memory {
 
 // Left and top of each card inside the grid, in twips.
+// clang-format off
 inline constexpr std::array<QPoint, CardCount> CardPlaces = {{
     {0, 0},    {2760, 0},    {5520, 0},    {8280, 0},    {11040, 0},
     {0, 2070}, {2760, 2070},               {8280, 2070}, {11040, 2070},
     {0, 4140}, {2760, 4140},               {8280, 4140}, {11040, 4140},
     {0, 6180}, {2760, 6180}, {5520, 6180}, {8280, 6180}, {11040, 6180},
 }};
+// clang-format on
 
 constexpr int CardWidth = 2775;
 constexpr int CardHeight = 2085;

@@ -10,13 +10,13 @@ namespace quiz {
 
 namespace {
 
-const char* const amounts[LadderRows + 1] = {"0",      "100",    "200",     "300",     "500",    "1,000",
-                                             "2,000",  "4,000",  "8,000",   "16,000",  "32,000", "64,000",
+const char* const amounts[LadderRows + 1] = {"0",       "100",     "200",     "300",      "500",    "1,000",
+                                             "2,000",   "4,000",   "8,000",   "16,000",   "32,000", "64,000",
                                              "125,000", "250,000", "500,000", "1 million"};
 
 // The amounts as the ladder shows them, with the euro sign.
-const char* const ladderAmounts[LadderRows] = {"€100",    "€200",    "€300",     "€500",     "€1,000",
-                                               "€2,000",  "€4,000",  "€8,000",   "€16,000",  "€32,000",
+const char* const ladderAmounts[LadderRows] = {"€100",    "€200",     "€300",     "€500",     "€1,000",
+                                               "€2,000",  "€4,000",   "€8,000",   "€16,000",  "€32,000",
                                                "€64,000", "€125,000", "€250,000", "€500,000", "€1 MILLION"};
 
 bool contains(const int* first, const int* last, int value) { return std::find(first, last, value) != last; }

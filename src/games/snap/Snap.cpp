@@ -130,9 +130,7 @@ void Snap::applySpeedOption()
 void Snap::showPlayers()
 {
     const SharedState& s = state();
-    const auto caption = [](const QString& name, int key) {
-        return name + QStringLiteral(" (") + QChar(key) + u')';
-    };
+    const auto caption = [](const QString& name, int key) { return name + QStringLiteral(" (") + QChar(key) + u')'; };
     PlayA->setText(caption(s.PlayerAName, s.PlayerAKey));
     PlayB->setText(caption(s.PlayerBName, s.PlayerBKey));
     QLabel* const names[2] = {PlayA, PlayB};

@@ -17,7 +17,6 @@ constexpr int SnapStartingStack = 25;
 // press (Ctrl+A gives the same code).
 constexpr int ComputerSnapCode = 1;
 
-
 enum class SnapPlayer { A, B };
 
 // The left pile is player A's, the right pile player B's.

@@ -69,11 +69,10 @@ int forkMove(const TicTacToeBoard& board)
         int choice;
     };
     static const ForkRule rules[] = {
-        {{0, 4}, {1, 2}, 2}, {{0, 4}, {3, 6}, 6}, {{2, 4}, {1, 0}, 0}, {{2, 4}, {5, 8}, 8},
-        {{6, 4}, {3, 0}, 0}, {{6, 4}, {7, 8}, 8}, {{8, 4}, {7, 6}, 6}, {{8, 4}, {5, 2}, 2},
-        {{0, 8}, {2}, 2},    {{0, 8}, {6}, 6},    {{0, 6}, {2}, 2},    {{0, 6}, {8}, 8},
-        {{0, 2}, {6}, 6},    {{0, 2}, {8}, 8},    {{2, 6}, {0}, 0},    {{2, 6}, {8}, 8},
-        {{2, 8}, {0}, 0},    {{2, 8}, {6}, 6},    {{6, 8}, {0}, 0},    {{6, 8}, {2}, 2},
+        {{0, 4}, {1, 2}, 2}, {{0, 4}, {3, 6}, 6}, {{2, 4}, {1, 0}, 0}, {{2, 4}, {5, 8}, 8}, {{6, 4}, {3, 0}, 0},
+        {{6, 4}, {7, 8}, 8}, {{8, 4}, {7, 6}, 6}, {{8, 4}, {5, 2}, 2}, {{0, 8}, {2}, 2},    {{0, 8}, {6}, 6},
+        {{0, 6}, {2}, 2},    {{0, 6}, {8}, 8},    {{0, 2}, {6}, 6},    {{0, 2}, {8}, 8},    {{2, 6}, {0}, 0},
+        {{2, 6}, {8}, 8},    {{2, 8}, {0}, 0},    {{2, 8}, {6}, 6},    {{6, 8}, {0}, 0},    {{6, 8}, {2}, 2},
     };
     for (const ForkRule& rule : rules) {
         if (allHold(board, rule.own, OwnMark) && allHold(board, rule.free, 0))
@@ -118,8 +117,8 @@ int OpeningBookMove(const TicTacToeBoard& board, int moveNumber)
     case 3: choice = secondOwnMove(board); break;
     case 4: {
         const int candidates[] = {4, 1, 3};
-        const auto first = std::find_if(std::begin(candidates), std::end(candidates),
-                                        [&](int square) { return board[square] == 0; });
+        const auto first =
+            std::find_if(std::begin(candidates), std::end(candidates), [&](int square) { return board[square] == 0; });
         choice = first == std::end(candidates) ? NoChoice : *first;
         break;
     }

@@ -252,9 +252,9 @@ void Connections::clickWordBox(int k)
         return;
     s.AwaitingMove = false;
     ChosenWordBox = k;
-    ChosenSquare = static_cast<int>(
-        std::find(s.PictureOrder.begin(), s.PictureOrder.begin() + SquareCount, WordBoxOrder[k])
-        - s.PictureOrder.begin());
+    ChosenSquare =
+        static_cast<int>(std::find(s.PictureOrder.begin(), s.PictureOrder.begin() + SquareCount, WordBoxOrder[k])
+                         - s.PictureOrder.begin());
 
     const QColor colour = playerColour(s.CurrentPlayer);
     setBackColour(HighLight[k], colour);
@@ -319,8 +319,8 @@ void Connections::ShowResult()
     SharedState& s = state();
     const ResultAnnouncement result = AnnounceResult(s.LastWinner, s.PlayerAName, s.PlayerBName);
     TurnName = result.winner;
-    const QColor colour = s.LastWinner == Drawn ? QApplication::palette().color(QPalette::WindowText)
-                                                : playerColour(s.LastWinner);
+    const QColor colour =
+        s.LastWinner == Drawn ? QApplication::palette().color(QPalette::WindowText) : playerColour(s.LastWinner);
     WinGame& box = dialogs().winGame();
     setTextColour(box.Label2, colour);
     PlayEffect(result.sound);

@@ -18,7 +18,7 @@ class Connections : public TopicGame
 public:
     explicit Connections(SharedDialogs& dialogs);
 
-    QWidget* Picture1; // the board
+    QWidget* Picture1;                                           // the board
     std::array<QLabel*, tictactoe::SquareCount> PictureBox{};    // the square pictures (card versions)
     std::array<SquareOutline*, tictactoe::SquareCount> Shape1{}; // the blinking frame inside PictureBox(i)
     std::array<QLabel*, tictactoe::SquareCount> Image2{};        // a plain picture stretched over square i

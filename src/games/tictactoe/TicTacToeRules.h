@@ -17,7 +17,14 @@ using TicTacToeBoard = std::array<int, SquareCount>;
 
 // The eight lines: the rows, the columns, then the two diagonals.
 inline constexpr std::array<std::array<int, 3>, 8> Lines{{
-    {0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6},
+    {0, 1, 2},
+    {3, 4, 5},
+    {6, 7, 8},
+    {0, 3, 6},
+    {1, 4, 7},
+    {2, 5, 8},
+    {0, 4, 8},
+    {2, 4, 6},
 }};
 
 // The result of a game: none yet, a player's win, or a draw.
@@ -42,7 +49,6 @@ std::array<int, SquareCount> DrawOrder();
 // The font size in points of a word in its box under the board, by the length of the word as
 // shown, in capitals or as written.
 int WordBoxFontSize(int length, bool capitals);
-
 
 // What the result box says at the end of a game, and the sound that goes with it.
 struct ResultAnnouncement

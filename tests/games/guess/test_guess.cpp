@@ -33,7 +33,7 @@ namespace {
 
 const QString Folder = QStringLiteral("Jeu");
 // le: 0, 1, 5; la: 2, 3, 7; l': 4; les: 6; no article: 8.
-const QStringList Words = {"le chat", "le chien", "la vache", "la poule", "l'Égypte",
+const QStringList Words = {"le chat", "le chien", "la vache",       "la poule", "l'Égypte",
                            "le cœur", "les yeux", "la tour Eiffel", "léger"};
 // What a player types after the article to be right (no key gives "œ").
 const QStringList RightTyping = {"chat", "chien", "vache", "poule", "Égypte", "coeur", "yeux", "tour Eiffel", "léger"};
@@ -133,8 +133,7 @@ class GuessTest : public QObject
     {
         env->responders.push_back([this, &result](QDialog& box) {
             auto& winGame = static_cast<WinGame&>(box);
-            result = {winGame.Label2->text(), winGame.Label2->toolTip(), textColour(winGame.Label2),
-                      env->lastSound()};
+            result = {winGame.Label2->text(), winGame.Label2->toolTip(), textColour(winGame.Label2), env->lastSound()};
         });
     }
 
@@ -228,12 +227,14 @@ private Q_SLOTS:
             bool right;
         };
         // Anne plays the odd turns, Paul the even ones.
+        // clang-format off
         const Turn turns[] = {
             {0, true}, {1, false}, {2, false}, {3, true}, {4, true}, {5, true}, {6, false}, {7, false}, {8, true},
             // Round again over 5, 0, 3 and 6; the others are found.
             {1, true}, {2, true}, {6, false}, {7, true},
             // Only word 3 is left: it comes again and again.
             {6, false}, {6, true}};
+        // clang-format on
         int pointsA = 0;
         int pointsB = 0;
         int previous = -1;
@@ -303,8 +304,8 @@ private Q_SLOTS:
         QCOMPARE(g.ScoreA->text(), QStringLiteral("6"));
 
         // Anne played the last turn: the next game opens with Paul.
-        env->scriptRandom({wordDraw(0), wordDraw(1), wordDraw(2), wordDraw(3), wordDraw(4), wordDraw(5),
-                           wordDraw(6), wordDraw(7), wordDraw(8)});
+        env->scriptRandom({wordDraw(0), wordDraw(1), wordDraw(2), wordDraw(3), wordDraw(4), wordDraw(5), wordDraw(6),
+                           wordDraw(7), wordDraw(8)});
         g.Command1->click();
         QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: Paul"));
         QCOMPARE(g.ScoreA->text(), QStringLiteral("0"));
@@ -322,6 +323,7 @@ private Q_SLOTS:
     // Against the computer: its choice at each of its turns, by level, and the end.
     void aGameAgainstTheComputer_data()
     {
+        // clang-format off
         QTest::addColumn<int>("level");
         QTest::addColumn<QList<bool>>("anneRight");
         QTest::addColumn<QList<int>>("computerDraws");
@@ -348,6 +350,7 @@ private Q_SLOTS:
                                 << QList<bool>{false, false, true, true, true, true, true, false, false, false, true}
                                 << QList<int>{0, 5, 7, 1, 2, 1, 3, 0} << QList<int>{5, 7, 1, 2, 1, 3, 0, 0, 5, 2}
                                 << 6 << 3 << "Anne gagne!" << " Anne wins! " << "success.wav";
+        // clang-format on
     }
 
     void aGameAgainstTheComputer()
@@ -512,8 +515,8 @@ private Q_SLOTS:
 
         // The computer had the last turn, so Anne opens the new game; after her turn the
         // computer types from 1.2 s on.
-        env->scriptRandom({wordDraw(0), wordDraw(2), wordDraw(1), wordDraw(3), wordDraw(4), wordDraw(5),
-                           wordDraw(6), wordDraw(7), wordDraw(8), wordDraw(3)});
+        env->scriptRandom({wordDraw(0), wordDraw(2), wordDraw(1), wordDraw(3), wordDraw(4), wordDraw(5), wordDraw(6),
+                           wordDraw(7), wordDraw(8), wordDraw(3)});
         g.Command1->click();
         QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: Anne"));
         answer(false);
@@ -607,6 +610,7 @@ private Q_SLOTS:
 
     void anAnswerMustBeTheWordExactly_data()
     {
+        // clang-format off
         QTest::addColumn<int>("word");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
@@ -615,6 +619,7 @@ private Q_SLOTS:
         QTest::newRow("unchanged field") << 0 << "" << false;
         QTest::newRow("oe for œ") << 5 << "coeur" << true;
         QTest::newRow("a missing accent") << 8 << "leger" << false;
+        // clang-format on
     }
 
     void anAnswerMustBeTheWordExactly()

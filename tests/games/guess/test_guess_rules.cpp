@@ -42,7 +42,7 @@ WordFlags flags(const QList<int>& set)
 }
 
 // Nine words: 0 to 4 carry "le ", 5 and 6 "la ", 7 "l'" and 8 none.
-const QStringList testWords = {"le chat", "le chien", "le lapin", "le cheval", "le mouton",
+const QStringList testWords = {"le chat",  "le chien", "le lapin", "le cheval", "le mouton",
                                "la vache", "la poule", "l'âne",    "grand"};
 
 } // namespace
@@ -63,6 +63,7 @@ private Q_SLOTS:
 
     void theTurnsGoRoundTheOrderPassingOverFoundWords_data()
     {
+        // clang-format off
         QTest::addColumn<int>("from");
         QTest::addColumn<QList<int>>("found");
         QTest::addColumn<int>("next");
@@ -75,6 +76,7 @@ private Q_SLOTS:
         QTest::newRow("one word left, itself again") << 5 << QList<int>{3, 7, 0, 5, 1, 2, 6, 4} << 5;
         QTest::newRow("one word left, elsewhere") << 0 << QList<int>{3, 7, 0, 5, 1, 8, 2, 4} << 7;
         QTest::newRow("none left: no endless loop") << 4 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8} << 5;
+        // clang-format on
     }
 
     void theTurnsGoRoundTheOrderPassingOverFoundWords()
@@ -88,6 +90,7 @@ private Q_SLOTS:
 
     void theArticleIsTheFirstTextTheWordStartsWith_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("article");
         // Each text of the list in its order.
@@ -120,6 +123,7 @@ private Q_SLOTS:
         QTest::newRow("capitals form") << "LE CHAT" << "";
         QTest::newRow("à is not a") << "à gauche" << "";
         QTest::newRow("empty") << "" << "";
+        // clang-format on
     }
 
     void theArticleIsTheFirstTextTheWordStartsWith()
@@ -131,8 +135,8 @@ private Q_SLOTS:
 
     void theListIsTriedInItsOrder()
     {
-        const QStringList expected = {"a ",   "an ",   "un ",  "du ",   "une ",   "una ", "uno ", "ein ", "des ",
-                                      "del ", "del'", "de l'", "eine ", "della ", "de la ", "le ", "la ", "les "};
+        const QStringList expected = {"a ",   "an ",  "un ",   "du ",   "une ",   "una ",   "uno ", "ein ", "des ",
+                                      "del ", "del'", "de l'", "eine ", "della ", "de la ", "le ",  "la ",  "les "};
         QCOMPARE(QStringList(ArticleTexts.begin(), ArticleTexts.end()), expected);
     }
 
@@ -173,6 +177,7 @@ private Q_SLOTS:
 
     void aTypedLetterTakesTheCaseOfTheWordsLetterAtTheCaret_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("word");
         QTest::addColumn<int>("caret");
         QTest::addColumn<QString>("typed");
@@ -193,6 +198,7 @@ private Q_SLOTS:
         QTest::newRow("accented capital typed") << "l'été" << 2 << "É" << "É";
         QTest::newRow("blank") << "le chat" << 1 << " " << " ";
         QTest::newRow("digit") << "le chat" << 3 << "7" << "7";
+        // clang-format on
     }
 
     void aTypedLetterTakesTheCaseOfTheWordsLetterAtTheCaret()
@@ -206,6 +212,7 @@ private Q_SLOTS:
 
     void theOnScreenKeysFollowTheWordNotTheirCaptions_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("accent");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("word");
@@ -223,6 +230,7 @@ private Q_SLOTS:
         QTest::newRow("û on Û") << true << 251 << "SÛR" << 1 << "Û";
         QTest::newRow("accent on a blank") << true << 232 << "le chat" << 2 << "è";
         QTest::newRow("accent past the end") << true << 234 << "la tour Eiffel" << 14 << "ê";
+        // clang-format on
     }
 
     void theOnScreenKeysFollowTheWordNotTheirCaptions()
@@ -232,13 +240,13 @@ private Q_SLOTS:
         QFETCH(QString, word);
         QFETCH(int, caret);
         QFETCH(QString, placed);
-        const QChar character =
-            accent ? AccentKeyCharacter(code, word, caret) : LetterKeyCharacter(code, word, caret);
+        const QChar character = accent ? AccentKeyCharacter(code, word, caret) : LetterKeyCharacter(code, word, caret);
         QCOMPARE(QString(character), placed);
     }
 
     void anAnswerIsRightOnlyWhenItIsTheWordExactly_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("word");
         QTest::addColumn<bool>("right");
@@ -264,6 +272,7 @@ private Q_SLOTS:
         QTest::newRow("OE for Œ") << "OEdipe" << "Œdipe" << true;
         QTest::newRow("oe for Œ is another case") << "oedipe" << "Œdipe" << false;
         QTest::newRow("oe where the word has oe") << "le poème" << "le poème" << true;
+        // clang-format on
     }
 
     void anAnswerIsRightOnlyWhenItIsTheWordExactly()
@@ -276,6 +285,7 @@ private Q_SLOTS:
 
     void theComputerChoosesByItsLevel_data()
     {
+        // clang-format off
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("hidden");
         QTest::addColumn<int>("timesShown");
@@ -326,6 +336,7 @@ private Q_SLOTS:
                                                           << QList<int>{} << 6 << 0;
         QTest::newRow("Moyen, shown twice: still guesses") << int(ComputerLevel::Moyen) << 2 << 2 << QList<int>{} << -1 << 0
                                                            << QList<int>{1} << 1 << 1;
+        // clang-format on
     }
 
     void theComputerChoosesByItsLevel()
@@ -341,8 +352,8 @@ private Q_SLOTS:
         QFETCH(int, drawsUsed);
         WordNumbers shown{};
         shown[hidden] = timesShown;
-        const ComputerTurn turn{ComputerLevel(level), hidden, previous, points, ArticleOf(testWords[hidden]), testWords,
-                                flags(found), shown};
+        const ComputerTurn turn{ComputerLevel(level),         hidden,    previous,     points,
+                                ArticleOf(testWords[hidden]), testWords, flags(found), shown};
         int used = 0;
         QCOMPARE(ComputerChooseWord(turn, drawsFrom(draws, &used)), guess);
         QCOMPARE(used, drawsUsed);

@@ -32,8 +32,8 @@ namespace {
 constexpr int TopicsWithPictures = 3;
 constexpr int TopicWithoutPictures = 3;
 
-const QStringList defaultWords = {"le chat", "banane", "Papa", "l'été", "anticonstitutionnellement",
-                                  "grand-père", "à 12", "zoo", "kiwi"};
+const QStringList defaultWords = {"le chat",    "banane", "Papa", "l'été", "anticonstitutionnellement",
+                                  "grand-père", "à 12",   "zoo",  "kiwi"};
 
 QString folderOf(int topic) { return QStringLiteral("Set%1").arg(topic); }
 
@@ -141,6 +141,7 @@ private Q_SLOTS:
 
     void aGameShowsTheTopicAndThePattern_data()
     {
+        // clang-format off
         QTest::addColumn<int>("topic");
         QTest::addColumn<int>("word");
         QTest::addColumn<bool>("capitals");
@@ -150,6 +151,7 @@ private Q_SLOTS:
         QTest::newRow("a space is a wide gap") << 0 << 0 << false << "- -   - - - - " << "Adjectifs" << "a";
         QTest::newRow("apostrophe and accents given") << 1 << 3 << false << "- ' é - é " << "Adjectifs" << "a";
         QTest::newRow("capitals") << 2 << 5 << true << "- - - - - - - È - - " << "Adjectifs" << "A";
+        // clang-format on
     }
 
     void aGameShowsTheTopicAndThePattern()
@@ -177,6 +179,7 @@ private Q_SLOTS:
 
     void oneRightPressRevealsTheLetterEverywhereInItsOwnCase_data()
     {
+        // clang-format off
         QTest::addColumn<int>("word");
         QTest::addColumn<bool>("capitals");
         QTest::addColumn<char>("letter");
@@ -184,6 +187,7 @@ private Q_SLOTS:
         QTest::newRow("repeated letter") << 1 << false << 'N' << "- - n - n - ";
         QTest::newRow("both cases with small letters") << 2 << false << 'P' << "P - p - ";
         QTest::newRow("capitals") << 2 << true << 'P' << "P - P - ";
+        // clang-format on
     }
 
     void oneRightPressRevealsTheLetterEverywhereInItsOwnCase()
@@ -326,10 +330,9 @@ private Q_SLOTS:
         press('Q');
         press('O');
         env->clock.advance(1200 + 1800);
-        QCOMPARE(env->sounds, (QStringList{QStringLiteral("Alphabet/Alphabet90.wav"),
-                                           QStringLiteral("Alphabet/Alphabet81.wav"),
-                                           QStringLiteral("Alphabet/Alphabet79.wav"),
-                                           QStringLiteral("Set0/Set07.wav")}));
+        QCOMPARE(env->sounds,
+                 (QStringList{QStringLiteral("Alphabet/Alphabet90.wav"), QStringLiteral("Alphabet/Alphabet81.wav"),
+                              QStringLiteral("Alphabet/Alphabet79.wav"), QStringLiteral("Set0/Set07.wav")}));
     }
 
     void aUsedKeyDoesNothingFromTheScreenOrTheKeyboard()
@@ -349,12 +352,14 @@ private Q_SLOTS:
 
     void thePhysicalKeyboardPressesTheLettersKey_data()
     {
+        // clang-format off
         QTest::addColumn<char>("typed");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<int>("misses");
         QTest::newRow("small letter") << 'n' << "- - n - n - " << 0;
         QTest::newRow("capital letter") << 'B' << "b - - - - - " << 0;
         QTest::newRow("a miss") << 'x' << "- - - - - - " << 1;
+        // clang-format on
     }
 
     void thePhysicalKeyboardPressesTheLettersKey()

@@ -17,6 +17,7 @@ class HangmanRulesTest : public QObject
 private Q_SLOTS:
     void patternHidesOnlyTheLettersToFind_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("spaced");
@@ -27,6 +28,7 @@ private Q_SLOTS:
         QTest::newRow("hyphen and capitals") << "GRAND-PÈRE" << "-------È--" << "- - - - - - - È - - " << true;
         QTest::newRow("digits") << "10 km" << "10 --" << "1 0   - - " << true;
         QTest::newRow("nothing to find") << "à 12" << "à 12" << "à   1 2 " << false;
+        // clang-format on
     }
 
     void patternHidesOnlyTheLettersToFind()
@@ -42,6 +44,7 @@ private Q_SLOTS:
 
     void aLetterIsRevealedEverywhereInTheWordsCase_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("letter");
@@ -54,6 +57,7 @@ private Q_SLOTS:
         QTest::newRow("missing") << "chat" << "----" << int('Z') << "----" << false;
         // E is not É: accented letters are given, never found by a key.
         QTest::newRow("accent is not the letter") << "été" << "é-é" << int('E') << "é-é" << false;
+        // clang-format on
     }
 
     void aLetterIsRevealedEverywhereInTheWordsCase()

@@ -26,8 +26,7 @@ namespace {
 constexpr int BrokenTopic = 12;
 constexpr int LongTitleTopic = 50; // "Les animaux familiers"
 
-const QStringList words = {"une maison", "un chat", "l'école", "chat", "le grand-père",
-                           "dix-huit", "l'œuf", "", "123"};
+const QStringList words = {"une maison", "un chat", "l'école", "chat", "le grand-père", "dix-huit", "l'œuf", "", "123"};
 constexpr int EmptyWord = 7;
 constexpr int DigitsWord = 8;
 
@@ -115,10 +114,7 @@ class JigsawTest : public QObject
 
     Jigsaw& screen() { return windows().jigsaw(); }
 
-    Jigsaw& opened()
-    {
-        return openFromMenu<Jigsaw>(env->clock, JigsawGame);
-    }
+    Jigsaw& opened() { return openFromMenu<Jigsaw>(env->clock, JigsawGame); }
 
     Jigsaw& started(const std::vector<Puzzle>& puzzles)
     {
@@ -245,8 +241,8 @@ private Q_SLOTS:
         QFETCH(bool, showKeyboard);
         state().ShowKeyboard = showKeyboard;
         // The middle pieces and a piece drawn twice are drawn again.
-        env->scriptRandom({topicDraw(LongTitleTopic), wordDraw(0), pieceDraw(5), pieceDraw(9), pieceDraw(6), pieceDraw(9),
-                           pieceDraw(2)});
+        env->scriptRandom({topicDraw(LongTitleTopic), wordDraw(0), pieceDraw(5), pieceDraw(9), pieceDraw(6),
+                           pieceDraw(9), pieceDraw(2)});
         Jigsaw& j = opened();
         j.Command1->click();
 
@@ -385,6 +381,7 @@ private Q_SLOTS:
 
     void aWholeGameOfTenPictures_data()
     {
+        // clang-format off
         QTest::addColumn<QList<int>>("foundAt");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QStringList>("texts");
@@ -426,6 +423,7 @@ private Q_SLOTS:
         QTest::newRow("the tenth lost")
             << QList<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, Lost} << (QStringList(9, "Bravo !") << "Quel Dommage !")
             << (firstTime + QStringList{"Tu as marqué 90 points."}) << (tens + QStringList{"90"}) << "uhu.wav";
+        // clang-format on
     }
     void aWholeGameOfTenPictures()
     {
@@ -472,7 +470,7 @@ private Q_SLOTS:
         const QPoint origin = j.mapToGlobal(j.Background->pos());
         const int boxWidth = windows().winGame().width();
         QCOMPARE(results.back().place, QPoint(origin.x() + geometry::px(7200 - geometry::twips(boxWidth) / 2),
-                                               origin.y() + geometry::px(6480)));
+                                              origin.y() + geometry::px(6480)));
 
         // The game is over: the score display is cleared and the box has its own font back.
         verifyReady(j);
@@ -565,8 +563,8 @@ private Q_SLOTS:
 
     void wordsWithNothingToWriteAreNeverPlayed()
     {
-        env->scriptRandom({topicDraw(6), wordDraw(EmptyWord), wordDraw(DigitsWord), wordDraw(1), pieceDraw(0),
-                           pieceDraw(1)});
+        env->scriptRandom(
+            {topicDraw(6), wordDraw(EmptyWord), wordDraw(DigitsWord), wordDraw(1), pieceDraw(0), pieceDraw(1)});
         Jigsaw& j = opened();
         j.Command1->click();
         QCOMPARE(j.WordNumber, 1);

@@ -45,6 +45,7 @@ class JigsawAnswerRulesTest : public QObject
 private Q_SLOTS:
     void maskShowsTheArticleAndTheFixedCharacters_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("mask");
         QTest::newRow("un") << "un chat" << "un |????";
@@ -65,6 +66,7 @@ private Q_SLOTS:
         QTest::newRow("capitals have no article") << "UN CHAT" << "|?? ????";
         QTest::newRow("capital Œ") << "L'ŒUF" << "|?'Œ??";
         QTest::newRow("the article's own case") << "Le chat" << "|?? ????";
+        // clang-format on
     }
     void maskShowsTheArticleAndTheFixedCharacters()
     {
@@ -82,6 +84,7 @@ private Q_SLOTS:
 
     void markingKeepsTheRightCharacters_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("marked");
@@ -91,6 +94,7 @@ private Q_SLOTS:
         QTest::newRow("nothing written") << "un chat" << "un ????" << "un ????";
         QTest::newRow("an accent is a different letter") << "l'école" << "l'ecole" << "l'?cole";
         QTest::newRow("fixed characters come back") << "le grand-père" << "le grand père" << "le grand-père";
+        // clang-format on
     }
     void markingKeepsTheRightCharacters()
     {
@@ -109,6 +113,7 @@ private Q_SLOTS:
 
     void typing_data()
     {
+        // clang-format off
         keyColumns();
         QTest::addColumn<QString>("typed");
         QTest::newRow("a letter overwrites") << "un chat" << "un |????" << "un c|???" << false << "c";
@@ -125,6 +130,7 @@ private Q_SLOTS:
         QTest::newRow("œ typed over œ") << "l'œuf" << "l'|œ??" << "l'œ|??" << false << "œ";
         QTest::newRow("œ where a letter is") << "l'œuf" << "l'œ|??" << "l'œ|??" << true << "œ";
         QTest::newRow("the field is full") << "chat" << "chat|" << "chat|" << false << "s";
+        // clang-format on
     }
     void typing()
     {
@@ -140,6 +146,7 @@ private Q_SLOTS:
 
     void backspace_data()
     {
+        // clang-format off
         keyColumns();
         QTest::newRow("reopens the letter before") << "un chat" << "un c|???" << "un |????" << false;
         QTest::newRow("the article's letters too") << "un chat" << "un| ????" << "u|? ????" << false;
@@ -149,6 +156,7 @@ private Q_SLOTS:
         QTest::newRow("at the end, a letter") << "chat" << "chat|" << "cha|?" << false;
         QTest::newRow("at the end, a digit stays") << "à 12" << "à 12|" << "à 1|2" << false;
         QTest::newRow("at the start") << "un chat" << "|un ????" << "|un ????" << true;
+        // clang-format on
     }
     void backspace()
     {
@@ -163,6 +171,7 @@ private Q_SLOTS:
 
     void deleteForward_data()
     {
+        // clang-format off
         keyColumns();
         QTest::newRow("at the start, a letter") << "un chat" << "|un ????" << "?|n ????" << false;
         QTest::newRow("at the start, a digit stays") << "1er étage" << "|1?? ?????" << "1|?? ?????" << false;
@@ -170,6 +179,7 @@ private Q_SLOTS:
         QTest::newRow("a space stays") << "un chat" << "un| ch??" << "un |ch??" << false;
         QTest::newRow("a hyphen stays") << "dix-huit" << "dix|-huit" << "dix-|huit" << false;
         QTest::newRow("at the end") << "chat" << "chat|" << "chat|" << true;
+        // clang-format on
     }
     void deleteForward()
     {
@@ -195,6 +205,7 @@ private Q_SLOTS:
 
     void letterKeys_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
@@ -207,6 +218,7 @@ private Q_SLOTS:
         QTest::newRow("steps over a space") << "un chat" << "un| ????" << "un |????" << false << int('C');
         QTest::newRow("never over œ") << "l'œuf" << "l'|œ??" << "l'œ|??" << false << int('O');
         QTest::newRow("the field is full") << "chat" << "chat|" << "chat|" << true << int('S');
+        // clang-format on
     }
     void letterKeys()
     {
@@ -222,6 +234,7 @@ private Q_SLOTS:
 
     void accentKeys_data()
     {
+        // clang-format off
         keyColumns();
         QTest::addColumn<int>("tag");
         QTest::newRow("small") << "l'école" << "l'|?????" << "l'é|????" << false << 233;
@@ -234,6 +247,7 @@ private Q_SLOTS:
         QTest::newRow("œ beeps and stays") << "l'œuf" << "l'|œ??" << "l'œ|??" << true << 244;
         QTest::newRow("a digit beeps") << "à 12" << "à |12" << "à 1|2" << true << 224;
         QTest::newRow("the field is full") << "été" << "été|" << "été|" << false << 233;
+        // clang-format on
     }
     void accentKeys()
     {

@@ -29,12 +29,14 @@ class JigsawRulesTest : public QObject
 private Q_SLOTS:
     void openingPiecesAvoidTheMiddleAndEachOther_data()
     {
+        // clang-format off
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
         QTest::newRow("as drawn") << QList<int>{0, 11} << 0 << 11;
         QTest::newRow("middle pieces drawn again") << QList<int>{5, 6, 4, 6, 5, 7} << 4 << 7;
         QTest::newRow("the same piece drawn again") << QList<int>{3, 3, 3, 2} << 3 << 2;
+        // clang-format on
     }
     void openingPiecesAvoidTheMiddleAndEachOther()
     {
@@ -71,6 +73,7 @@ private Q_SLOTS:
 
     void playableWords_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("word");
         QTest::addColumn<bool>("playable");
         QTest::newRow("plain") << "chat" << true;
@@ -79,6 +82,7 @@ private Q_SLOTS:
         QTest::newRow("empty") << "" << false;
         QTest::newRow("digits only") << "100" << false;
         QTest::newRow("fixed characters only") << "œ - '" << false;
+        // clang-format on
     }
     void playableWords()
     {
@@ -115,6 +119,7 @@ private Q_SLOTS:
 
     void verdict_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("solved");
         QTest::addColumn<int>("tries");
         QTest::addColumn<int>("puzzle");
@@ -158,6 +163,7 @@ private Q_SLOTS:
             << false << 11 << 10 << 0
             << QStringList{"Quel Dommage !", " Too bad ! ", "Tu as marqué 0 points.", " You scored 0 points. ",
                            "uhu.wav"};
+        // clang-format on
     }
     void verdict()
     {
@@ -172,6 +178,7 @@ private Q_SLOTS:
 
     void topicPanelHasOneLineForShortCaptions_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("height");
@@ -179,6 +186,7 @@ private Q_SLOTS:
         QTest::newRow("23 characters") << "Thème: Les accessoires." << 840 << 615;
         QTest::newRow("24 characters") << "Thème: Les bébés animaux" << 480 << 1155;
         QTest::newRow("Les animaux familiers") << "Thème: Les animaux familiers" << 480 << 1155;
+        // clang-format on
     }
     void topicPanelHasOneLineForShortCaptions()
     {

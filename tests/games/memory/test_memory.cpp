@@ -4,8 +4,8 @@
 // computer at each level, and "Arrêter" at every moment of a turn.
 
 #include "Fixtures.h"
-#include "ResultBoxChecks.h"
 #include "OpenGame.h"
+#include "ResultBoxChecks.h"
 #include "TestEnvironment.h"
 
 #include "app/Windows.h"
@@ -26,7 +26,6 @@
 using memory::CardRow;
 
 namespace {
-
 
 // The two cards of each word lie side by side: cards 2k and 2k + 1 make the k-th pair.
 constexpr CardRow SideBySide = {4, 13, 0, 9, 1, 10, 2, 11, 3, 12, 5, 14, 6, 15, 7, 16, 8, 17};
@@ -235,6 +234,7 @@ private Q_SLOTS:
 
     void theOpenerFollowsTheLastWinner_data()
     {
+        // clang-format off
         QTest::addColumn<int>("lastWinner");
         QTest::addColumn<bool>("againstTheComputer");
         QTest::addColumn<QString>("turn");
@@ -245,6 +245,7 @@ private Q_SLOTS:
         QTest::newRow("A won: B") << 1 << false << "Joueur: Bruno" << QColor(255, 0, 0);
         QTest::newRow("B won: A") << 2 << false << "Joueur: Anne" << QColor(0, 0, 255);
         QTest::newRow("A won: the computer") << 1 << true << "Joueur: L'ordinateur" << QColor(255, 0, 0);
+        // clang-format on
     }
     void theOpenerFollowsTheLastWinner()
     {
@@ -433,6 +434,7 @@ private Q_SLOTS:
 
     void clicksThatDoNotCountBeep_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("moment");
         QTest::addColumn<int>("card");
         QTest::newRow("the card turned in this turn") << "first card" << 2;
@@ -441,6 +443,7 @@ private Q_SLOTS:
         QTest::newRow("a turned card during the verdict wait") << "verdict" << 4;
         QTest::newRow("before the computer's first card") << "computer's first" << 6;
         QTest::newRow("between the computer's two cards") << "computer's second" << 6;
+        // clang-format on
     }
     void clicksThatDoNotCountBeep()
     {
@@ -473,6 +476,7 @@ private Q_SLOTS:
 
     void theComputerAtEachLevelRemembersWhatBothPlayersTurned_data()
     {
+        // clang-format off
         QTest::addColumn<int>("difficulty");
         QTest::addColumn<bool>("personRemembers");
         // The computer's turn in which it takes the pair of cards 0 and 9: card 0 turned by
@@ -482,6 +486,7 @@ private Q_SLOTS:
         QTest::newRow("Moyen: twice each") << 2 << true << 3;
         QTest::newRow("Novice: three times each") << 1 << true << 4;
         QTest::newRow("Novice, the person forgetful") << 1 << false << 4;
+        // clang-format on
     }
     void theComputerAtEachLevelRemembersWhatBothPlayersTurned()
     {
@@ -543,8 +548,10 @@ private Q_SLOTS:
         QCOMPARE(state().PointsA + state().PointsB, 9);
         const bool computerWon = state().PointsB > state().PointsA;
         QCOMPARE(state().LastWinner, computerWon ? 2 : 1);
-        QCOMPARE(winGame().Label2->text(), computerWon ? QStringLiteral("L'ordinateur gagne!") : QStringLiteral("Anne gagne!"));
-        QCOMPARE(winGame().Label2->toolTip(), computerWon ? QStringLiteral(" The computer wins! ") : QStringLiteral(" Anne wins!"));
+        QCOMPARE(winGame().Label2->text(),
+                 computerWon ? QStringLiteral("L'ordinateur gagne!") : QStringLiteral("Anne gagne!"));
+        QCOMPARE(winGame().Label2->toolTip(),
+                 computerWon ? QStringLiteral(" The computer wins! ") : QStringLiteral(" Anne wins!"));
         QCOMPARE(env->lastSound(), computerWon ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
         QCOMPARE(computerWon, !personRemembers);
         verifyReadyAndQuiet();
@@ -552,11 +559,13 @@ private Q_SLOTS:
 
     void stopDuringEveryPendingTimer_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("pending");
         QTest::newRow("Timer2: the verdict") << "Timer2";
         QTest::newRow("Timer6: the pair") << "Timer6";
         QTest::newRow("Timer4: the computer's first card") << "Timer4";
         QTest::newRow("Timer5: the computer's second card") << "Timer5";
+        // clang-format on
     }
     void stopDuringEveryPendingTimer()
     {
@@ -650,7 +659,9 @@ private Q_SLOTS:
         state().PlayerBName = QStringLiteral("Bruno");
         useTopic(QStringLiteral("La ferme"));
 
-        const auto colourOf = [this](int card) { return screen().PictureBox[card]->pixmap().toImage().pixelColor(0, 0); };
+        const auto colourOf = [this](int card) {
+            return screen().PictureBox[card]->pixmap().toImage().pixelColor(0, 0);
+        };
         Memory& m = started(SideBySide);
         const QColor cover = colourOf(0);
         QCOMPARE(cover, QColor(214, 186, 140));

@@ -97,6 +97,7 @@ private Q_SLOTS:
 
     void pairsAndPartners_data()
     {
+        // clang-format off
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
         QTest::addColumn<bool>("pair");
@@ -107,6 +108,7 @@ private Q_SLOTS:
         QTest::newRow("8 and 17") << 17 << 8 << true << 8;
         QTest::newRow("same word number, not 9 apart") << 3 << 3 << false << 3;
         QTest::newRow("neighbours") << 8 << 9 << false << 8;
+        // clang-format on
     }
     void pairsAndPartners()
     {
@@ -156,6 +158,7 @@ private Q_SLOTS:
 
     void arrowKeysThroughTheGrid_data()
     {
+        // clang-format off
         QTest::addColumn<int>("card");
         QTest::addColumn<int>("across");
         QTest::addColumn<int>("down");
@@ -171,6 +174,7 @@ private Q_SLOTS:
         QTest::newRow("down to the bottom row") << 12 << 0 << 1 << 17;
         QTest::newRow("up at the top") << 3 << 0 << -1 << -1;
         QTest::newRow("down at the bottom") << 15 << 0 << 1 << -1;
+        // clang-format on
     }
     void arrowKeysThroughTheGrid()
     {
@@ -183,6 +187,7 @@ private Q_SLOTS:
 
     void theComputersChoice_data()
     {
+        // clang-format off
         QTest::addColumn<int>("difficulty");
         QTest::addColumn<CardRow>("cardState");
         QTest::addColumn<CardRow>("seenCount");
@@ -220,6 +225,7 @@ private Q_SLOTS:
             << 2 << allFoundBut({4, 13, 8, 17}) << none << draws({0, 9, 13, 13, 17, 4}) << 13 << 17;
         QTest::newRow("one pair left: the second card can only be its partner")
             << 1 << allFoundBut({6, 15}) << none << draws({3, 15, 3, 0, 6}) << 15 << 6;
+        // clang-format on
     }
     void theComputersChoice()
     {

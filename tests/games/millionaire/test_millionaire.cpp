@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr int LongWordTopic = 20;   // its words 0 to 3 are 18, 19, 22 and 23 letters long
-constexpr int BrokenTopic = 30;     // its last picture is missing
+constexpr int LongWordTopic = 20; // its words 0 to 3 are 18, 19, 22 and 23 letters long
+constexpr int BrokenTopic = 30;   // its last picture is missing
 
 double drawFor(int k, int n) { return (k + 0.5) / n; }
 
@@ -166,8 +166,8 @@ class MillionaireTest : public QObject
     {
         env->responders.push_back([&result](QDialog& dialog) {
             auto& box = static_cast<WinGame&>(dialog);
-            result = {box.Label1->text(), box.Label1->toolTip(), box.Label2->text(), box.Label2->toolTip(),
-                      textOf(box.Label2), box.pos()};
+            result = {box.Label1->text(),    box.Label1->toolTip(), box.Label2->text(),
+                      box.Label2->toolTip(), textOf(box.Label2),    box.pos()};
         });
     }
 
@@ -340,6 +340,7 @@ private Q_SLOTS:
 
     void aWrongAnswerEndsTheGame_data()
     {
+        // clang-format off
         QTest::addColumn<int>("rightAnswers");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
@@ -348,6 +349,7 @@ private Q_SLOTS:
         QTest::newRow("ten") << 10 << QStringLiteral("Pas mal !") << QStringLiteral("Tu as gagné 32,000 euros.");
         QTest::newRow("fourteen") << 14 << QStringLiteral("Très bien !")
                                   << QStringLiteral("Tu as gagné 500,000 euros.");
+        // clang-format on
     }
     void aWrongAnswerEndsTheGame()
     {
@@ -563,6 +565,7 @@ private Q_SLOTS:
 
     void arreterReturnsToTheReadyStateWithoutAResult_data()
     {
+        // clang-format off
         QTest::addColumn<int>("rightAnswers");
         QTest::addColumn<int>("afterMs"); // after the last question started
         QTest::addColumn<bool>("chooses");
@@ -571,6 +574,7 @@ private Q_SLOTS:
         QTest::newRow("judging") << 2 << 4 * 1700 + 1300 << true;
         QTest::newRow("Suivant showing") << 3 << 0 << false;
         QTest::newRow("ending") << 0 << 4 * 1700 + 1200 + 1500 + 1000 << true;
+        // clang-format on
     }
     void arreterReturnsToTheReadyStateWithoutAResult()
     {

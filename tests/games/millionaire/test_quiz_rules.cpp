@@ -45,8 +45,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("winnings");
-        const char* const expected[] = {"0",      "100",    "200",    "300",     "500",     "1,000",
-                                        "2,000",  "4,000",  "8,000",  "16,000",  "32,000",  "64,000",
+        const char* const expected[] = {"0",       "100",     "200",     "300",      "500",    "1,000",
+                                        "2,000",   "4,000",   "8,000",   "16,000",   "32,000", "64,000",
                                         "125,000", "250,000", "500,000", "1 million"};
         for (int level = 0; level <= 15; ++level)
             QTest::addRow("%d", level) << level << QString::fromLatin1(expected[level]);
@@ -67,8 +67,8 @@ private Q_SLOTS:
     void questionWordsAreFourDifferentWords()
     {
         // Every repeat is drawn again: 3, 3, 3, 0, 0, 8, 3, 0, 8, 1.
-        env->scriptRandom({drawFor(3, 9), drawFor(3, 9), drawFor(3, 9), drawFor(0, 9), drawFor(0, 9),
-                           drawFor(8, 9), drawFor(3, 9), drawFor(0, 9), drawFor(8, 9), drawFor(1, 9)});
+        env->scriptRandom({drawFor(3, 9), drawFor(3, 9), drawFor(3, 9), drawFor(0, 9), drawFor(0, 9), drawFor(8, 9),
+                           drawFor(3, 9), drawFor(0, 9), drawFor(8, 9), drawFor(1, 9)});
         const std::array<int, 4> words = quiz::drawQuestionWords(9);
         QCOMPARE(words, (std::array<int, 4>{3, 0, 8, 1}));
     }
@@ -88,8 +88,8 @@ private Q_SLOTS:
 
     void boxOrderRedrawsRepeats()
     {
-        env->scriptRandom({drawFor(2, 4), drawFor(2, 4), drawFor(0, 4), drawFor(0, 4), drawFor(2, 4),
-                           drawFor(3, 4), drawFor(1, 4)});
+        env->scriptRandom(
+            {drawFor(2, 4), drawFor(2, 4), drawFor(0, 4), drawFor(0, 4), drawFor(2, 4), drawFor(3, 4), drawFor(1, 4)});
         QCOMPARE(quiz::drawBoxOrder(), (std::array<int, 4>{2, 0, 3, 1}));
     }
 
@@ -113,6 +113,7 @@ private Q_SLOTS:
 
     void verdictByRightAnswers_data()
     {
+        // clang-format off
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("tip");
@@ -127,6 +128,7 @@ private Q_SLOTS:
         QTest::newRow("14") << 14 << QStringLiteral("Très bien !") << QStringLiteral(" Very good! ") << uhu;
         QTest::newRow("15") << 15 << QStringLiteral("Bravo !") << QStringLiteral(" Well done! ")
                             << QStringLiteral("success.wav");
+        // clang-format on
     }
     void verdictByRightAnswers()
     {
@@ -142,6 +144,7 @@ private Q_SLOTS:
 
     void resultMessages_data()
     {
+        // clang-format off
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("tip");
@@ -152,6 +155,7 @@ private Q_SLOTS:
                                   << QStringLiteral(" You have won 500,000 euros. ");
         QTest::newRow("million, no full stop") << 15 << QStringLiteral("Tu as gagné 1 million d'euros")
                                                << QStringLiteral(" You have won 1 million euros. ");
+        // clang-format on
     }
     void resultMessages()
     {

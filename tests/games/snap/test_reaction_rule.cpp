@@ -14,6 +14,7 @@ class ReactionRuleTest : public QObject
 private Q_SLOTS:
     void snapReactionDelayByLevel_data()
     {
+        // clang-format off
         QTest::addColumn<int>("interval");
         QTest::addColumn<int>("novice");
         QTest::addColumn<int>("moyen");
@@ -23,6 +24,7 @@ private Q_SLOTS:
         QTest::newRow("1003: 3510.5 rounds to 3510") << 1003 << 902 << 601 << 351;
         QTest::newRow("1500, the default") << 1500 << 1350 << 900 << 525;
         QTest::newRow("2500, slowest") << 2500 << 2250 << 1500 << 875;
+        // clang-format on
     }
     void snapReactionDelayByLevel()
     {
@@ -35,7 +37,6 @@ private Q_SLOTS:
         QCOMPARE(snapReactionDelay(interval, ComputerLevel::Expert), expert);
         QCOMPARE(snapReactionDelay(interval, ComputerLevel(0)), expert);
     }
-
 };
 
 QTEST_MAIN(ReactionRuleTest)

@@ -4,8 +4,8 @@
 // level, pause and the ends of a game.
 
 #include "Fixtures.h"
-#include "ResultBoxChecks.h"
 #include "OpenGame.h"
+#include "ResultBoxChecks.h"
 #include "TestEnvironment.h"
 
 #include "app/Windows.h"
@@ -104,9 +104,8 @@ class SnapTest : public QObject
             auto& box = static_cast<ResultBox&>(dialog);
             const QString name = QString::fromLatin1(dialog.metaObject()->className());
             boxes.push_back({name, env->clock.now(), box.Label1->text(), box.Label2->text(), box.Label2->toolTip(),
-                             env->lastSound(), state().PointsA, state().PointsB, snap().PotCards,
-                             snap().isEnabled(), snap().Command2->isVisible(),
-                             dialog.pos() - snap().mapToGlobal(snap().Background->pos()),
+                             env->lastSound(), state().PointsA, state().PointsB, snap().PotCards, snap().isEnabled(),
+                             snap().Command2->isVisible(), dialog.pos() - snap().mapToGlobal(snap().Background->pos()),
                              dialog.rect().contains(box.Label2->geometry())});
             checkInvariant(name);
             if (withEscape)
@@ -251,8 +250,8 @@ private Q_SLOTS:
         QCOMPARE(game.PlayA->text(), QStringLiteral("Anne (A)"));
         QCOMPARE(game.PlayB->text(), QStringLiteral("Paul (L)"));
         QCOMPARE(game.focusWidget(), game.Command1);
-        for (QPushButton* shown : {game.Command1, game.Command3, game.Command4, game.Command5, game.Command6,
-                                   game.Command7, game.Command8})
+        for (QPushButton* shown :
+             {game.Command1, game.Command3, game.Command4, game.Command5, game.Command6, game.Command7, game.Command8})
             QVERIFY(shown->isVisible());
     }
 
@@ -301,6 +300,7 @@ private Q_SLOTS:
 
     void aPressIsJudgedAndThePotGoesToItsWinner_data()
     {
+        // clang-format off
         QTest::addColumn<char>("key");
         QTest::addColumn<int>("rightWord");
         QTest::addColumn<QString>("verdict");
@@ -320,6 +320,7 @@ private Q_SLOTS:
                                                << " Paul wins! " << "error.wav" << 24 << 26;
         QTest::newRow("B wrong: the pot to A") << 'L' << 4 << "Faux!" << " Wrong! " << "Anne gagne!"
                                                << " Anne wins! " << "error.wav" << 26 << 24;
+        // clang-format on
     }
     void aPressIsJudgedAndThePotGoesToItsWinner()
     {
@@ -644,6 +645,7 @@ private Q_SLOTS:
 
     void theComputerSnapsAtItsReactionTime_data()
     {
+        // clang-format off
         QTest::addColumn<int>("difficulty");
         QTest::addColumn<int>("interval");
         QTest::addColumn<int>("delay");
@@ -652,6 +654,7 @@ private Q_SLOTS:
         QTest::newRow("Expert, 0.35") << 3 << 1500 << 525;
         QTest::newRow("Novice, slowest") << 1 << 2500 << 2250;
         QTest::newRow("Expert, odd interval rounds to even") << 3 << 1001 << 350;
+        // clang-format on
     }
     void theComputerSnapsAtItsReactionTime()
     {

@@ -33,6 +33,7 @@ class SnapRulesTest : public QObject
 private Q_SLOTS:
     void aCardComesFromThePileOwnerOrTheOtherStack_data()
     {
+        // clang-format off
         QTest::addColumn<SnapCounts>("before");
         QTest::addColumn<SnapPile>("pile");
         QTest::addColumn<SnapCounts>("after");
@@ -42,6 +43,7 @@ private Q_SLOTS:
         QTest::newRow("B has none: right pile from A") << counts(30, 0, 20) << Right << counts(29, 0, 21);
         QTest::newRow("A's last card") << counts(1, 10, 39) << Left << counts(0, 10, 40);
         QTest::newRow("the 50th card") << counts(0, 1, 49) << Left << counts(0, 0, 50);
+        // clang-format on
     }
     void aCardComesFromThePileOwnerOrTheOtherStack()
     {
@@ -56,6 +58,7 @@ private Q_SLOTS:
 
     void aPilesNextWordDiffersFromItsLast_data()
     {
+        // clang-format off
         QTest::addColumn<int>("previous");
         QTest::addColumn<QList<int>>("draws");
         QTest::addColumn<int>("word");
@@ -63,6 +66,7 @@ private Q_SLOTS:
         QTest::newRow("first card of a pile: any word") << -1 << QList<int>{4} << 4 << 1;
         QTest::newRow("a different word at once") << 4 << QList<int>{0} << 0 << 1;
         QTest::newRow("the same word is drawn again") << 4 << QList<int>{4, 4, 8} << 8 << 3;
+        // clang-format on
     }
     void aPilesNextWordDiffersFromItsLast()
     {
@@ -87,6 +91,7 @@ private Q_SLOTS:
 
     void whoseKeyAPressIs_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("keyB");
         QTest::addColumn<std::optional<SnapPlayer>>("presser");
@@ -100,6 +105,7 @@ private Q_SLOTS:
         QTest::newRow("Enter") << "\r" << int('L') << std::optional<SnapPlayer>();
         QTest::newRow("Delete") << QString(QChar(127)) << int('L') << std::optional<SnapPlayer>();
         QTest::newRow("no text (Shift alone)") << "" << int('L') << std::optional<SnapPlayer>();
+        // clang-format on
     }
     void whoseKeyAPressIs()
     {
@@ -122,6 +128,7 @@ private Q_SLOTS:
 
     void aMatchNeedsTwoShowingCardsOfOneWord_data()
     {
+        // clang-format off
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("right");
         QTest::addColumn<bool>("bothShowing");
@@ -129,6 +136,7 @@ private Q_SLOTS:
         QTest::newRow("same word") << 3 << 3 << true << true;
         QTest::newRow("different words") << 3 << 4 << true << false;
         QTest::newRow("same word but one card blank after a snap") << 3 << 3 << false << false;
+        // clang-format on
     }
     void aMatchNeedsTwoShowingCardsOfOneWord()
     {
@@ -141,6 +149,7 @@ private Q_SLOTS:
 
     void thePotGoesToTheRightPresserOrToTheOther_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("match");
         QTest::addColumn<SnapPlayer>("presser");
         QTest::addColumn<SnapCounts>("before");
@@ -159,6 +168,7 @@ private Q_SLOTS:
                                                             << counts(50, 0, 0) << std::optional(A);
         QTest::newRow("a wrong press gives the other the last cards") << false << A << counts(0, 49, 1) << false
                                                                       << counts(0, 50, 0) << std::optional(B);
+        // clang-format on
     }
     void thePotGoesToTheRightPresserOrToTheOther()
     {
@@ -177,6 +187,7 @@ private Q_SLOTS:
 
     void theSoundAfterAPress_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("right");
         QTest::addColumn<SnapCounts>("after");
         QTest::addColumn<bool>("twoPlayers");
@@ -188,6 +199,7 @@ private Q_SLOTS:
         QTest::newRow("the computer wins") << true << counts(0, 50, 0) << false << "laugh.wav";
         QTest::newRow("the computer wins by A's wrong press") << false << counts(0, 50, 0) << false << "laugh.wav";
         QTest::newRow("player B wins") << true << counts(0, 50, 0) << true << "success.wav";
+        // clang-format on
     }
     void theSoundAfterAPress()
     {

@@ -200,9 +200,9 @@ private Q_SLOTS:
     {
         Connections& c = ready();
         // Repeated numbers are drawn again, in both shuffles.
-        env->scriptRandom({draw(3), draw(3), draw(0), draw(8), draw(1), draw(0), draw(2), draw(4), draw(5), draw(6),
-                           draw(7), draw(6), draw(2), draw(2), draw(0), draw(1), draw(8), draw(3), draw(4), draw(5),
-                           draw(7)});
+        env->scriptRandom({draw(3), draw(3), draw(0), draw(8), draw(1), draw(0), draw(2),
+                           draw(4), draw(5), draw(6), draw(7), draw(6), draw(2), draw(2),
+                           draw(0), draw(1), draw(8), draw(3), draw(4), draw(5), draw(7)});
         c.Command1->click();
         QCOMPARE((Order{state().PictureOrder[0], state().PictureOrder[1], state().PictureOrder[2],
                         state().PictureOrder[3], state().PictureOrder[4], state().PictureOrder[5],
@@ -340,6 +340,7 @@ private Q_SLOTS:
 
     void theEndOfAGame_data()
     {
+        // clang-format off
         QTest::addColumn<QList<int>>("moves");
         QTest::addColumn<int>("lastWinner");
         QTest::addColumn<QString>("caption");
@@ -356,6 +357,7 @@ private Q_SLOTS:
         QTest::newRow("a draw") << QList<int>{0, 1, 2, 3, 4, 6, 5, 8, 7} << 3 << "Personne ne gagne!"
                                 << " No-one wins! " << QApplication::palette().color(QPalette::WindowText)
                                 << "complete.wav";
+        // clang-format on
     }
     void theEndOfAGame()
     {
@@ -595,8 +597,9 @@ private Q_SLOTS:
         clickWordOf(3);
         QVERIFY(c.TimerFlash2.isEnabled());
         QVERIFY(shown(c.Shape2[3]));
-        QCOMPARE(env->lastSound(), data.userFolder() + QStringLiteral("animaux%1.wav")
-                                                           .arg(state().SoundFileIndex[state().PictureOrder[3]]));
+        QCOMPARE(env->lastSound(),
+                 data.userFolder()
+                     + QStringLiteral("animaux%1.wav").arg(state().SoundFileIndex[state().PictureOrder[3]]));
         env->clock.advance(1800);
         QCOMPARE(c.Board[3], 1);
         QVERIFY(shown(c.PictureBox[3]) && !shown(c.Image2[3]));

@@ -101,6 +101,7 @@ private Q_SLOTS:
 
     void theNinthMoveAndTheDraw_data()
     {
+        // clang-format off
         QTest::addColumn<TicTacToeBoard>("squares");
         QTest::addColumn<int>("moveNumber");
         QTest::addColumn<int>("result");
@@ -108,6 +109,7 @@ private Q_SLOTS:
         QTest::newRow("nine squares, no line: a draw") << board("XOX OXX OXO") << 10 << int(Drawn);
         QTest::newRow("eight squares, no line: play on") << board("XOX OXX O.O") << 9 << int(NoResult);
         QTest::newRow("two in a row is no line") << board("XX. OO. ...") << 5 << int(NoResult);
+        // clang-format on
     }
     void theNinthMoveAndTheDraw()
     {
@@ -119,6 +121,7 @@ private Q_SLOTS:
 
     void whoOpens_data()
     {
+        // clang-format off
         QTest::addColumn<int>("lastWinner");
         QTest::addColumn<int>("lastStarter");
         QTest::addColumn<int>("opener");
@@ -130,6 +133,7 @@ private Q_SLOTS:
         QTest::newRow("stopped after the first opened") << 0 << 1 << 2;
         QTest::newRow("stopped after the second opened") << 0 << 2 << 1;
         QTest::newRow("nothing before") << 0 << 0 << 1;
+        // clang-format on
     }
     void whoOpens()
     {
@@ -141,6 +145,7 @@ private Q_SLOTS:
 
     void theFirstGameAfterTheScreenOpens_data()
     {
+        // clang-format off
         QTest::addColumn<int>("lastWinner");
         QTest::addColumn<int>("lastStarter");
         QTest::addColumn<int>("opener");
@@ -148,6 +153,7 @@ private Q_SLOTS:
         QTest::newRow("the first player won at memory") << 1 << 1 << 2;
         QTest::newRow("the second player won at memory") << 2 << 2 << 1;
         QTest::newRow("a draw before") << 3 << 3 << 1;
+        // clang-format on
     }
     void theFirstGameAfterTheScreenOpens()
     {
@@ -160,14 +166,15 @@ private Q_SLOTS:
 
     void anOrderDrawsAgainUntilTheNumberIsNew()
     {
-        env->scriptRandom({draw(4), draw(4), draw(0), draw(8), draw(0), draw(4), draw(1), draw(2), draw(3),
-                           draw(5), draw(8), draw(7), draw(6)});
+        env->scriptRandom({draw(4), draw(4), draw(0), draw(8), draw(0), draw(4), draw(1), draw(2), draw(3), draw(5),
+                           draw(8), draw(7), draw(6)});
         const std::array<int, SquareCount> expected{4, 0, 8, 1, 2, 3, 5, 7, 6};
         QCOMPARE(DrawOrder(), expected);
     }
 
     void wordBoxFontSize_data()
     {
+        // clang-format off
         QTest::addColumn<int>("length");
         QTest::addColumn<bool>("capitals");
         QTest::addColumn<int>("points");
@@ -179,6 +186,7 @@ private Q_SLOTS:
             QTest::addRow("%d capitals", length) << length << true << capitals;
             QTest::addRow("%d as written", length) << length << false << normal;
         }
+        // clang-format on
     }
     void wordBoxFontSize()
     {
@@ -190,6 +198,7 @@ private Q_SLOTS:
 
     void resultAnnouncement_data()
     {
+        // clang-format off
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("caption");
@@ -201,6 +210,7 @@ private Q_SLOTS:
                                       << "laugh.wav";
         QTest::newRow("a draw") << 3 << "L'ordinateur" << "Personne ne gagne!" << " No-one wins! "
                                 << "complete.wav";
+        // clang-format on
     }
     void resultAnnouncement()
     {
@@ -219,6 +229,7 @@ private Q_SLOTS:
 
     void eachLineIsCompletedOrBlocked_data()
     {
+        // clang-format off
         QTest::addColumn<TicTacToeBoard>("squares");
         QTest::addColumn<int>("side");
         QTest::addColumn<int>("target");
@@ -231,6 +242,7 @@ private Q_SLOTS:
                 QTest::addRow("test %d, side %d", t + 1, side) << squares << side << test.target;
             }
         }
+        // clang-format on
     }
     void eachLineIsCompletedOrBlocked()
     {
@@ -262,6 +274,7 @@ private Q_SLOTS:
 
     void winFirstThenBlockByLevel_data()
     {
+        // clang-format off
         QTest::addColumn<TicTacToeBoard>("squares");
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("moveNumber");
@@ -278,6 +291,7 @@ private Q_SLOTS:
         allLevels("only the opponent threatens", board("XX. .O. ..."), 4, 7, 2, 2);
         allLevels("opponent's diagonal", board("..X .X. ..O"), 4, 0, 6, 6);
         allLevels("opponent's column", board("X.. XO. ..."), 4, 7, 6, 6);
+        // clang-format on
     }
     void winFirstThenBlockByLevel()
     {
@@ -291,6 +305,7 @@ private Q_SLOTS:
 
     void theOpeningBook_data()
     {
+        // clang-format off
         QTest::addColumn<TicTacToeBoard>("squares");
         QTest::addColumn<int>("moveNumber");
         QTest::addColumn<int>("square");
@@ -350,6 +365,7 @@ private Q_SLOTS:
         QTest::newRow("move 6, centre taken") << board("OX. .X. X.O") << 6 << int(NoChoice);
         // Moves 7 to 9 have no book.
         QTest::newRow("move 7") << board("OX. .X. XOO") << 7 << int(NoChoice);
+        // clang-format on
     }
     void theOpeningBook()
     {
