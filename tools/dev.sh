@@ -63,7 +63,7 @@ run_tests() {
   local dir=$1
   # Only a package build may skip the real-audio test.
   (cd "$dir" && unset LUDOMOT_SKIP_AUDIO_TEST &&
-     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$(nproc)")
 }
 
 # The Debian package (debian/), built from a copy of the working tree in build-deb/ since
@@ -104,12 +104,13 @@ case "${1:-}" in
     ;;
   test)
     install_missing "${packages[@]}" "${test_packages[@]}"
-    build "$top/build"
+    # "play" may have configured build/ without its tests.
+    build "$top/build" -DLUDOMOT_TESTS=ON
     run_tests "$top/build"
     ;;
   test-sanitize)
     install_missing "${packages[@]}" "${test_packages[@]}"
-    build "$top/build-sanitize" -DLUDOMOT_SANITIZE=ON
+    build "$top/build-sanitize" -DLUDOMOT_SANITIZE=ON -DLUDOMOT_TESTS=ON
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests "$top/build-sanitize"
     ;;
   fuzz)

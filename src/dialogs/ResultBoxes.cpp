@@ -20,27 +20,27 @@ ResultBox::ResultBox(int width, int height, LabelPlace label1, LabelPlace label2
     Command1->setDefault(true);
     setFixedSize(geometry::px(width), geometry::px(height));
     geometry::centreOnScreen(this, width, height);
-    m_place = pos();
 }
 
 void ResultBox::reject() { Command1->click(); }
 
 void ResultBox::showEvent(QShowEvent* event)
 {
-    move(m_place);
+    // Worked out now, from where the game window stands as the box comes up: the window may
+    // have been moved, by the user or by the window manager, since the box was placed.
+    if (m_background) {
+        const QPoint origin = m_background->mapToGlobal(QPoint(0, 0));
+        const int left = m_left ? geometry::px(*m_left) : (m_background->width() - width()) / 2;
+        move(origin.x() + left, origin.y() + geometry::px(m_top));
+    }
     QDialog::showEvent(event);
 }
 
-void ResultBox::hideEvent(QHideEvent* event)
+void ResultBox::placeOver(const QWidget& background, int xTwips, int yTwips)
 {
-    m_place = pos();
-    QDialog::hideEvent(event);
-}
-
-void ResultBox::placeOver(const QWidget& gameWindow, const QWidget& background, int xTwips, int yTwips)
-{
-    const QPoint origin = gameWindow.mapToGlobal(background.pos());
-    m_place = {origin.x() + geometry::px(xTwips), origin.y() + geometry::px(yTwips)};
+    m_background = &background;
+    m_left = xTwips;
+    m_top = yTwips;
 }
 
 void ResultBox::setLine(QLabel* line, const QString& text, const QString& toolTip)
@@ -49,15 +49,15 @@ void ResultBox::setLine(QLabel* line, const QString& text, const QString& toolTi
     line->setToolTip(toolTip);
 }
 
-void ResultBox::placeCentredOver(const QWidget& gameWindow, const QWidget& background, int xTwips, int yTwips)
+void ResultBox::placeCentredOver(const QWidget& background, int xTwips, int yTwips)
 {
-    placeOver(gameWindow, background, xTwips - geometry::twips(width()) / 2, yTwips);
+    placeOver(background, xTwips - geometry::twips(width()) / 2, yTwips);
 }
 
-void ResultBox::placeTopOver(const QWidget& gameWindow, const QWidget& background, int yTwips)
+void ResultBox::placeTopOver(const QWidget& background, int yTwips)
 {
-    const QPoint origin = gameWindow.mapToGlobal(background.pos());
-    m_place.setY(origin.y() + geometry::px(yTwips));
+    m_background = &background;
+    m_top = yTwips;
 }
 
 WinGame::WinGame()

@@ -5,6 +5,8 @@
 // a game with a box of its own builds it on ResultBox in its folder.
 
 #include <QDialog>
+#include <QPointer>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -20,12 +22,14 @@ public:
     // Sets one of the box's lines: its text and its tool tip.
     static void setLine(QLabel* line, const QString& text, const QString& toolTip);
 
-    // Places the box over a game window, x and y measured from its Background panel.
-    void placeOver(const QWidget& gameWindow, const QWidget& background, int xTwips, int yTwips);
+    // Places the box over a game window, x and y in twips from its Background panel. The box
+    // shows there wherever the window stands when it comes up.
+    void placeOver(const QWidget& background, int xTwips, int yTwips);
     // The same, with the box's middle at x.
-    void placeCentredOver(const QWidget& gameWindow, const QWidget& background, int xTwips, int yTwips);
-    // The same, setting the top only: the left stays where it was.
-    void placeTopOver(const QWidget& gameWindow, const QWidget& background, int yTwips);
+    void placeCentredOver(const QWidget& background, int xTwips, int yTwips);
+    // The same, setting the top only: the box keeps the left it was last given, now over this
+    // panel (centred over it when none was ever given).
+    void placeTopOver(const QWidget& background, int yTwips);
 
     // Escape, and any other way of closing the box, does what its one button does: the game
     // behind it carries on only through that button.
@@ -33,7 +37,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
     struct LabelPlace
     {
@@ -43,8 +46,11 @@ protected:
               const QString& buttonCaption, int buttonLeft, int buttonTop);
 
 private:
-    // Where the box shows next: centred at first, then wherever it was last placed or moved.
-    QPoint m_place;
+    // Where the box shows next, from the Background panel it was last placed over: centred on
+    // the screen until a game first places it.
+    QPointer<const QWidget> m_background;
+    std::optional<int> m_left;
+    int m_top = 0;
 };
 
 // The end of a game, in every game.

@@ -36,7 +36,7 @@ private Q_SLOTS:
         auto* background = new QWidget(&game);
         background->setGeometry(12, 30, 900, 600);
         game.show();
-        box.placeOver(game, *background, 4500, 3000);
+        box.placeOver(*background, 4500, 3000);
         const QPoint placed = game.mapToGlobal(background->pos()) + QPoint(geometry::px(4500), geometry::px(3000));
 
         box.Label1->setText(QStringLiteral("Bravo !"));
@@ -54,7 +54,7 @@ private Q_SLOTS:
         box.hide();
 
         // Another game that sets only the top keeps the left given before.
-        box.placeTopOver(game, *background, 1200);
+        box.placeTopOver(*background, 1200);
         box.show();
         QCOMPARE(box.x(), placed.x());
         QCOMPARE(box.y(), game.mapToGlobal(background->pos()).y() + geometry::px(1200));

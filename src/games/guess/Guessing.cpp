@@ -388,7 +388,7 @@ void Guessing::ShowResult()
     ResultBox::setLine(box.Label2, TurnName + QStringLiteral(" gagne!"),
                        computerWins ? QStringLiteral(" The computer wins! ")
                                     : u' ' + TurnName + QStringLiteral(" wins! "));
-    box.placeTopOver(*this, *Background, ResultTop);
+    box.placeTopOver(*Background, ResultTop);
     platform::showModal(box);
     Stop();
 }

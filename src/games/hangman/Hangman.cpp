@@ -313,7 +313,7 @@ void Hangman::onTimerFinal()
         PlayEffect(QStringLiteral("success.wav"));
     }
     ResultBox::setLine(box.Label1, QString(), QString());
-    box.placeCentredOver(*this, *Background, 6960, 5640);
+    box.placeCentredOver(*Background, 6960, 5640);
     platform::showModal(box);
     ResetScreen();
 }

@@ -334,7 +334,7 @@ void Jigsaw::onTimerEndGame()
     PlayEffect(verdict.sound);
 
     Command2->hide();
-    box.placeCentredOver(*this, *Background, ResultBoxMiddle, ResultBoxTop);
+    box.placeCentredOver(*Background, ResultBoxMiddle, ResultBoxTop);
     // A smaller message for this game only: the box is shared, so its font goes back after.
     const QFont messageFont = box.Label2->font();
     QFont smaller = messageFont;

@@ -276,7 +276,7 @@ void Memory::EndMemoryGame()
                        WinnerName == ComputerName ? QStringLiteral(" The computer wins! ")
                                                   : u' ' + WinnerName + QStringLiteral(" wins!"));
     // Over the third row of the grid; the box keeps its left.
-    box.placeTopOver(*this, *Background, 4140);
+    box.placeTopOver(*Background, 4140);
     platform::showModal(box);
     Stop();
 }

@@ -237,7 +237,7 @@ void Millionaire::onTimerEnd()
     FindWinnings();
 
     WinGame& box = dialogs().winGame();
-    box.placeCentredOver(*this, *Background, 6960, 4980);
+    box.placeCentredOver(*Background, 6960, 4980);
     setTextColour(box.Label2, Qt::black);
     const quiz::Message message = quiz::resultMessage(LadderLevel, WinningsText);
     ResultBox::setLine(box.Label2, message.text, message.toolTip);

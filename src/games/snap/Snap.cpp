@@ -293,7 +293,7 @@ void Snap::SnapPress(int code)
         return;
     }
     WinPoints& box = WinPointsBox;
-    box.placeOver(*this, *Background, ResultBoxLeft, WinPointsTop);
+    box.placeOver(*Background, ResultBoxLeft, WinPointsTop);
     platform::showModal(box);
     Background->setFocus();
 }
@@ -335,7 +335,7 @@ void Snap::endWithNoWinner()
 void Snap::showWinGame()
 {
     WinGame& box = dialogs().winGame();
-    box.placeOver(*this, *Background, ResultBoxLeft, WinGameTop);
+    box.placeOver(*Background, ResultBoxLeft, WinGameTop);
     platform::showModal(box);
     Stop();
 }

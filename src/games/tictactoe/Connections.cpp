@@ -326,7 +326,7 @@ void Connections::ShowResult()
     PlayEffect(result.sound);
     ResultBox::setLine(box.Label1, QString(), QString());
     ResultBox::setLine(box.Label2, result.caption, result.toolTip);
-    box.placeOver(*this, *Background, 5040, 7140);
+    box.placeOver(*Background, 5040, 7140);
     platform::showModal(box);
     Stop();
 }

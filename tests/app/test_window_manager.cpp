@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Under a real window manager (openbox on a private Xvfb, see with-window-manager.sh): a result
+// box comes up over the game window it was placed over, wherever that window stands, whatever
+// another game did with the box before.
+
+#include "Fixtures.h"
+#include "OpenGame.h"
+#include "TestEnvironment.h"
+
+#include "app/Windows.h"
+#include "base/Platform.h"
+#include "base/SharedState.h"
+#include "dialogs/ResultBoxes.h"
+#include "frame/GameScreen.h"
+#include "words/TopicTable.h"
+#include "words/WordSet.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// Where a window stands on the X server, as the window manager put it. Qt's own idea of a
+// window's place can lag behind, or be wrong for a while after the window manager has framed
+// it; the server's is the truth.
+QRect onServer(const QWidget& window)
+{
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window.winId())});
+    if (!info.waitForFinished(10000))
+        return {};
+    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const auto field = [&text](const char* name) {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QLatin1String(name) + QStringLiteral(":\\s*(-?\\d+)")).match(text);
+        return match.hasMatch() ? match.captured(1).toInt() : 0;
+    };
+    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
+}
+
+} // namespace
+
+class WindowManagerTest : public QObject
+{
+    Q_OBJECT
+
+    DataFolder data;
+    std::unique_ptr<TestEnvironment> env;
+
+    // Moves a shown window and waits until the window manager has put it there.
+    static void moveTo(QWidget& window, QPoint place)
+    {
+        window.move(place);
+        QTRY_VERIFY((onServer(window).topLeft() - place).manhattanLength() < 60);
+    }
+
+    // Shows the box as the games do and returns where it came up on the server.
+    QRect showBox(ResultBox& box)
+    {
+        QRect place;
+        env->responders.push_back([&place](QDialog& dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            place = onServer(dialog);
+        });
+        platform::showModal(box);
+        return place;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        data.writeCatalogue(DataFolder::record(TopicTitleOf(0), QStringLiteral("Set0")));
+        data.writePictures(QStringLiteral("Set0"), 9, true);
+    }
+
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>(data.path());
+        SharedState& s = state();
+        s.PlayerAName = QStringLiteral("Anne");
+        s.PlayerBName = QStringLiteral("Paul");
+        s.PlayerAKey = 'A';
+        s.PlayerBKey = 'L';
+        s.TopicTitle = TopicTitleOf(0);
+        LoadTopic();
+        QVERIFY(s.setLoaded());
+    }
+    void cleanup() { env.reset(); }
+
+    // Snap places the box by its left and top over a window at the right of the screen;
+    // memory, far to the left, then sets only its top. The box comes up over memory's window,
+    // as far in from its left as it stood in from Snap's, and follows the window when it has
+    // moved since the box was placed.
+    void aBoxComesUpOverItsOwnWindow()
+    {
+        QVERIFY2(QGuiApplication::primaryScreen()->geometry().width() >= 2400,
+                 "the wide screen of with-window-manager.sh");
+        WinGame& box = windows().winGame();
+
+        GameScreen& snap = openFromMenu(env->clock, SnapGame);
+        QVERIFY(QTest::qWaitForWindowExposed(&snap));
+        moveTo(snap, {1500, 40});
+        box.placeOver(*snap.Background, 5160, 6060);
+        const QRect overSnap = showBox(box);
+        const QRect snapPlace = onServer(snap);
+        QVERIFY2(snapPlace.contains(overSnap), "the box stands over Snap's window");
+
+        GameScreen& memory = openFromMenu(env->clock, MemoryGame);
+        QVERIFY(QTest::qWaitForWindowExposed(&memory));
+        moveTo(memory, {0, 60});
+        box.placeTopOver(*memory.Background, 4140);
+        QRect overMemory = showBox(box);
+        const QRect memoryPlace = onServer(memory);
+        QVERIFY2(memoryPlace.contains(overMemory), "the box stands over memory's window");
+        QCOMPARE(overMemory.left() - memoryPlace.left(), overSnap.left() - snapPlace.left());
+
+        moveTo(memory, {700, 200});
+        overMemory = showBox(box);
+        QVERIFY2(onServer(memory).contains(overMemory), "the box follows the window");
+    }
+};
+
+QTEST_MAIN(WindowManagerTest)
+#include "test_window_manager.moc"
