@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/Platform.h"
 
+#include "base/Widgets.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -41,6 +43,10 @@ void message(QWidget* parent, const QString& text)
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ludomot"), text, QMessageBox::Ok, parent);
+    // A note to read and close, wide enough for its caption to show whole.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    box.setStyleSheet(QStringLiteral("QLabel { min-width: 14em; }"));
+    keepOnScreenWhileOpen(&box);
     box.exec();
 }
 

@@ -89,7 +89,33 @@ private:
     }
 };
 
+// Brings a minimised window straight back.
+class Unminimiser : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowStateChange && window->isMinimized()) {
+            // Once the window manager has done with the state change.
+            QMetaObject::invokeMethod(
+                window,
+                [window] {
+                    window->showNormal();
+                    window->activateWindow();
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
+
+void keepOnScreenWhileOpen(QWidget* window) { window->installEventFilter(new Unminimiser(window)); }
 
 QFont designFont(const QString& family, double points, bool bold)
 {

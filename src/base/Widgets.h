@@ -37,6 +37,11 @@ inline const QColor DisabledCaption{110, 110, 110};
 // focus gets the buttons' dotted frame.
 void markFocusOfPlainControls(QWidget* window);
 
+// A modal window with a caption asks the window manager for no minimise or maximise button, but
+// some window managers draw both on every captioned window. Minimised, such a window would leave
+// its game blocked with nothing on screen: it comes straight back instead.
+void keepOnScreenWhileOpen(QWidget* window);
+
 // A plain label placed in twips.
 QLabel* makeLabel(QWidget* parent, const QString& caption, const QFont& font, int left, int top, int width, int height,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);

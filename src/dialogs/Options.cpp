@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int WindowWidth = 6840;
+// Wide enough for the speed group (2880 + 3975 twips) and a margin as wide as the left one.
+constexpr int WindowWidth = 6975;
 constexpr int WindowHeight = 3315;
 // The scroll value v and the card interval are tied by SpeedInterval = 3500 - v, so the
 // slow end is on the left.

@@ -36,8 +36,11 @@ void setTextColour(QLabel* label, const QColor& colour)
 
 } // namespace
 
-Help::Help() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+// A dialog with its caption and a close button, which does what "Close" does; no minimise or
+// maximise button.
+Help::Help() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    keepOnScreenWhileOpen(this);
     setWindowTitle(QStringLiteral("Ludomot Help"));
     setBackColour(this, Qt::white);
 

@@ -12,6 +12,8 @@
 #include "base/SharedState.h"
 #include "dialogs/ResultBoxes.h"
 #include "frame/GameScreen.h"
+#include "help/Help.h"
+#include "words/GetWords.h"
 #include "words/TopicTable.h"
 #include "words/WordSet.h"
 
@@ -24,16 +26,22 @@
 
 namespace {
 
-// Where a window stands on the X server, as the window manager put it. Qt's own idea of a
+// What the X server says of a window, as the window manager left it. Qt's own idea of a
 // window's place can lag behind, or be wrong for a while after the window manager has framed
 // it; the server's is the truth.
-QRect onServer(const QWidget& window)
+QString serverInfo(const QWidget& window)
 {
     QProcess info;
     info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window.winId())});
     if (!info.waitForFinished(10000))
         return {};
-    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+    return QString::fromLocal8Bit(info.readAllStandardOutput());
+}
+
+// Where a window stands on the screen.
+QRect onServer(const QWidget& window)
+{
+    const QString text = serverInfo(window);
     const auto field = [&text](const char* name) {
         const QRegularExpressionMatch match =
             QRegularExpression(QLatin1String(name) + QStringLiteral(":\\s*(-?\\d+)")).match(text);
@@ -41,6 +49,9 @@ QRect onServer(const QWidget& window)
     };
     return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
 }
+
+// On screen: mapped, and not minimised by the window manager.
+bool viewable(const QWidget& window) { return serverInfo(window).contains(QStringLiteral("Map State: IsViewable")); }
 
 } // namespace
 
@@ -121,6 +132,31 @@ private Q_SLOTS:
         moveTo(memory, {700, 200});
         overMemory = showBox(box);
         QVERIFY2(onServer(memory).contains(overMemory), "the box follows the window");
+    }
+
+    // Some window managers (openbox among them) draw a minimise button on every captioned
+    // window, whatever it asks for. A modal window minimised that way would leave its game
+    // blocked with nothing on screen: it comes straight back.
+    void aMinimisedModalWindowComesBack_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::newRow("the topic chooser") << 0;
+        QTest::newRow("the help") << 1;
+    }
+    void aMinimisedModalWindowComesBack()
+    {
+        QFETCH(int, window);
+        QDialog& dialog = window == 0 ? static_cast<QDialog&>(windows().getWords())
+                                      : static_cast<QDialog&>(windows().help());
+        bool cameBack = false;
+        env->responders.push_back([&cameBack](QDialog& shown) {
+            QVERIFY(QTest::qWaitForWindowExposed(&shown));
+            shown.showMinimized();
+            QVERIFY(QTest::qWaitFor([&] { return !viewable(shown); }));
+            cameBack = QTest::qWaitFor([&] { return viewable(shown) && !shown.isMinimized(); });
+        });
+        platform::showModal(dialog);
+        QVERIFY(cameBack);
     }
 };
 
