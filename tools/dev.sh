@@ -26,7 +26,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
 )
-test_packages=(pulseaudio pulseaudio-utils)
+test_packages=(pulseaudio pulseaudio-utils xvfb openbox x11-utils)
 fuzz_packages=(clang libclang-rt-14-dev)
 soak_packages=(xvfb x11-utils libx11-dev libxtst-dev gdb python3)
 

@@ -146,8 +146,8 @@ private Q_SLOTS:
     void aMinimisedModalWindowComesBack()
     {
         QFETCH(int, window);
-        QDialog& dialog = window == 0 ? static_cast<QDialog&>(windows().getWords())
-                                      : static_cast<QDialog&>(windows().help());
+        QDialog& dialog =
+            window == 0 ? static_cast<QDialog&>(windows().getWords()) : static_cast<QDialog&>(windows().help());
         bool cameBack = false;
         env->responders.push_back([&cameBack](QDialog& shown) {
             QVERIFY(QTest::qWaitForWindowExposed(&shown));
