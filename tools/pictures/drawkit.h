@@ -66,8 +66,9 @@ QPointF headCentre(const Person &who);
 void person(QPainter &p, const Person &who, QPointF hip, double size = 1.0);
 // Only the head, its centre at centre (lying in bed, looking out of a window).
 void headOnly(QPainter &p, const Person &who, QPointF centre, double size = 1.0);
-// Long hair to the shoulders and a skirt: the woman of a job or a scene.
-void asWoman(Person &who);
+// Long hair to the shoulders, and a skirt unless the work wants trousers: the
+// woman of a job or a scene.
+void asWoman(Person &who, bool inSkirt = true);
 
 // A drawing: paints itself from the recipe's arguments, false when it cannot.
 using Drawing = std::function<bool(QPainter &, const QStringList &)>;

@@ -126,10 +126,10 @@ void headOnly(QPainter &p, const Person &who, QPointF centre, double size)
     p.restore();
 }
 
-void asWoman(Person &who)
+void asWoman(Person &who, bool inSkirt)
 {
     who.longHair = true;
-    who.skirt = true;
+    who.skirt = inSkirt;
 }
 
 void person(QPainter &p, const Person &who, QPointF hip, double size)
@@ -1163,7 +1163,7 @@ DrawingTable jobs()
              p.drawPath(cable);
              Person who;
              if (a.contains("woman"))
-                 asWoman(who);
+                 asWoman(who, false); // work trousers on the job
              who.shirt = hex("1e5fd8");
              who.trousers = hex("1e3f8a");
              who.look = {1, 0};

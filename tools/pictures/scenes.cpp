@@ -470,8 +470,7 @@ void addSceneDrawings(DrawingTable &t)
         who.shirt = hex("1e5fd8");
         who.trousers = hex("1e5fd8");
         if (wantsWoman(a)) {
-            asWoman(who);
-            who.skirt = false;
+            asWoman(who, false);
             who.hair = hex("a0522d");
         }
         who.look = {1, 1};
