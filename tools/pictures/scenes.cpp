@@ -817,9 +817,9 @@ void addSceneDrawings(DrawingTable &t)
     t["easter"] = [](QPainter &p, const QStringList &) {
         // Easter: painted eggs in a basket, a chocolate bunny and the bell of
         // the French Easter story, with spring flowers.
-        drawEmoji(p, "bell", QRectF(4, 6, 54, 54), 1.0, {"f9c23c=8d5a2b", "ffb02e=6d4534", "fcd53f=a0703f"});
+        drawEmoji(p, "bell", QRectF(4, 6, 54, 54), 1.0, {"f9c23c=8d5a2b", "ffb02e=6d4534", "ff822d=a0703f"});
         shape(p, polygonPath({{30, 10}, {22, 0}, {38, 0}}), hex("e8453c"), 1.5);
-        drawEmoji(p, "rabbit", QRectF(136, 24, 62, 62), 1.0, {"d3d3d3=8d5a2b", "e6e6e6=a0703f", "ffffff=b5804a", "f3f3f3=a0703f"});
+        drawEmoji(p, "rabbit", QRectF(136, 24, 62, 62), 1.0, {"fff=9a6234", "9b9b9b=6d4534"});
         drawEmoji(p, "basket", QRectF(36, 60, 104, 90));
         const QColor eggs[] = {hex("e8453c"), hex("1e88e5"), hex("fdd835"), hex("43a047"), hex("ab47bc")};
         for (int i = 0; i < 5; ++i) {
