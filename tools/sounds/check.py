@@ -4,10 +4,10 @@
 Usage: python3 check.py CATALOGUE SOUNDS_DIR
 
 Fails (exit 1) when a word or letter recording is missing, is not PCM
-16-bit mono at Pico's 16 kHz, is outside 0.15-4 s (a word) or silent, starts
+16-bit mono 22050 Hz, is outside 0.15-4 s (a word) or silent, starts
 more than 10 ms before its first sound or ends more than 150 ms after its
 last, is off the common loudness by more than 1 dB or peaks over the
-ceiling; when an effect or the music (PCM 16-bit mono 22050 Hz) is missing,
+ceiling; when an effect or the music (PCM 16-bit mono 22050 Hz too) is missing,
 the wrong length or the wrong kind of sound; also when a WAV file lies in
 SOUNDS_DIR that nothing names. Prints the size of the folder and the worst
 figures of the spoken recordings (measure.py).
@@ -24,7 +24,7 @@ from pathlib import Path
 from measure import LEAD_LIMIT_MS, TAIL_LIMIT_MS, measure, report
 from speech import PEAK_CEILING_DB, TARGET_LOUDNESS_DB
 from synth import RATE, read_wav
-from voices import PICO_RATE, read_catalogue
+from voices import read_catalogue
 
 # name -> (shortest s, longest s, silent?)
 EFFECTS = {
@@ -50,7 +50,7 @@ def sox_rms_db(path):
     return float(re.search(r"RMS lev dB\s+(-?[\d.]+|-inf)", out).group(1))
 
 
-def load(path, problems, rate=RATE):
+def load(path, problems):
     """Returns (seconds, samples) or None after noting why the file is unusable."""
     if not path.is_file():
         problems.append("%s: missing" % path)
@@ -58,19 +58,19 @@ def load(path, problems, rate=RATE):
     try:
         with wave.open(str(path), "rb") as w:
             fmt = (w.getcomptype(), w.getnchannels(), w.getsampwidth(), w.getframerate())
-            if fmt != ("NONE", 1, 2, rate):
-                problems.append("%s: %r is not PCM 16-bit mono %d Hz" % (path, fmt, rate))
+            if fmt != ("NONE", 1, 2, RATE):
+                problems.append("%s: %r is not PCM 16-bit mono %d Hz" % (path, fmt, RATE))
                 return None
         _rate, samples = read_wav(path)
     except (wave.Error, EOFError, AssertionError) as e:
         problems.append("%s: does not decode (%s)" % (path, e))
         return None
-    return len(samples) / rate, samples
+    return len(samples) / RATE, samples
 
 
 def check_spoken(path, label, problems, seconds_range=None):
     """Checks one word or letter recording; returns its figures, or None."""
-    got = load(path, problems, PICO_RATE)
+    got = load(path, problems)
     if got is None:
         return None
     seconds, samples = got

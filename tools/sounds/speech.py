@@ -14,17 +14,20 @@ spoken from its phonemes.
 Every recording is then levelled to the same gated loudness (with the peak
 held at -1 dBFS or under) and trimmed: it starts LEAD_S before its first
 sound and ends TAIL_S after its last, with short fades so the cut ends
-never click. PCM 16-bit mono at Pico's 16 kHz.
+never click. PCM 16-bit mono at 22050 Hz, resampled from Pico's 16 kHz.
 """
 
 import math
 import struct
+import subprocess
 import sys
+import tempfile
 import wave
 from pathlib import Path
 
 from measure import SOUND_DB, gated_loudness_db, speech_bounds
 from phonemes import markup
+from synth import RATE, read_wav
 from voices import PICO_RATE, clean, pico, read_alphabet, read_catalogue, read_pronunciation
 
 TARGET_LOUDNESS_DB = -18.0
@@ -88,10 +91,25 @@ def level_and_trim(samples, rate):
     return samples, loudness
 
 
+def resampled(samples, work_dir):
+    """Pico's 16 kHz samples at RATE, the one rate of every sound the program
+    plays (the effects and the music have it too). sox's resampler, without
+    dither: the same samples in give the same samples out."""
+    raw, converted = Path(work_dir) / "pico.wav", Path(work_dir) / "resampled.wav"
+    write_wav(raw, samples, PICO_RATE)
+    subprocess.run(["sox", "-R", "-D", str(raw), "-b", "16", str(converted), "rate", "-v", str(RATE)],
+                   check=True)
+    rate, out = read_wav(converted)
+    if rate != RATE:
+        raise SystemExit("sox gave %d Hz, not %d" % (rate, RATE))
+    return out
+
+
 def render(pico_input, out_path):
-    samples = [float(v) for v in pico(pico_input)]
-    out, level = level_and_trim(samples, PICO_RATE)
-    write_wav(out_path, out, PICO_RATE)
+    with tempfile.TemporaryDirectory() as work:
+        samples = resampled([float(v) for v in pico(pico_input)], work)
+    out, level = level_and_trim(samples, RATE)
+    write_wav(out_path, out, RATE)
     return level
 
 
