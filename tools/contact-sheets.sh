@@ -6,6 +6,7 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/tools/.cache/build-pictures"
+"$root/tools/pictures/install-tools.sh"
 cmake -S "$root/tools/pictures" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 >/dev/null
 "$build/picgen" sheets "$root/assets/pictures.tsv" "$root/data/Pictures" "$root/contact-sheets" "$@"

@@ -10,6 +10,8 @@ cache="$root/tools/.cache"
 emoji="$cache/node_modules/fluentui-emoji/icons/flat"
 build="$cache/build-pictures"
 
+"$root/tools/pictures/install-tools.sh"
+
 if [ ! -d "$emoji" ]; then
     mkdir -p "$cache"
     (cd "$cache" && npm install --no-audit --no-fund --no-save fluentui-emoji@1.3.0)

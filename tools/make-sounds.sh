@@ -1,32 +1,36 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Regenerates every sound of Ludomot under data/Sounds from its sources:
-#   assets/catalogue.tsv      the words (one recording each)
-#   assets/pronunciation.tsv  words espeak-ng must be given another way
+# Regenerates every sound of Ludomot under data/Sounds (or the folder given)
+# from its sources:
+#   assets/catalogue.tsv      the words (one recording each, in the Pico voice)
+#   assets/pronunciation.tsv  the readings decided by hand, spoken from phonemes
 #   assets/alphabet.tsv       the spoken letters
 #   tools/sounds/effects.py   the effect sounds and the menu music
-# and rewrites assets/speech-review.tsv (what espeak-ng reads for each
-# recording), then checks the result. The output is the same on every run.
+# and rewrites assets/pronunciation-review.tsv (how Pico and espeak-ng read
+# every word, and what each recording says), then checks the result. The
+# output is the same on every run.
 #
-# Needs: espeak-ng, sox, python3. See assets/sounds-recipe.md.
+# Usage: tools/make-sounds.sh [SOUNDS_DIR]
+# Installs what it needs (tools/sounds/install-tools.sh); see assets/sounds-recipe.md.
 set -eu
 export PYTHONDONTWRITEBYTECODE=1
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-sounds="$root/data/Sounds"
+sounds=${1:-$root/data/Sounds}
 gen="$root/tools/sounds"
+# Debian's Python, which has the numpy the listening needs.
+py=/usr/bin/python3
 
-for tool in espeak-ng sox python3; do
-    command -v "$tool" >/dev/null || { echo "make-sounds: $tool is needed" >&2; exit 1; }
-done
+"$gen/install-tools.sh"
 [ -f "$root/assets/catalogue.tsv" ] || {
     echo "make-sounds: assets/catalogue.tsv is missing" >&2; exit 1; }
 
 cd "$gen"
+$py -m unittest -q test_phonemes
 # The review comes first: it stops the run, before anything is deleted, when
-# espeak-ng would read a word with English rules.
-nice python3 speech.py review "$root/assets/catalogue.tsv" "$root/assets/pronunciation.tsv" \
-    "$root/assets/alphabet.tsv" "$root/assets/speech-review.tsv"
+# the two voices read a word differently and nothing decides between them.
+nice $py readings.py "$root/assets/catalogue.tsv" "$root/assets/alphabet.tsv" \
+    "$root/assets/pronunciation.tsv" "$root/assets/pronunciation-review.tsv"
 
 mkdir -p "$sounds"
 # Start from nothing but the hand-written files, so a renamed set leaves no
@@ -34,7 +38,7 @@ mkdir -p "$sounds"
 find "$sounds" -name '*.wav' -delete
 find "$sounds" -mindepth 1 -type d -empty -delete
 
-nice python3 effects.py "$sounds"
-nice python3 speech.py alphabet "$root/assets/alphabet.tsv" "$sounds"
-nice python3 speech.py words "$root/assets/catalogue.tsv" "$root/assets/pronunciation.tsv" "$sounds"
-python3 check.py "$root/assets/catalogue.tsv" "$sounds"
+nice $py effects.py "$sounds"
+nice $py speech.py alphabet "$root/assets/alphabet.tsv" "$sounds"
+nice $py speech.py words "$root/assets/catalogue.tsv" "$root/assets/pronunciation.tsv" "$sounds"
+$py check.py "$root/assets/catalogue.tsv" "$sounds"

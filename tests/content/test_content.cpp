@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QTest>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -49,6 +50,7 @@ struct Wav
     int bits = 0;
     double seconds = 0;
     double rms = 0; // 0..1
+    QList<double> samples; // -1..1
 };
 
 // A PCM WAV file's format and loudness; nothing when it is not one.
@@ -81,9 +83,11 @@ std::optional<Wav> readWav(const QString& path)
                 return std::nullopt;
             const qsizetype samples = size / 2;
             double sum = 0;
+            wav.samples.reserve(samples);
             for (qsizetype i = 0; i < samples; ++i) {
                 const double v = qint16(u16(body + 2 * i)) / 32768.0;
                 sum += v * v;
+                wav.samples.append(v);
             }
             wav.seconds = double(samples) / wav.channels / wav.rate;
             wav.rms = samples ? std::sqrt(sum / samples) : 0;
@@ -92,6 +96,60 @@ std::optional<Wav> readWav(const QString& path)
         at = body + size + (size & 1);
     }
     return std::nullopt;
+}
+
+// The rates a WAV player takes without a second thought.
+bool isCommonRate(int rate)
+{
+    return QList<int>{8000, 11025, 16000, 22050, 32000, 44100, 48000}.contains(rate);
+}
+
+// How prompt and how loud a spoken recording is, measured as the sound tool measures it
+// (tools/sounds/measure.py): a sample at -50 dBFS or above is sound; the loudness is the mean
+// power of half-overlapping 50 ms blocks, leaving out blocks under -60 dBFS and then those more
+// than 10 dB under the mean of the rest.
+struct Speech
+{
+    double leadMs = 0;
+    double tailMs = 0;
+    double loudnessDb = 0;
+};
+
+std::optional<Speech> measureSpeech(const Wav& wav)
+{
+    const double soundLevel = std::pow(10.0, -50.0 / 20);
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < wav.samples.size(); ++i) {
+        if (std::abs(wav.samples[i]) >= soundLevel) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0)
+        return std::nullopt;
+    const qsizetype block = wav.rate / 20, hop = block / 2;
+    QList<double> powers;
+    for (qsizetype start = 0; start + block <= wav.samples.size(); start += hop) {
+        double sum = 0;
+        for (qsizetype i = start; i < start + block; ++i)
+            sum += wav.samples[i] * wav.samples[i];
+        if (sum / block > std::pow(10.0, -60.0 / 10))
+            powers.append(sum / block);
+    }
+    if (powers.isEmpty())
+        return std::nullopt;
+    const double mean = std::accumulate(powers.begin(), powers.end(), 0.0) / powers.size();
+    double kept = 0;
+    int count = 0;
+    for (double power : powers) {
+        if (power > mean / 10) {
+            kept += power;
+            ++count;
+        }
+    }
+    return Speech{first * 1000.0 / wav.rate, (wav.samples.size() - 1 - last) * 1000.0 / wav.rate,
+                  10 * std::log10(kept / count)};
 }
 
 } // namespace
@@ -198,11 +256,55 @@ private Q_SLOTS:
                 const QString path = state().SoundsFolder + topic.folder + u'/' + topic.folder + QString::number(n)
                                      + QStringLiteral(".wav");
                 const std::optional<Wav> wav = readWav(path);
-                if (!wav || wav->channels != 1 || wav->rate != 22050 || wav->seconds < 0.25 || wav->seconds > 4
-                    || wav->rms < 0.01)
+                if (!wav || wav->channels != 1 || !isCommonRate(wav->rate) || wav->seconds < 0.15
+                    || wav->seconds > 4 || wav->rms < 0.01)
                     problems.append(path + u' ' + topic.words.value(n));
             }
         }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    // A word is heard the moment its button is pressed and the next sound may follow at once:
+    // every word and letter starts within 10 ms of its first sound and ends within 150 ms of its
+    // last, and none is louder or quieter than the others by more than 1 dB.
+    void spokenRecordingsArePromptAndEven()
+    {
+        QStringList paths;
+        for (const Topic& topic : topics) {
+            for (int n = 0; n < 9; ++n)
+                paths.append(topic.folder + u'/' + topic.folder + QString::number(n) + QStringLiteral(".wav"));
+        }
+        for (int code = 'A'; code <= 'Z'; ++code)
+            paths.append(QStringLiteral("Alphabet/Alphabet%1.wav").arg(code));
+        QStringList problems;
+        double quietest = 0, loudest = -200;
+        QString quietestPath, loudestPath;
+        for (const QString& path : paths) {
+            const std::optional<Wav> wav = readWav(state().SoundsFolder + path);
+            const std::optional<Speech> speech = wav ? measureSpeech(*wav) : std::nullopt;
+            if (!speech) {
+                problems.append(path + QStringLiteral(": no sound"));
+                continue;
+            }
+            if (speech->leadMs > 10)
+                problems.append(path + QStringLiteral(": %1 ms before the first sound").arg(speech->leadMs));
+            if (speech->tailMs > 150)
+                problems.append(path + QStringLiteral(": %1 ms after the last sound").arg(speech->tailMs));
+            if (speech->loudnessDb < quietest) {
+                quietest = speech->loudnessDb;
+                quietestPath = path;
+            }
+            if (speech->loudnessDb > loudest) {
+                loudest = speech->loudnessDb;
+                loudestPath = path;
+            }
+        }
+        if (loudest - quietest > 1.0)
+            problems.append(QStringLiteral("loudness from %1 dB (%2) to %3 dB (%4)")
+                                .arg(quietest)
+                                .arg(quietestPath)
+                                .arg(loudest)
+                                .arg(loudestPath));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 

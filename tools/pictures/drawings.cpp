@@ -53,6 +53,29 @@ QPainterPath polygonPath(std::initializer_list<QPointF> pts)
     return path;
 }
 
+void text(QPainter &p, const QString &s, QPointF centre, double size, const QColor &fill, bool bold)
+{
+    QPainterPath path;
+    path.addText(0, 0, playfulFont(size, bold), s);
+    const QRectF b = path.boundingRect();
+    path.translate(centre.x() - b.center().x(), centre.y() - b.center().y());
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(path);
+}
+
+QPainterPath blob(std::initializer_list<QPointF> pts)
+{
+    const QList<QPointF> v(pts);
+    QPainterPath path;
+    const int n = int(v.size());
+    path.moveTo((v[n - 1] + v[0]) / 2);
+    for (int i = 0; i < n; ++i)
+        path.quadTo(v[i], (v[i] + v[(i + 1) % n]) / 2);
+    path.closeSubpath();
+    return path;
+}
+
 void line(QPainter &p, QPointF a, QPointF b, const QColor &c, double w)
 {
     p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -1336,6 +1359,9 @@ const DrawingTable &table()
         DrawingTable all = baseDrawings();
         addThingDrawings(all);
         addPeopleDrawings(all);
+        addLivingDrawings(all);
+        addHouseholdDrawings(all);
+        addSceneDrawings(all);
         return all;
     }();
     return t;

@@ -8,32 +8,11 @@
 
 using namespace kit;
 
-namespace {
-
-// A cartoon person, seen from the front. The pose is given in the person's own
-// units: the hips at (0, 0), the feet 52 below, the head's centre 62 above,
-// x to the picture's right.
-struct Person {
-    QColor skin = hex("ffc83d");
-    QColor hair = hex("6d4534");
-    QColor shirt = hex("4f8fe6");
-    QColor trousers = hex("3d4a66");
-    bool longHair = false;
-    enum class Mouth { Smile, Open, Shout, Flat } mouth = Mouth::Smile;
-    QPointF look;           // where the eyes look, -1..1 each way
-    bool eyesClosed = false;
-    double headTilt = 0;    // degrees, to the picture's right
-    QPointF headShift;      // the head leaning away from the neck
-    // Elbows and hands, knees and feet.
-    QPointF lElbow{-20, -24}, lHand{-24, -2}, rElbow{20, -24}, rHand{24, -2};
-    QPointF lKnee{-8, 26}, lFoot{-10, 52}, rKnee{8, 26}, rFoot{10, 52};
-    bool armsInFront = true; // arms over the body (false: behind it)
-    bool skirt = false;
-    enum class Hat { None, Cap, Toque, Sailor, Helmet } hat = Hat::None;
-    QColor hatColour = hex("1e3f8a");
-};
+namespace kit {
 
 QPointF headCentre(const Person &who) { return QPointF(0, -62) + who.headShift; }
+
+namespace {
 
 void limb(QPainter &p, QPointF a, QPointF b, QPointF c, const QColor &col, double w)
 {
@@ -61,8 +40,16 @@ void head(QPainter &p, const Person &who)
     p.save();
     p.translate(c);
     p.rotate(who.headTilt);
-    if (who.longHair)
-        shape(p, rectPath(-20, -12, 40, 34, 10), who.hair, 2);
+    if (who.longHair) {
+        // Hair falling past the ears to the shoulders.
+        QPainterPath hair;
+        hair.moveTo(-20, -6);
+        hair.cubicTo(-26, 14, -26, 26, -20, 32);
+        hair.lineTo(20, 32);
+        hair.cubicTo(26, 26, 26, 14, 20, -6);
+        hair.closeSubpath();
+        shape(p, hair, who.hair, 2);
+    }
     shape(p, ellipsePath(-18, 2, 4, 6), who.skin, 2); // ears
     shape(p, ellipsePath(18, 2, 4, 6), who.skin, 2);
     shape(p, ellipsePath(0, 0, 18, 18), who.skin, 2.5);
@@ -128,8 +115,24 @@ void head(QPainter &p, const Person &who)
     p.restore();
 }
 
-// Draws the person with the hips at hip and the given size (1: 132 units tall).
-void person(QPainter &p, const Person &who, QPointF hip, double size = 1.0)
+} // namespace
+
+void headOnly(QPainter &p, const Person &who, QPointF centre, double size)
+{
+    p.save();
+    p.translate(centre - headCentre(who) * size);
+    p.scale(size, size);
+    head(p, who);
+    p.restore();
+}
+
+void asWoman(Person &who, bool inSkirt)
+{
+    who.longHair = true;
+    who.skirt = inSkirt;
+}
+
+void person(QPainter &p, const Person &who, QPointF hip, double size)
 {
     p.save();
     p.translate(hip);
@@ -149,6 +152,10 @@ void person(QPainter &p, const Person &who, QPointF hip, double size = 1.0)
         arms(p, who);
     p.restore();
 }
+
+} // namespace kit
+
+namespace {
 
 void soundLines(QPainter &p, QPointF c, double r, double fromDeg, double toDeg, const QColor &col)
 {
@@ -179,9 +186,11 @@ void counter(QPainter &p, double top, const QColor &front, const QColor &topColo
 }
 
 // A city bus from the front, tall and flat, its driver behind the big window.
-bool busFront(QPainter &p)
+bool busFront(QPainter &p, bool woman)
 {
     Person who;
+    if (woman)
+        asWoman(who);
     who.shirt = hex("1e3f8a");
     who.hat = Person::Hat::Cap;
     who.lElbow = {-28, -20};
@@ -269,7 +278,7 @@ DrawingTable verbs()
              // "taxi" makes it one, with a driver in uniform.
              const QString kind = a.value(0);
              if (kind == "bus")
-                 return busFront(p);
+                 return busFront(p, a.contains("woman"));
              if (!kind.isEmpty() && kind != "taxi")
                  return false;
              const QColor body = kind.isEmpty() ? hex("e8453c") : hex("ffc107");
@@ -497,14 +506,14 @@ DrawingTable verbs()
              talker.look = {1, 0};
              talker.headTilt = 12;
              talker.headShift = {12, 6};
-             talker.mouth = Person::Mouth::Open;
+             talker.mouth = Person::Mouth::Flat;  // lips close together: no shout
              talker.rElbow = {34, -30};
              talker.rHand = {36, -58};
              talker.lElbow = {-22, -20};
              talker.lHand = {-24, 0};
              listener.shirt = hex("1e88e5");
              listener.look = {-1, 0};
-             listener.mouth = Person::Mouth::Flat;
+             listener.mouth = Person::Mouth::Smile;
              listener.lElbow = {-22, -20};
              listener.lHand = {-24, 0};
              listener.rElbow = {22, -20};
@@ -525,6 +534,8 @@ DrawingTable verbs()
              p.setBrush(Qt::NoBrush);
              for (int i = 0; i < 2; ++i)
                  p.drawArc(QRectF(100 + i * 6, 30 - i * 3, 14, 18 + i * 6), -60 * 16, 120 * 16);
+             // The words, tiny and soft.
+             text(p, "pss...", {118, 12}, 11, hex("7a8a9c"), false);
              return true;
          }},
     };
@@ -657,6 +668,8 @@ DrawingTable jobs()
                  return false;
              Person who;
              who.shirt = a.value(2) == "cook" ? Qt::white : hex("1e88e5");
+             if (a.contains("woman"))
+                 asWoman(who);
              if (a.value(2) == "cook")
                  who.hat = Person::Hat::Toque;
              who.rElbow = {28, -22};
@@ -755,8 +768,10 @@ DrawingTable jobs()
              drawEmoji(p, "ring-buoy", QRectF(84, 58, 52, 52));
              return true;
          }},
-        {"photographer", [](QPainter &p, const QStringList &) {
+        {"photographer", [](QPainter &p, const QStringList &a) {
              Person who;
+             if (a.contains("woman"))
+                 asWoman(who);
              who.shirt = hex("6d4c8f");
              who.lElbow = {-30, -36};
              who.lHand = {-14, -54};
@@ -791,7 +806,7 @@ DrawingTable jobs()
              drawEmoji(p, "candle", QRectF(10, 52, 36, 48));
              return true;
          }},
-        {"hairdresser", [](QPainter &p, const QStringList &) {
+        {"hairdresser", [](QPainter &p, const QStringList &a) {
              // Cutting a seated client's hair, scissors and comb in hand.
              shape(p, rectPath(18, 100, 84, 12, 4), hex("3a3a44"), 2);
              line(p, {60, 112}, {60, 146}, hex("6b7280"), 6);
@@ -799,7 +814,8 @@ DrawingTable jobs()
              Person client;
              client.shirt = hex("e3e9f0");
              client.hair = hex("e0a030");
-             client.longHair = true;
+             // A woman cuts a man's hair, a man a woman's: the two never look alike.
+             client.longHair = !a.contains("woman");
              client.lElbow = {-18, -12};
              client.lHand = {-14, -2};
              client.rElbow = {18, -12};
@@ -807,6 +823,8 @@ DrawingTable jobs()
              person(p, client, {60, 100}, 0.9);
              shape(p, polygonPath({{34, 66}, {86, 66}, {100, 112}, {20, 112}}), hex("8fd3ff"), 2); // the cape
              Person who;
+             if (a.contains("woman"))
+                 asWoman(who);
              who.shirt = hex("2b2b33");
              who.look = {-1, 0.5};
              who.lElbow = {-30, -40};
@@ -833,7 +851,8 @@ DrawingTable jobs()
              Person who;
              who.shirt = kind == "vet" ? hex("4caf8a") : Qt::white;
              who.trousers = hex("5d8fc7");
-             who.longHair = kind == "nurse";
+             if (kind == "nurse" || a.contains("woman"))
+                 asWoman(who);
              who.hair = kind == "nurse" ? hex("2b2b33") : hex("6d4534");
              who.look = {1, 0.6};
              who.rElbow = {28, -30};
@@ -1040,8 +1059,10 @@ DrawingTable jobs()
              groundLine(p);
              return true;
          }},
-        {"journalist", [](QPainter &p, const QStringList &) {
+        {"journalist", [](QPainter &p, const QStringList &a) {
              Person who;
+             if (a.contains("woman"))
+                 asWoman(who);
              who.shirt = hex("5d6d7e");
              who.longHair = true;
              who.hair = hex("2b2b33");
@@ -1063,7 +1084,7 @@ DrawingTable jobs()
              groundLine(p);
              return true;
          }},
-        {"pharmacist", [](QPainter &p, const QStringList &) {
+        {"pharmacist", [](QPainter &p, const QStringList &a) {
              shape(p, rectPath(6, 8, 188, 80, 3), hex("d7c4a3"), 2);
              const char *boxes[] = {"ffffff", "8fd3ff", "ffe082", "c5e1a5", "ffccbc"};
              for (int row = 0; row < 2; ++row) {
@@ -1079,6 +1100,8 @@ DrawingTable jobs()
              shape(p, rectPath(18, 20, 44, 14, 2), hex("2e9d4a"), 2);
              p.fillRect(QRectF(30, 14, 20, 26), hex("2e9d4a"));
              Person who;
+             if (a.contains("woman"))
+                 asWoman(who);
              who.shirt = Qt::white;
              who.hair = hex("3a3a44");
              who.rElbow = {28, -20};
@@ -1091,8 +1114,10 @@ DrawingTable jobs()
              shape(p, rectPath(150, 96, 10, 12, 1), hex("2e9d4a"), 1);
              return true;
          }},
-        {"cashier", [](QPainter &p, const QStringList &) {
+        {"cashier", [](QPainter &p, const QStringList &a) {
              Person who;
+             if (a.contains("woman"))
+                 asWoman(who);
              who.shirt = hex("e8453c");
              who.longHair = true;
              who.hair = hex("e0a030");
@@ -1119,7 +1144,7 @@ DrawingTable jobs()
              drawEmoji(p, "bread", QRectF(170, 108, 28, 28));
              return true;
          }},
-        {"electrician", [](QPainter &p, const QStringList &) {
+        {"electrician", [](QPainter &p, const QStringList &a) {
              // Working on an open fuse box with a screwdriver.
              shape(p, rectPath(104, 10, 86, 110, 4), hex("cfd5dc"), 2.5);
              shape(p, rectPath(112, 18, 70, 94, 3), hex("eef2f6"), 2);
@@ -1137,6 +1162,8 @@ DrawingTable jobs()
              cable.cubicTo(130, 140, 170, 130, 176, 148);
              p.drawPath(cable);
              Person who;
+             if (a.contains("woman"))
+                 asWoman(who, false); // work trousers on the job
              who.shirt = hex("1e5fd8");
              who.trousers = hex("1e3f8a");
              who.look = {1, 0};

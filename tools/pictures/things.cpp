@@ -9,17 +9,6 @@ using namespace kit;
 
 namespace {
 
-void text(QPainter &p, const QString &s, QPointF centre, double size, const QColor &fill, bool bold = true)
-{
-    QPainterPath path;
-    path.addText(0, 0, playfulFont(size, bold), s);
-    const QRectF b = path.boundingRect();
-    path.translate(centre.x() - b.center().x(), centre.y() - b.center().y());
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawPath(path);
-}
-
 // A garment's body with sleeves: the outline of a top seen flat, neck at the top.
 QPainterPath topGarment(double sleeveLength)
 {
@@ -175,15 +164,6 @@ DrawingTable clothes()
              heart.cubicTo(101, 115, 106, 111, 112, 114);
              heart.cubicTo(122, 118, 120, 132, 100, 146);
              shape(p, heart, hex("e53950"), 2);
-             return true;
-         }},
-        {"clutch", [](QPainter &p, const QStringList &) {
-             p.setPen(QPen(hex("c9a227"), 2.5));
-             p.setBrush(Qt::NoBrush);
-             p.drawArc(QRectF(40, 6, 120, 100), 20 * 16, 140 * 16);
-             shape(p, rectPath(24, 50, 152, 88, 10), hex("283593"), 3);
-             shape(p, polygonPath({{24, 58}, {176, 58}, {100, 106}}), hex("3949ab"), 2.5);
-             shape(p, rectPath(92, 98, 16, 12, 3), hex("ffd54a"), 1.5);
              return true;
          }},
     };

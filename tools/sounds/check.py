@@ -3,12 +3,14 @@
 
 Usage: python3 check.py CATALOGUE SOUNDS_DIR
 
-Fails (exit 1) when a recording is missing, is not PCM 16-bit mono 22050 Hz,
-has a word outside 0.25-4 s, silent, off the common loudness by more than
-1 dB or peaking over the ceiling, or when an effect, a letter or the
-music is missing, the wrong length or the wrong kind of sound; also when a
-WAV file lies in SOUNDS_DIR that nothing names. Prints the size of the
-folder, the spread of loudness and length of the word recordings.
+Fails (exit 1) when a word or letter recording is missing, is not PCM
+16-bit mono 22050 Hz, is outside 0.15-4 s (a word) or silent, starts
+more than 10 ms before its first sound or ends more than 150 ms after its
+last, is off the common loudness by more than 1 dB or peaks over the
+ceiling; when an effect or the music (PCM 16-bit mono 22050 Hz too) is missing,
+the wrong length or the wrong kind of sound; also when a WAV file lies in
+SOUNDS_DIR that nothing names. Prints the size of the folder and the worst
+figures of the spoken recordings (measure.py).
 """
 
 import math
@@ -19,8 +21,10 @@ import sys
 import wave
 from pathlib import Path
 
-from speech import PEAK_CEILING_DB, TARGET_LOUDNESS_DB, gated_loudness_db, read_catalogue
+from measure import LEAD_LIMIT_MS, TAIL_LIMIT_MS, measure, report
+from speech import PEAK_CEILING_DB, TARGET_LOUDNESS_DB
 from synth import RATE, read_wav
+from voices import read_catalogue
 
 # name -> (shortest s, longest s, silent?)
 EFFECTS = {
@@ -34,7 +38,7 @@ EFFECTS = {
     "Blank.wav": (0.01, 0.5, True),
     "Music.wav": (15.5, 15.9, False),
 }
-WORD_SECONDS = (0.25, 4.0)
+WORD_SECONDS = (0.15, 4.0)
 # Words all sound equally loud; the peak ceiling may hold a rare one back a little.
 LOUDNESS_TOLERANCE_DB = 1.0
 SILENT_PEAK = 1.0 / 32768 * 4  # a few LSB: anything quieter counts as silence
@@ -64,41 +68,51 @@ def load(path, problems):
     return len(samples) / RATE, samples
 
 
+def check_spoken(path, label, problems, seconds_range=None):
+    """Checks one word or letter recording; returns its figures, or None."""
+    got = load(path, problems)
+    if got is None:
+        return None
+    seconds, samples = got
+    if max(abs(v) for v in samples) < SILENT_PEAK:
+        problems.append("%s (%s): silent" % (path, label))
+        return None
+    if seconds_range and not seconds_range[0] <= seconds <= seconds_range[1]:
+        problems.append("%s (%s): %.2f s long" % (path, label, seconds))
+    figures = measure(path)
+    if figures["lead_ms"] > LEAD_LIMIT_MS:
+        problems.append("%s (%s): %.1f ms before the first sound" % (path, label, figures["lead_ms"]))
+    if figures["tail_ms"] > TAIL_LIMIT_MS:
+        problems.append("%s (%s): %.1f ms after the last sound" % (path, label, figures["tail_ms"]))
+    if abs(figures["loudness_db"] - TARGET_LOUDNESS_DB) > LOUDNESS_TOLERANCE_DB:
+        problems.append("%s (%s): loudness %.1f dB, expected %.1f dB" %
+                        (path, label, figures["loudness_db"], TARGET_LOUDNESS_DB))
+    if figures["peak_db"] > PEAK_CEILING_DB + 0.01:
+        problems.append("%s (%s): peak %.2f dB, over the %.1f dB ceiling" %
+                        (path, label, figures["peak_db"], PEAK_CEILING_DB))
+    return figures
+
+
 def main(argv):
     catalogue, sounds = argv[1], Path(argv[2])
     problems = []
     expected = set()
 
-    words = []  # (path, word, seconds, gated loudness, peak)
+    spoken = {}
     for _title, folder, set_words in read_catalogue(catalogue):
         for n, word in enumerate(set_words):
             path = sounds / folder / ("%s%d.wav" % (folder, n))
             expected.add(path)
-            got = load(path, problems)
-            if got is None:
-                continue
-            seconds, samples = got
-            peak = max(abs(v) for v in samples)
-            if not WORD_SECONDS[0] <= seconds <= WORD_SECONDS[1]:
-                problems.append("%s (%s): %.2f s long" % (path, word, seconds))
-            if peak < SILENT_PEAK:
-                problems.append("%s (%s): silent" % (path, word))
-                continue
-            loudness = gated_loudness_db(samples)
-            if abs(loudness - TARGET_LOUDNESS_DB) > LOUDNESS_TOLERANCE_DB:
-                problems.append("%s (%s): loudness %.1f dB, expected %.1f dB" %
-                                (path, word, loudness, TARGET_LOUDNESS_DB))
-            if 20 * math.log10(peak) > PEAK_CEILING_DB + 0.01:
-                problems.append("%s (%s): peak %.2f dB, over the %.1f dB ceiling" %
-                                (path, word, 20 * math.log10(peak), PEAK_CEILING_DB))
-            words.append((path, word, seconds, loudness, peak))
+            figures = check_spoken(path, word, problems, WORD_SECONDS)
+            if figures:
+                spoken[path] = figures
 
     for code in range(65, 91):
         path = sounds / "Alphabet" / ("Alphabet%d.wav" % code)
         expected.add(path)
-        got = load(path, problems)
-        if got and max(abs(v) for v in got[1]) < SILENT_PEAK:
-            problems.append("%s: silent" % path)
+        figures = check_spoken(path, chr(code), problems)
+        if figures:
+            spoken[path] = figures
 
     for name, (shortest, longest, silent) in EFFECTS.items():
         path = sounds / name
@@ -121,16 +135,8 @@ def main(argv):
 
     size = sum(p.stat().st_size for p in sounds.rglob("*") if p.is_file())
     print("data size: %.1f MB in %s" % (size / 1e6, sounds))
-    if words:
-        rms = sorted((sox_rms_db(p), w) for p, w, _s, _l, _pk in words)
-        loud = sorted((l, w) for _p, w, _s, l, _pk in words)
-        length = sorted((s, w) for _p, w, s, _l, _pk in words)
-        peaks = sorted((20 * math.log10(pk), w) for _p, w, _s, _l, pk in words)
-        print("word recordings: %d" % len(words))
-        print("  sox RMS level:   %.2f dB (%s) to %.2f dB (%s)" % (rms[0] + rms[-1]))
-        print("  gated loudness:  %.2f dB (%s) to %.2f dB (%s)" % (loud[0] + loud[-1]))
-        print("  peak:            %.2f dB (%s) to %.2f dB (%s)" % (peaks[0] + peaks[-1]))
-        print("  length:          %.3f s (%s) to %.3f s (%s)" % (length[0] + length[-1]))
+    if spoken:
+        print("\n".join(report(spoken)))
     music = sounds / "Music.wav"
     if music.is_file():
         print("music: sox RMS level %.2f dB" % sox_rms_db(music))

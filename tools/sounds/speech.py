@@ -1,206 +1,138 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Spoken words and letters for Ludomot, made with espeak-ng and sox.
+"""Spoken words and letters for Ludomot, in the Pico French voice.
 
 Usage:
   python3 speech.py words    CATALOGUE PRONUNCIATION OUT_DIR
   python3 speech.py alphabet ALPHABET OUT_DIR
-  python3 speech.py review   CATALOGUE PRONUNCIATION ALPHABET REVIEW_TSV
 
 'words' writes OUT_DIR/<F>/<F><n>.wav for word n of every set of the
-catalogue; 'alphabet' writes OUT_DIR/Alphabet/Alphabet<code>.wav for A..Z;
-'review' writes, for every word and letter, the text espeak-ng is given and
-the phonemes it reads from it, so that a change of reading shows in a diff.
+catalogue: Pico reads the word as shown, or, when PRONUNCIATION decides its
+reading, speaks the phonemes given there. 'alphabet' writes
+OUT_DIR/Alphabet/Alphabet<code>.wav for A..Z, each letter's French name
+spoken from its phonemes.
 
-Every recording goes through the same steps: espeak-ng speaks the text
-(UTF-8) in a clear female voice at a learner's pace; sox trims the silence
-at both ends and leaves a short, even margin; the level is then set so that
-every recording has the same gated loudness, with the peak kept at -1 dBFS
-or below. The result is PCM 16-bit mono 22050 Hz.
+Every recording is then levelled to the same gated loudness (with the peak
+held at -1 dBFS or under) and trimmed: it starts LEAD_S before its first
+sound and ends TAIL_S after its last, with short fades so the cut ends
+never click. PCM 16-bit mono at 22050 Hz, resampled from Pico's 16 kHz.
 """
 
 import math
-import os
-import re
+import struct
 import subprocess
 import sys
 import tempfile
-import unicodedata
+import wave
 from pathlib import Path
 
-from synth import RATE, read_wav, write_wav
+from measure import SOUND_DB, gated_loudness_db, speech_bounds
+from phonemes import markup
+from synth import RATE, read_wav
+from voices import PICO_RATE, clean, pico, read_alphabet, read_catalogue, read_pronunciation
 
-VOICE = "fr+f3"
-SPEED = "140"            # words per minute: slower than espeak's default 175
 TARGET_LOUDNESS_DB = -18.0
 PEAK_CEILING_DB = -1.0
-TRIM = ["silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%", "reverse",
-        "pad", "0.05", "0.1"]
+LEAD_S = 0.004     # before the first sound: a click is heard at once
+TAIL_S = 0.060     # after the last: the voice's own fading out
 
 
-LANGUAGE_SWITCH = re.compile(r"\([a-z]{2,3}(-[a-z]+)?\)")
+def write_wav(path, samples, rate):
+    frames = bytearray()
+    for v in samples:
+        frames += struct.pack("<h", int(round(max(-1.0, min(1.0, v)) * 32767.0)))
+    path.parent.mkdir(parents=True, exist_ok=True)
+    with wave.open(str(path), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(bytes(frames))
 
 
-def read_tsv(path):
-    rows = []
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            line = line.rstrip("\n").rstrip("\r")
-            if not line.strip() or line.startswith("#"):
-                continue
-            rows.append(line.split("\t"))
-    return rows
-
-
-def clean(text):
-    """NFC form, and the typographic apostrophe read as a plain one."""
-    return unicodedata.normalize("NFC", text).replace("\u2019", "'").strip()
-
-
-def read_catalogue(path):
-    sets = []
-    for fields in read_tsv(path):
-        if len(fields) != 11:
-            raise SystemExit("%s: a set needs a title, a folder and nine words: %r"
-                             % (path, fields))
-        title, folder, words = fields[0], fields[1], fields[2:]
-        sets.append((title, folder, [unicodedata.normalize("NFC", w) for w in words]))
-    return sets
-
-
-def read_pronunciation(path):
-    """word -> what espeak-ng is given instead (a respelling or [[phonemes]])."""
-    table = {}
-    for fields in read_tsv(path):
-        if len(fields) < 2:
-            raise SystemExit("%s: expected word<TAB>espeak input<TAB>reason: %r" % (path, fields))
-        word = clean(fields[0])
-        if word in table:
-            raise SystemExit("%s: %r is listed twice" % (path, word))
-        table[word] = fields[1]
-    return table
-
-
-def read_alphabet(path):
-    letters = []
-    for fields in read_tsv(path):
-        letter, said = fields[0], fields[1]
-        if len(letter) != 1 or not "A" <= letter <= "Z":
-            raise SystemExit("%s: not a capital letter: %r" % (path, letter))
-        letters.append((letter, said))
-    if [l for l, _ in letters] != [chr(c) for c in range(65, 91)]:
-        raise SystemExit("%s: the letters must be A to Z, once each, in order" % path)
-    return letters
-
-
-def espeak_input(word, pronunciation):
-    return pronunciation.get(clean(word), clean(word))
-
-
-# -b 1: the text is UTF-8.
-ESPEAK = ["espeak-ng", "-v", VOICE, "-s", SPEED, "-b", "1"]
-
-
-def phonemes(text):
-    out = subprocess.run(ESPEAK + ["-q", "-x", text],
-                         check=True, capture_output=True).stdout.decode("utf-8")
-    return " ".join(out.split())
-
-
-def gated_loudness_db(samples):
-    """Mean power of the speaking part, in dBFS.
-
-    50 ms blocks with 50% overlap; blocks under -60 dBFS are dropped, then
-    those more than 10 dB below the mean of the rest (the same two gates as
-    broadcast loudness meters), so pauses between the article and the noun
-    do not make a word count as quiet.
-    """
-    block = int(0.05 * RATE)
-    hop = block // 2
-    powers = []
-    for start in range(0, max(1, len(samples) - block + 1), hop):
-        chunk = samples[start:start + block]
-        powers.append(sum(v * v for v in chunk) / len(chunk))
-    gated = [p for p in powers if p > 10 ** (-60 / 10)]
-    if not gated:
-        return float("-inf")
-    mean = sum(gated) / len(gated)
-    gated = [p for p in gated if p > mean / 10]
-    return 10 * math.log10(sum(gated) / len(gated))
-
-
-def render(text, out_path, work_dir):
-    raw = os.path.join(work_dir, "raw.wav")
-    trimmed = os.path.join(work_dir, "trimmed.wav")
-    subprocess.run(ESPEAK + ["-w", raw, text], check=True)
-    # -R: repeatable, -D: no dither; the level is set below in Python.
-    subprocess.run(["sox", "-R", "-D", raw, "-r", str(RATE), "-c", "1", "-b", "16", trimmed]
-                   + TRIM, check=True)
-    rate, samples = read_wav(trimmed)
-    if rate != RATE:
-        raise SystemExit("%s: expected %d Hz, got %d" % (trimmed, RATE, rate))
-    loudness = gated_loudness_db(samples)
+def level(samples, rate):
+    """The samples at the common loudness, or under it where the peak would pass the ceiling."""
+    loudness = gated_loudness_db(samples, rate)
     peak = max(abs(v) for v in samples)
-    if peak == 0.0:
-        raise SystemExit("espeak-ng said nothing for %r" % text)
     gain_db = min(TARGET_LOUDNESS_DB - loudness, PEAK_CEILING_DB - 20 * math.log10(peak))
     gain = 10 ** (gain_db / 20)
-    out_path.parent.mkdir(parents=True, exist_ok=True)
-    write_wav(out_path, [v * gain for v in samples])
-    return loudness + gain_db
+    return [v * gain for v in samples], loudness + gain_db
+
+
+def fade_margins(samples):
+    """Raised-cosine fades over the margins before the first sound and after the
+    last, which lie under the sound level: the cut ends never click."""
+    first, last = speech_bounds(samples)
+    for i in range(first):
+        samples[i] *= 0.5 - 0.5 * math.cos(math.pi * i / first)
+    fade_out = len(samples) - 1 - last
+    for i in range(fade_out):
+        samples[len(samples) - 1 - i] *= 0.5 - 0.5 * math.cos(math.pi * i / fade_out)
+
+
+def level_and_trim(samples, rate):
+    """The recording at the common loudness, cut to its speech and short margins.
+
+    The cut and the fades shift and soften the 50 ms blocks the loudness is
+    measured in, so the level moves a little with them, and with the level the
+    first and last samples that reach the sound level: levelling and cutting
+    take turns until the cut changes nothing (two or three rounds), and the
+    level is set last."""
+    lead = int(round(LEAD_S * rate))
+    tail = int(round(TAIL_S * rate))
+    faded = False
+    for _ in range(6):
+        samples, loudness = level(samples, rate)
+        first, last = speech_bounds(samples)
+        start, end = max(0, first - lead), min(len(samples), last + 1 + tail)
+        if faded and (start, end) == (0, len(samples)):
+            break
+        samples = samples[start:end]
+        fade_margins(samples)
+        faded = True
+    return samples, loudness
+
+
+def resampled(samples, work_dir):
+    """Pico's 16 kHz samples at RATE, the one rate of every sound the program
+    plays (the effects and the music have it too). sox's resampler, without
+    dither: the same samples in give the same samples out."""
+    raw, converted = Path(work_dir) / "pico.wav", Path(work_dir) / "resampled.wav"
+    write_wav(raw, samples, PICO_RATE)
+    subprocess.run(["sox", "-R", "-D", str(raw), "-b", "16", str(converted), "rate", "-v", str(RATE)],
+                   check=True)
+    rate, out = read_wav(converted)
+    if rate != RATE:
+        raise SystemExit("sox gave %d Hz, not %d" % (rate, RATE))
+    return out
+
+
+def render(pico_input, out_path):
+    with tempfile.TemporaryDirectory() as work:
+        samples = resampled([float(v) for v in pico(pico_input)], work)
+    out, level = level_and_trim(samples, RATE)
+    write_wav(out_path, out, RATE)
+    return level
 
 
 def make_words(catalogue, pronunciation_path, out_dir):
-    pronunciation = read_pronunciation(pronunciation_path)
+    decided = read_pronunciation(pronunciation_path)
     sets = read_catalogue(catalogue)
-    used = set()
     capped = []
-    with tempfile.TemporaryDirectory() as work:
-        for _title, folder, words in sets:
-            for n, word in enumerate(words):
-                text = espeak_input(word, pronunciation)
-                used.add(clean(word))
-                path = Path(out_dir) / folder / ("%s%d.wav" % (folder, n))
-                level = render(text, path, work)
-                if level < TARGET_LOUDNESS_DB - 0.05:
-                    capped.append((word, level))
-    unused = sorted(set(pronunciation) - used)
-    if unused:
-        print("note: pronunciation entries for words not in the catalogue:", ", ".join(unused))
+    for _title, folder, words in sets:
+        for n, word in enumerate(words):
+            text = clean(word)
+            pico_input = markup(decided[text][0]) if text in decided else text
+            level = render(pico_input, Path(out_dir) / folder / ("%s%d.wav" % (folder, n)))
+            if level < TARGET_LOUDNESS_DB - 0.05:
+                capped.append((word, level))
     for word, level in capped:
         print("note: %s held at %.1f dB by the peak ceiling" % (word, level))
     print("wrote %d word recordings" % sum(len(w) for _t, _f, w in sets))
 
 
 def make_alphabet(alphabet, out_dir):
-    with tempfile.TemporaryDirectory() as work:
-        for letter, said in read_alphabet(alphabet):
-            render(said, Path(out_dir) / "Alphabet" / ("Alphabet%d.wav" % ord(letter)), work)
+    for letter, name_xsampa, _name in read_alphabet(alphabet):
+        render(markup(name_xsampa), Path(out_dir) / "Alphabet" / ("Alphabet%d.wav" % ord(letter)))
     print("wrote 26 letters")
-
-
-def review(catalogue, pronunciation_path, alphabet, out_path):
-    pronunciation = read_pronunciation(pronunciation_path)
-    lines = ["# What espeak-ng (%s) reads for every recording: file, shown text,"
-             " text given to espeak-ng, phonemes (espeak-ng -x)." % VOICE,
-             "# Made by tools/sounds/speech.py review; do not edit by hand."]
-    for _title, folder, words in read_catalogue(catalogue):
-        for n, word in enumerate(words):
-            text = espeak_input(word, pronunciation)
-            lines.append("\t".join(["%s/%s%d" % (folder, folder, n), word, text, phonemes(text)]))
-    for letter, said in read_alphabet(alphabet):
-        lines.append("\t".join(["Alphabet/Alphabet%d" % ord(letter), letter, said,
-                                phonemes(said)]))
-    Path(out_path).write_text("\n".join(lines) + "\n", encoding="utf-8")
-    print("wrote", out_path)
-    # espeak-ng marks a stretch it reads with another language's rules as
-    # "(en)...(fr)": an English voice in the middle of a French word, which
-    # is never what a learner should hear. Such words need an entry in the
-    # pronunciation table.
-    switched = [line.split("\t")[1] for line in lines[2:]
-                if LANGUAGE_SWITCH.search(line.split("\t")[3])]
-    if switched:
-        raise SystemExit("read with another language's rules (add them to the pronunciation "
-                         "table): " + ", ".join(switched))
 
 
 def main(argv):
@@ -208,8 +140,6 @@ def main(argv):
         make_words(argv[2], argv[3], argv[4])
     elif len(argv) == 4 and argv[1] == "alphabet":
         make_alphabet(argv[2], argv[3])
-    elif len(argv) == 6 and argv[1] == "review":
-        review(argv[2], argv[3], argv[4], argv[5])
     else:
         raise SystemExit(__doc__)
 
