@@ -13,7 +13,7 @@ if ! command -v clang-format >/dev/null; then
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends clang-format >/dev/null
 fi
 
-mapfile -t files < <(git ls-files '*.cpp' '*.h' '*.c' | grep -v '^tools/pictures/')
+mapfile -t files < <(git ls-files '*.cpp' '*.h' '*.c')
 if [ "${1:-}" = --fix ]; then
     clang-format -i "${files[@]}"
     exit 0

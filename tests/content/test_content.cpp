@@ -49,7 +49,7 @@ struct Wav
     int rate = 0;
     int bits = 0;
     double seconds = 0;
-    double rms = 0; // 0..1
+    double rms = 0;        // 0..1
     QList<double> samples; // -1..1
 };
 
@@ -99,10 +99,7 @@ std::optional<Wav> readWav(const QString& path)
 }
 
 // The rates a WAV player takes without a second thought.
-bool isCommonRate(int rate)
-{
-    return QList<int>{8000, 11025, 16000, 22050, 32000, 44100, 48000}.contains(rate);
-}
+bool isCommonRate(int rate) { return QList<int>{8000, 11025, 16000, 22050, 32000, 44100, 48000}.contains(rate); }
 
 // How prompt and how loud a spoken recording is, measured as the sound tool measures it
 // (tools/sounds/measure.py): a sample at -50 dBFS or above is sound; the loudness is the mean
@@ -256,8 +253,8 @@ private Q_SLOTS:
                 const QString path = state().SoundsFolder + topic.folder + u'/' + topic.folder + QString::number(n)
                                      + QStringLiteral(".wav");
                 const std::optional<Wav> wav = readWav(path);
-                if (!wav || wav->channels != 1 || !isCommonRate(wav->rate) || wav->seconds < 0.15
-                    || wav->seconds > 4 || wav->rms < 0.01)
+                if (!wav || wav->channels != 1 || !isCommonRate(wav->rate) || wav->seconds < 0.15 || wav->seconds > 4
+                    || wav->rms < 0.01)
                     problems.append(path + u' ' + topic.words.value(n));
             }
         }

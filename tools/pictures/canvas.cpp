@@ -13,7 +13,7 @@ namespace {
 
 QString g_emojiFolder;
 
-QByteArray emojiSvg(const QString &name)
+QByteArray emojiSvg(const QString& name)
 {
     static QHash<QString, QByteArray> cache;
     auto it = cache.find(name);
@@ -29,19 +29,19 @@ QByteArray emojiSvg(const QString &name)
 
 // Pastels for the topic backgrounds; neighbouring topics differ.
 const QColor kPastels[] = {
-    QColor(0xFF, 0xF3, 0xD6), QColor(0xE3, 0xF4, 0xFF), QColor(0xE8, 0xF8, 0xE4),
-    QColor(0xFF, 0xE8, 0xEC), QColor(0xF0, 0xEA, 0xFF), QColor(0xFF, 0xF0, 0xE0),
-    QColor(0xE2, 0xF7, 0xF4), QColor(0xFA, 0xF7, 0xDC),
+    QColor(0xFF, 0xF3, 0xD6), QColor(0xE3, 0xF4, 0xFF), QColor(0xE8, 0xF8, 0xE4), QColor(0xFF, 0xE8, 0xEC),
+    QColor(0xF0, 0xEA, 0xFF), QColor(0xFF, 0xF0, 0xE0), QColor(0xE2, 0xF7, 0xF4), QColor(0xFA, 0xF7, 0xDC),
 };
 
 // Design space of composite sources: 200 x 150 mapped onto the subject box.
-void toDesignSpace(QPainter &p, const QRectF &subject)
+void toDesignSpace(QPainter& p, const QRectF& subject)
 {
     p.translate(subject.topLeft());
     p.scale(subject.width() / 200.0, subject.height() / 150.0);
 }
 
-struct Part {
+struct Part
+{
     QString name;
     QStringList recolour;
     double scale = 1.0;
@@ -66,17 +66,17 @@ Part parsePart(QString text)
 }
 
 // "part+part+..."
-QList<Part> parseParts(const QString &text)
+QList<Part> parseParts(const QString& text)
 {
     QList<Part> parts;
-    for (const QString &piece : text.split('+'))
+    for (const QString& piece : text.split('+'))
         parts << parsePart(piece);
     return parts;
 }
 
-bool checkParts(const QList<Part> &parts, QString *error)
+bool checkParts(const QList<Part>& parts, QString* error)
 {
-    for (const Part &part : parts) {
+    for (const Part& part : parts) {
         if (!emojiExists(part.name)) {
             *error = "no emoji named " + part.name;
             return false;
@@ -87,15 +87,14 @@ bool checkParts(const QList<Part> &parts, QString *error)
 
 } // namespace
 
-void setEmojiFolder(const QString &folder) { g_emojiFolder = folder; }
+void setEmojiFolder(const QString& folder) { g_emojiFolder = folder; }
 
-bool emojiExists(const QString &name) { return !emojiSvg(name).isEmpty(); }
+bool emojiExists(const QString& name) { return !emojiSvg(name).isEmpty(); }
 
-void drawEmoji(QPainter &p, const QString &name, const QRectF &box, double opacity,
-               const QStringList &recolour)
+void drawEmoji(QPainter& p, const QString& name, const QRectF& box, double opacity, const QStringList& recolour)
 {
     QByteArray svg = emojiSvg(name);
-    for (const QString &pair : recolour) {
+    for (const QString& pair : recolour) {
         const QStringList two = pair.split('=');
         if (two.size() == 2)
             svg.replace(("#" + two[0].toLower()).toLatin1(), ("#" + two[1].toLower()).toLatin1());
@@ -109,7 +108,7 @@ void drawEmoji(QPainter &p, const QString &name, const QRectF &box, double opaci
     p.restore();
 }
 
-void paintBackground(QPainter &p, const QRectF &area, int topicIndex)
+void paintBackground(QPainter& p, const QRectF& area, int topicIndex)
 {
     const QColor edge = kPastels[topicIndex % (sizeof kPastels / sizeof kPastels[0])];
     QRadialGradient g(area.center(), std::hypot(area.width(), area.height()) / 2);
@@ -128,7 +127,7 @@ QFont playfulFont(double pixelSize, bool bold)
     return f;
 }
 
-bool drawSource(QPainter &p, const QString &source, const QRectF &subject, QString *error)
+bool drawSource(QPainter& p, const QString& source, const QRectF& subject, QString* error)
 {
     const int colon = source.indexOf(':');
     const QString kind = source.left(colon);
@@ -161,7 +160,7 @@ bool drawSource(QPainter &p, const QString &source, const QRectF &subject, QStri
             const double s = std::min(150.0, 200.0 / (1 + step * (n - 1)));
             const double total = s + step * s * (n - 1);
             double x = (200 - total) / 2;
-            for (const Part &part : parts) {
+            for (const Part& part : parts) {
                 drawEmoji(p, part.name, QRectF(x, 75 - s / 2, s, s), 1.0, part.recolour);
                 x += step * s;
             }

@@ -17,13 +17,13 @@ using namespace kit;
 
 namespace kit {
 
-QColor hex(const char *h) { return QColor(QString("#") + h); }
+QColor hex(const char* h) { return QColor(QString("#") + h); }
 
 // Fill with a darker edge of the same colour.
-void shape(QPainter &p, const QPainterPath &path, const QColor &fill, double edge)
+void shape(QPainter& p, const QPainterPath& path, const QColor& fill, double edge)
 {
-    p.setPen(QPen(fill.lightness() > 235 ? QColor(0x9a, 0x9a, 0xa0) : fill.darker(150), edge,
-                  Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(fill.lightness() > 235 ? QColor(0x9a, 0x9a, 0xa0) : fill.darker(150), edge, Qt::SolidLine,
+                  Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
     p.drawPath(path);
 }
@@ -53,7 +53,7 @@ QPainterPath polygonPath(std::initializer_list<QPointF> pts)
     return path;
 }
 
-void text(QPainter &p, const QString &s, QPointF centre, double size, const QColor &fill, bool bold)
+void text(QPainter& p, const QString& s, QPointF centre, double size, const QColor& fill, bool bold)
 {
     QPainterPath path;
     path.addText(0, 0, playfulFont(size, bold), s);
@@ -76,13 +76,13 @@ QPainterPath blob(std::initializer_list<QPointF> pts)
     return path;
 }
 
-void line(QPainter &p, QPointF a, QPointF b, const QColor &c, double w)
+void line(QPainter& p, QPointF a, QPointF b, const QColor& c, double w)
 {
     p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawLine(a, b);
 }
 
-void floorShadow(QPainter &p, double cx, double y, double rx)
+void floorShadow(QPainter& p, double cx, double y, double rx)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 28));
@@ -94,7 +94,7 @@ void floorShadow(QPainter &p, double cx, double y, double rx)
 namespace {
 
 // The red ball of the position pictures.
-void ball(QPainter &p, double cx, double cy, double r)
+void ball(QPainter& p, double cx, double cy, double r)
 {
     QRadialGradient g(cx - r * 0.35, cy - r * 0.35, r * 1.3);
     g.setColorAt(0, hex("ff8a7a"));
@@ -109,7 +109,7 @@ void ball(QPainter &p, double cx, double cy, double r)
 }
 
 // A wooden crate in three-quarter view: front face x..x+w, y..y+h.
-void crate(QPainter &p, double x, double y, double w, double h, bool open = false)
+void crate(QPainter& p, double x, double y, double w, double h, bool open = false)
 {
     const double d = w * 0.22;
     shape(p, polygonPath({{x, y}, {x + d, y - d * 0.8}, {x + w + d, y - d * 0.8}, {x + w, y}}),
@@ -122,7 +122,7 @@ void crate(QPainter &p, double x, double y, double w, double h, bool open = fals
         p.drawLine(QPointF(x + 3, y + h * i / 3), QPointF(x + w - 3, y + h * i / 3));
 }
 
-void crateFront(QPainter &p, double x, double y, double w, double h)
+void crateFront(QPainter& p, double x, double y, double w, double h)
 {
     shape(p, rectPath(x, y, w, h), hex("d98c3f"));
     p.setPen(QPen(hex("a8642a"), 2));
@@ -134,16 +134,13 @@ void crateFront(QPainter &p, double x, double y, double w, double h)
 
 namespace kit {
 
-void groundLine(QPainter &p, double y)
-{
-    line(p, {4, y}, {196, y}, QColor(0, 0, 0, 45), 2);
-}
+void groundLine(QPainter& p, double y) { line(p, {4, y}, {196, y}, QColor(0, 0, 0, 45), 2); }
 
 } // namespace kit
 
 namespace {
 
-void woodTable(QPainter &p, double x, double y, double w, double legH)
+void woodTable(QPainter& p, double x, double y, double w, double legH)
 {
     const QColor wood = hex("c98545");
     shape(p, rectPath(x + 12, y + 8, 9, legH), wood.darker(115));
@@ -153,7 +150,7 @@ void woodTable(QPainter &p, double x, double y, double w, double legH)
 }
 
 // A simple round figure with a face; used by "gros" and "mince".
-void figure(QPainter &p, double cx, double bottom, double w, double h, const QColor &c, double opacity)
+void figure(QPainter& p, double cx, double bottom, double w, double h, const QColor& c, double opacity)
 {
     p.save();
     p.setOpacity(opacity);
@@ -173,7 +170,7 @@ void figure(QPainter &p, double cx, double bottom, double w, double h, const QCo
     p.restore();
 }
 
-void pencil(QPainter &p, double x, double y, double len, double opacity)
+void pencil(QPainter& p, double x, double y, double len, double opacity)
 {
     p.save();
     p.setOpacity(opacity);
@@ -190,13 +187,13 @@ void pencil(QPainter &p, double x, double y, double len, double opacity)
     p.restore();
 }
 
-void glass(QPainter &p, double cx, double bottom, double h, bool full, double opacity)
+void glass(QPainter& p, double cx, double bottom, double h, bool full, double opacity)
 {
     p.save();
     p.setOpacity(opacity);
     const double wt = h * 0.62, wb = h * 0.46;
-    QPainterPath body = polygonPath({{cx - wt / 2, bottom - h}, {cx + wt / 2, bottom - h},
-                                     {cx + wb / 2, bottom}, {cx - wb / 2, bottom}});
+    QPainterPath body = polygonPath(
+        {{cx - wt / 2, bottom - h}, {cx + wt / 2, bottom - h}, {cx + wb / 2, bottom}, {cx - wb / 2, bottom}});
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xe8, 0xf6, 0xff, 200));
     p.drawPath(body);
@@ -204,8 +201,8 @@ void glass(QPainter &p, double cx, double bottom, double h, bool full, double op
         const double top = bottom - h * 0.9;
         const double k = (bottom - top) / h;
         const double wTop = wb + (wt - wb) * k;
-        QPainterPath water = polygonPath({{cx - wTop / 2, top}, {cx + wTop / 2, top},
-                                          {cx + wb / 2, bottom}, {cx - wb / 2, bottom}});
+        QPainterPath water =
+            polygonPath({{cx - wTop / 2, top}, {cx + wTop / 2, top}, {cx + wb / 2, bottom}, {cx - wb / 2, bottom}});
         shape(p, water, hex("4fb3f0"), 1.5);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 110));
@@ -218,7 +215,7 @@ void glass(QPainter &p, double cx, double bottom, double h, bool full, double op
     p.restore();
 }
 
-void tintedEmoji(QPainter &p, const QString &name, const QRectF &box, const QColor &tint)
+void tintedEmoji(QPainter& p, const QString& name, const QRectF& box, const QColor& tint)
 {
     QImage img(256, 256, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -232,25 +229,25 @@ void tintedEmoji(QPainter &p, const QString &name, const QRectF &box, const QCol
     p.drawImage(box, img);
 }
 
-void flag(QPainter &p, const QString &code, const QRectF &r)
+void flag(QPainter& p, const QString& code, const QRectF& r)
 {
     p.save();
     QPainterPath clip;
     clip.addRect(r);
     p.setClipPath(clip);
     p.setPen(Qt::NoPen);
-    auto vertical = [&](std::initializer_list<const char *> cols) {
+    auto vertical = [&](std::initializer_list<const char*> cols) {
         const double w = r.width() / cols.size();
         int i = 0;
-        for (const char *c : cols)
+        for (const char* c : cols)
             p.fillRect(QRectF(r.left() + w * i++, r.top(), w + 0.5, r.height()), hex(c));
     };
-    auto horizontal = [&](std::initializer_list<std::pair<const char *, double>> bands) {
+    auto horizontal = [&](std::initializer_list<std::pair<const char*, double>> bands) {
         double total = 0;
-        for (auto &b : bands)
+        for (auto& b : bands)
             total += b.second;
         double y = r.top();
-        for (auto &b : bands) {
+        for (auto& b : bands) {
             const double h = r.height() * b.second / total;
             p.fillRect(QRectF(r.left(), y, r.width(), h + 0.5), hex(b.first));
             y += h;
@@ -286,7 +283,7 @@ void flag(QPainter &p, const QString &code, const QRectF &r)
     } else if (code == "uk") {
         p.fillRect(r, hex("012169"));
         const double h = r.height();
-        auto band = [&](QPointF a, QPointF b, const QColor &c, double w) {
+        auto band = [&](QPointF a, QPointF b, const QColor& c, double w) {
             p.setPen(QPen(c, w, Qt::SolidLine, Qt::FlatCap));
             p.drawLine(a, b);
         };
@@ -311,7 +308,7 @@ void flag(QPainter &p, const QString &code, const QRectF &r)
 
 namespace kit {
 
-void clockFace(QPainter &p, QPointF c, double r, int hour, int minute)
+void clockFace(QPainter& p, QPointF c, double r, int hour, int minute)
 {
     shape(p, ellipsePath(c.x(), c.y(), r, r), Qt::white, 3);
     p.setPen(QPen(hex("555555"), 2, Qt::SolidLine, Qt::RoundCap));
@@ -325,7 +322,7 @@ void clockFace(QPainter &p, QPointF c, double r, int hour, int minute)
     line(p, c, {c.x() + std::sin(am) * r * 0.75, c.y() - std::cos(am) * r * 0.75}, hex("222222"), 3);
 }
 
-void sun(QPainter &p, QPointF c, double r, const QColor &col)
+void sun(QPainter& p, QPointF c, double r, const QColor& col)
 {
     p.setPen(QPen(col, 4, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 12; ++i) {
@@ -336,7 +333,7 @@ void sun(QPainter &p, QPointF c, double r, const QColor &col)
     shape(p, ellipsePath(c.x(), c.y(), r, r), col, 2);
 }
 
-void moon(QPainter &p, QPointF c, double r, bool full)
+void moon(QPainter& p, QPointF c, double r, bool full)
 {
     QPainterPath m = ellipsePath(c.x(), c.y(), r, r);
     if (!full)
@@ -344,7 +341,7 @@ void moon(QPainter &p, QPointF c, double r, bool full)
     shape(p, m, hex("fff1b0"), 2);
 }
 
-void star(QPainter &p, QPointF c, double r, const QColor &col)
+void star(QPainter& p, QPointF c, double r, const QColor& col)
 {
     QPolygonF poly;
     for (int i = 0; i < 10; ++i) {
@@ -359,8 +356,8 @@ void star(QPainter &p, QPointF c, double r, const QColor &col)
 }
 
 // A rounded scene card: sky, ground, things in it.
-void scene(QPainter &p, const QColor &skyTop, const QColor &skyBottom, const QColor &ground,
-           const std::function<void()> &inSky)
+void scene(QPainter& p, const QColor& skyTop, const QColor& skyBottom, const QColor& ground,
+           const std::function<void()>& inSky)
 {
     QPainterPath frame;
     frame.addRoundedRect(QRectF(2, 2, 196, 146), 14, 14);
@@ -391,15 +388,24 @@ void scene(QPainter &p, const QColor &skyTop, const QColor &skyBottom, const QCo
 
 namespace {
 
-void tree(QPainter &p, const QString &season)
+void tree(QPainter& p, const QString& season)
 {
     // Ground
-    const QColor groundCol = season == "winter" ? hex("f4f8ff") : season == "autumn" ? hex("b9a05a")
-                                                                                       : hex("7cc95a");
+    const QColor groundCol = season == "winter" ? hex("f4f8ff") : season == "autumn" ? hex("b9a05a") : hex("7cc95a");
     shape(p, ellipsePath(100, 146, 95, 14), groundCol, 2);
     // Trunk and branches
-    QPainterPath trunk = polygonPath({{90, 146}, {93, 85}, {78, 62}, {84, 59}, {97, 76}, {100, 52},
-                                      {106, 52}, {106, 74}, {120, 58}, {125, 62}, {108, 88}, {111, 146}});
+    QPainterPath trunk = polygonPath({{90, 146},
+                                      {93, 85},
+                                      {78, 62},
+                                      {84, 59},
+                                      {97, 76},
+                                      {100, 52},
+                                      {106, 52},
+                                      {106, 74},
+                                      {120, 58},
+                                      {125, 62},
+                                      {108, 88},
+                                      {111, 146}});
     if (season == "winter") {
         shape(p, trunk, hex("7a5230"));
         line(p, {84, 60}, {70, 40}, hex("7a5230"), 5);
@@ -421,8 +427,8 @@ void tree(QPainter &p, const QString &season)
         sun(p, {172, 26}, 14);
     const QColor crown = season == "spring" ? hex("9ad86a") : season == "summer" ? hex("2f9e44") : hex("f08a24");
     QPainterPath c;
-    for (auto q : {QPointF(100, 45), QPointF(70, 60), QPointF(130, 60), QPointF(82, 35), QPointF(120, 33),
-                   QPointF(100, 70)})
+    for (auto q :
+         {QPointF(100, 45), QPointF(70, 60), QPointF(130, 60), QPointF(82, 35), QPointF(120, 33), QPointF(100, 70)})
         c.addEllipse(q, 32, 28);
     c.setFillRule(Qt::WindingFill);
     c = c.simplified();
@@ -434,7 +440,8 @@ void tree(QPainter &p, const QString &season)
             p.setPen(Qt::NoPen);
             p.setBrush(hex("ff9ecb"));
             for (int k = 0; k < 5; ++k)
-                p.drawEllipse(QPointF(q.x() + std::cos(k * 2 * kPi / 5) * 3.5, q.y() + std::sin(k * 2 * kPi / 5) * 3.5), 3, 3);
+                p.drawEllipse(QPointF(q.x() + std::cos(k * 2 * kPi / 5) * 3.5, q.y() + std::sin(k * 2 * kPi / 5) * 3.5),
+                              3, 3);
             p.setBrush(hex("fff176"));
             p.drawEllipse(q, 2, 2);
         }
@@ -452,7 +459,7 @@ void tree(QPainter &p, const QString &season)
 }
 
 // Storefront: awning in the shop's colour, the goods in the window.
-void shopFront(QPainter &p, const QString &goods, const QColor &awning)
+void shopFront(QPainter& p, const QString& goods, const QColor& awning)
 {
     shape(p, rectPath(18, 30, 164, 118, 4), hex("fff4e0"));
     shape(p, rectPath(14, 10, 172, 20, 4), awning.darker(120));
@@ -481,25 +488,29 @@ void shopFront(QPainter &p, const QString &goods, const QColor &awning)
 DrawingTable baseDrawings()
 {
     DrawingTable t = {
-        {"fat", [](QPainter &p, const QStringList &) {
+        {"fat",
+         [](QPainter& p, const QStringList&) {
              groundLine(p);
              figure(p, 75, 146, 118, 128, hex("ff9f43"), 1);
              figure(p, 168, 146, 36, 128, hex("54a0ff"), 0.3);
              return true;
          }},
-        {"thin", [](QPainter &p, const QStringList &) {
+        {"thin",
+         [](QPainter& p, const QStringList&) {
              groundLine(p);
              figure(p, 70, 146, 38, 136, hex("54a0ff"), 1);
              figure(p, 145, 146, 100, 118, hex("ff9f43"), 0.3);
              return true;
          }},
-        {"pencil", [](QPainter &p, const QStringList &a) {
+        {"pencil",
+         [](QPainter& p, const QStringList& a) {
              const bool longOne = a.value(0) == "long";
              pencil(p, 8, 40, 184, longOne ? 1 : 0.3);
              pencil(p, 8, 92, 70, longOne ? 0.3 : 1);
              return true;
          }},
-        {"weight", [](QPainter &p, const QStringList &) {
+        {"weight",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 100, 144, 78);
              QPainterPath handle;
              handle.addEllipse(QPointF(100, 40), 30, 28);
@@ -512,14 +523,16 @@ DrawingTable baseDrawings()
              line(p, {180, 146}, {194, 137}, hex("6b6b6b"), 2);
              return true;
          }},
-        {"glass", [](QPainter &p, const QStringList &a) {
+        {"glass",
+         [](QPainter& p, const QStringList& a) {
              const bool full = a.value(0) == "full";
              groundLine(p);
              glass(p, 72, 144, 126, full, 1);
              glass(p, 160, 144, 80, !full, 0.3);
              return true;
          }},
-        {"door", [](QPainter &p, const QStringList &a) {
+        {"door",
+         [](QPainter& p, const QStringList& a) {
              const bool open = a.value(0) == "open";
              shape(p, rectPath(55, 6, 90, 142, 3), hex("8d6e63"));
              if (open) {
@@ -538,7 +551,8 @@ DrawingTable baseDrawings()
              }
              return true;
          }},
-        {"dirty", [](QPainter &p, const QStringList &) {
+        {"dirty",
+         [](QPainter& p, const QStringList&) {
              drawEmoji(p, "t-shirt", QRectF(25, 0, 150, 150));
              const QColor mud = hex("6d4c2f");
              for (auto q : {QPointF(82, 62), QPointF(118, 96), QPointF(76, 112), QPointF(128, 58), QPointF(100, 80)}) {
@@ -561,10 +575,11 @@ DrawingTable baseDrawings()
              p.drawEllipse(QPointF(60, 88), 3, 3);
              return true;
          }},
-        {"broken", [](QPainter &p, const QStringList &) {
+        {"broken",
+         [](QPainter& p, const QStringList&) {
              // A pencil snapped in two, splinters at the break.
-             const QPolygonF jag({QPointF(96, 0), QPointF(104, 70), QPointF(94, 76), QPointF(106, 82),
-                                  QPointF(96, 88), QPointF(102, 150)});
+             const QPolygonF jag({QPointF(96, 0), QPointF(104, 70), QPointF(94, 76), QPointF(106, 82), QPointF(96, 88),
+                                  QPointF(102, 150)});
              for (int side = 0; side < 2; ++side) {
                  QPolygonF half = jag;
                  half << (side ? QPointF(200, 150) : QPointF(0, 150)) << (side ? QPointF(200, 0) : QPointF(0, 0));
@@ -587,13 +602,15 @@ DrawingTable baseDrawings()
              }
              return true;
          }},
-        {"fast", [](QPainter &p, const QStringList &) {
+        {"fast",
+         [](QPainter& p, const QStringList&) {
              for (int i = 0; i < 4; ++i)
                  line(p, {8.0 + i * 6, 50.0 + i * 22}, {70.0 + (i % 2) * 10, 50.0 + i * 22}, hex("8fa3b8"), 5);
              drawEmoji(p, "rabbit", QRectF(58, 8, 138, 138));
              return true;
          }},
-        {"steering", [](QPainter &p, const QStringList &) {
+        {"steering",
+         [](QPainter& p, const QStringList&) {
              QPainterPath ring = ellipsePath(100, 75, 70, 70).subtracted(ellipsePath(100, 75, 56, 56));
              shape(p, ring, hex("3a3a44"));
              for (double a : {kPi / 2 + 0.0, kPi / 2 + 2 * kPi / 3, kPi / 2 + 4 * kPi / 3}) {
@@ -603,7 +620,8 @@ DrawingTable baseDrawings()
              shape(p, ellipsePath(100, 75, 9, 9), hex("c0c4cc"));
              return true;
          }},
-        {"balloon", [](QPainter &p, const QStringList &a) {
+        {"balloon",
+         [](QPainter& p, const QStringList& a) {
              const QColor c = hex(qPrintable(a.value(0)));
              QPainterPath string;
              string.moveTo(100, 122);
@@ -622,7 +640,8 @@ DrawingTable baseDrawings()
              p.drawEllipse(QPointF(80, 34), 9, 15);
              return true;
          }},
-        {"flag", [](QPainter &p, const QStringList &a) {
+        {"flag",
+         [](QPainter& p, const QStringList& a) {
              const QString code = a.value(0);
              const QRectF r = code == "ch" ? QRectF(40, 15, 120, 120) : QRectF(10, 15, 180, 120);
              p.setPen(Qt::NoPen);
@@ -631,11 +650,12 @@ DrawingTable baseDrawings()
              flag(p, code, r);
              return true;
          }},
-        {"compass", [](QPainter &p, const QStringList &a) {
+        {"compass",
+         [](QPainter& p, const QStringList& a) {
              // A compass rose lettered N, E, S, O; the needle and its letter in red.
              const QString d = a.value(0);
              const int target = d == "n" ? 0 : d == "e" ? 1 : d == "s" ? 2 : 3;
-             const char *letters[] = {"N", "E", "S", "O"};
+             const char* letters[] = {"N", "E", "S", "O"};
              shape(p, ellipsePath(100, 75, 74, 74), hex("eef4fb"), 3);
              shape(p, ellipsePath(100, 75, 50, 50), hex("fdfdfd"), 1.5);
              for (int i = 0; i < 4; ++i) {
@@ -666,7 +686,8 @@ DrawingTable baseDrawings()
              shape(p, ellipsePath(100, 75, 6, 6), hex("4a5563"), 1.5);
              return true;
          }},
-        {"turn", [](QPainter &p, const QStringList &a) {
+        {"turn",
+         [](QPainter& p, const QStringList& a) {
              const QString d = a.value(0);
              shape(p, ellipsePath(100, 75, 72, 72), Qt::white, 2);
              shape(p, ellipsePath(100, 75, 66, 66), hex("1e5fd8"), 2);
@@ -700,7 +721,8 @@ DrawingTable baseDrawings()
              p.restore();
              return true;
          }},
-        {"table", [](QPainter &p, const QStringList &) {
+        {"table",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 100, 144, 80);
              const QColor wood = hex("c98545");
              shape(p, rectPath(44, 58, 9, 80), wood.darker(125));
@@ -711,7 +733,8 @@ DrawingTable baseDrawings()
              shape(p, rectPath(165, 70, 11, 74), wood.darker(108));
              return true;
          }},
-        {"wardrobe", [](QPainter &p, const QStringList &) {
+        {"wardrobe",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 100, 145, 55);
              const QColor wood = hex("b9773e");
              shape(p, rectPath(58, 136, 8, 10), wood.darker(130));
@@ -724,7 +747,8 @@ DrawingTable baseDrawings()
              shape(p, ellipsePath(107, 76, 3.5, 3.5), hex("ffd54a"), 1.5);
              return true;
          }},
-        {"drawers", [](QPainter &p, const QStringList &) {
+        {"drawers",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 100, 145, 78);
              const QColor wood = hex("c07a40");
              shape(p, rectPath(34, 134, 9, 12), wood.darker(130));
@@ -737,12 +761,13 @@ DrawingTable baseDrawings()
              }
              return true;
          }},
-        {"shelf", [](QPainter &p, const QStringList &) {
+        {"shelf",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 100, 145, 62);
              const QColor wood = hex("b9773e");
              shape(p, rectPath(44, 6, 112, 140, 3), wood);
              shape(p, rectPath(52, 14, 96, 124), wood.darker(135));
-             const char *cols[] = {"e8262b", "1e88e5", "43a047", "fdd835", "8e24aa", "fb8c00", "00897b"};
+             const char* cols[] = {"e8262b", "1e88e5", "43a047", "fdd835", "8e24aa", "fb8c00", "00897b"};
              for (int s = 0; s < 3; ++s) {
                  const double base = 52 + s * 42;
                  double x = 55;
@@ -758,7 +783,8 @@ DrawingTable baseDrawings()
              }
              return true;
          }},
-        {"stool", [](QPainter &p, const QStringList &) {
+        {"stool",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 100, 145, 55);
              const QColor wood = hex("c98545");
              line(p, {72, 50}, {58, 144}, wood.darker(120), 9);
@@ -769,9 +795,10 @@ DrawingTable baseDrawings()
              shape(p, ellipsePath(100, 44, 52, 14), wood.lighter(115));
              return true;
          }},
-        {"grass", [](QPainter &p, const QStringList &) {
+        {"grass",
+         [](QPainter& p, const QStringList&) {
              shape(p, ellipsePath(100, 140, 92, 10), hex("6b8e23"), 1.5);
-             const char *greens[] = {"3f9b35", "58b947", "2e7d32", "7cc95a"};
+             const char* greens[] = {"3f9b35", "58b947", "2e7d32", "7cc95a"};
              for (int i = 0; i < 26; ++i) {
                  const double x = 14 + i * 6.6;
                  const double h = 60 + ((i * 37) % 11) * 7;
@@ -785,7 +812,8 @@ DrawingTable baseDrawings()
              }
              return true;
          }},
-        {"stairs", [](QPainter &p, const QStringList &) {
+        {"stairs",
+         [](QPainter& p, const QStringList&) {
              const QColor wood = hex("c98545");
              const double rise = 18, run = 30;
              QPainterPath st;
@@ -806,7 +834,8 @@ DrawingTable baseDrawings()
              line(p, {18, 107}, {182, 9}, hex("6d4c2f"), 6);
              return true;
          }},
-        {"switch", [](QPainter &p, const QStringList &) {
+        {"switch",
+         [](QPainter& p, const QStringList&) {
              p.setPen(Qt::NoPen);
              p.setBrush(QColor(0, 0, 0, 25));
              p.drawRoundedRect(QRectF(55, 13, 96, 130), 12, 12);
@@ -818,7 +847,8 @@ DrawingTable baseDrawings()
              drawEmoji(p, "light-bulb", QRectF(150, 4, 46, 46));
              return true;
          }},
-        {"fence", [](QPainter &p, const QStringList &) {
+        {"fence",
+         [](QPainter& p, const QStringList&) {
              shape(p, rectPath(0, 128, 200, 20, 4), hex("7cc95a"), 1.5);
              shape(p, rectPath(4, 56, 192, 12, 2), hex("f2f2f2"));
              shape(p, rectPath(4, 104, 192, 12, 2), hex("f2f2f2"));
@@ -828,7 +858,8 @@ DrawingTable baseDrawings()
              }
              return true;
          }},
-        {"fridge", [](QPainter &p, const QStringList &) {
+        {"fridge",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 100, 146, 50);
              shape(p, rectPath(58, 4, 84, 142, 8), hex("eef2f6"), 3);
              line(p, {60, 50}, {140, 50}, hex("9aa5b1"), 3);
@@ -837,7 +868,8 @@ DrawingTable baseDrawings()
              drawEmoji(p, "snowflake", QRectF(68, 16, 26, 26));
              return true;
          }},
-        {"stove", [](QPainter &p, const QStringList &) {
+        {"stove",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 100, 146, 66);
              shape(p, rectPath(40, 34, 120, 112, 4), hex("f2f4f7"), 3);
              shape(p, polygonPath({{48, 20}, {152, 20}, {160, 34}, {40, 34}}), hex("dfe3e8"));
@@ -861,7 +893,8 @@ DrawingTable baseDrawings()
                  p.drawEllipse(QPointF(60 + i * 6, 18), 2.5, 5);
              return true;
          }},
-        {"microwave", [](QPainter &p, const QStringList &) {
+        {"microwave",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 100, 132, 90);
              shape(p, rectPath(12, 28, 176, 104, 8), hex("eceff3"), 3);
              shape(p, rectPath(22, 38, 118, 84, 5), hex("2d3340"), 2);
@@ -878,7 +911,8 @@ DrawingTable baseDrawings()
              p.drawLine(QPointF(153, 51), QPointF(175, 51));
              return true;
          }},
-        {"kettle", [](QPainter &p, const QStringList &) {
+        {"kettle",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 95, 144, 55);
              shape(p, rectPath(48, 130, 96, 14, 5), hex("3a3a44"));
              QPainterPath handle;
@@ -906,7 +940,8 @@ DrawingTable baseDrawings()
              }
              return true;
          }},
-        {"toaster", [](QPainter &p, const QStringList &) {
+        {"toaster",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 100, 144, 80);
              // Two slices of toast popping up.
              for (int i = 0; i < 2; ++i) {
@@ -923,12 +958,13 @@ DrawingTable baseDrawings()
              line(p, {40, 70}, {40, 120}, QColor(255, 255, 255, 140), 6);
              return true;
          }},
-        {"month", [](QPainter &p, const QStringList &a) {
+        {"month",
+         [](QPainter& p, const QStringList& a) {
              // A calendar page: the month's short name on top, its number large.
              const int m = a.value(0).toInt();
              const QString em = a.value(1);
-             const char *names[] = {"JANV.", "FÉVR.", "MARS", "AVR.", "MAI", "JUIN",
-                                    "JUIL.", "AOÛT", "SEPT.", "OCT.", "NOV.", "DÉC."};
+             const char* names[] = {"JANV.", "FÉVR.", "MARS",  "AVR.", "MAI",  "JUIN",
+                                    "JUIL.", "AOÛT",  "SEPT.", "OCT.", "NOV.", "DÉC."};
              if (m < 1 || m > 12 || !emojiExists(em))
                  return false;
              p.setPen(Qt::NoPen);
@@ -938,7 +974,7 @@ DrawingTable baseDrawings()
              shape(p, rectPath(30, 8, 140, 38, 8), hex("e8453c"), 2.5);
              for (int i = 0; i < 4; ++i)
                  shape(p, rectPath(52 + i * 30, 1, 6, 16, 3), hex("6b7280"), 1.5);
-             auto centred = [&](const QString &s, QPointF c, double size, const QColor &col) {
+             auto centred = [&](const QString& s, QPointF c, double size, const QColor& col) {
                  QPainterPath path;
                  path.addText(0, 0, playfulFont(size), s);
                  const QRectF b = path.boundingRect();
@@ -952,18 +988,20 @@ DrawingTable baseDrawings()
              drawEmoji(p, em, QRectF(140, 98, 52, 52));
              return true;
          }},
-        {"forest", [](QPainter &p, const QStringList &) {
+        {"forest",
+         [](QPainter& p, const QStringList&) {
              // A back row of small trees behind a front row of large ones.
-             const char *back[] = {"evergreen-tree", "deciduous-tree", "evergreen-tree", "deciduous-tree"};
+             const char* back[] = {"evergreen-tree", "deciduous-tree", "evergreen-tree", "deciduous-tree"};
              for (int i = 0; i < 4; ++i)
                  drawEmoji(p, back[i], QRectF(-2 + i * 50, 0, 100, 100));
-             const char *front[] = {"deciduous-tree", "evergreen-tree", "deciduous-tree"};
+             const char* front[] = {"deciduous-tree", "evergreen-tree", "deciduous-tree"};
              for (int i = 0; i < 3; ++i)
                  drawEmoji(p, front[i], QRectF(-10 + i * 66, 36, 114, 114));
              return true;
          }},
-        {"xylophone", [](QPainter &p, const QStringList &) {
-             const char *cols[] = {"e8262b", "fb8c00", "fdd835", "43a047", "1e88e5", "3949ab", "8e24aa"};
+        {"xylophone",
+         [](QPainter& p, const QStringList&) {
+             const char* cols[] = {"e8262b", "fb8c00", "fdd835", "43a047", "1e88e5", "3949ab", "8e24aa"};
              line(p, {16, 50}, {184, 70}, hex("8d6e63"), 7);
              line(p, {16, 122}, {184, 102}, hex("8d6e63"), 7);
              for (int i = 0; i < 7; ++i) {
@@ -979,9 +1017,11 @@ DrawingTable baseDrawings()
              shape(p, ellipsePath(190, 14, 7, 7), hex("e8453c"), 1.5);
              return true;
          }},
-        {"number", [](QPainter &p, const QStringList &a) {
+        {"number",
+         [](QPainter& p, const QStringList& a) {
              const int n = a.value(0).toInt();
-             const char *cols[] = {"e8262b", "1e88e5", "43a047", "fb8c00", "8e24aa", "00897b", "d81b60", "3949ab", "f4511e"};
+             const char* cols[] = {"e8262b", "1e88e5", "43a047", "fb8c00", "8e24aa",
+                                   "00897b", "d81b60", "3949ab", "f4511e"};
              const QColor c = hex(cols[(n % 10 + n / 10) % 9]);
              const QString text = QString::number(n);
              const bool dots = n < 10;
@@ -1012,7 +1052,8 @@ DrawingTable baseDrawings()
              }
              return true;
          }},
-        {"pos", [](QPainter &p, const QStringList &a) {
+        {"pos",
+         [](QPainter& p, const QStringList& a) {
              const QString w = a.value(0);
              groundLine(p);
              if (w == "on") {
@@ -1064,7 +1105,8 @@ DrawingTable baseDrawings()
              }
              return true;
          }},
-        {"eraser", [](QPainter &p, const QStringList &) {
+        {"eraser",
+         [](QPainter& p, const QStringList&) {
              p.save();
              p.translate(100, 78);
              p.rotate(-18);
@@ -1079,7 +1121,8 @@ DrawingTable baseDrawings()
                  shape(p, ellipsePath(q.x(), q.y(), 3, 2), hex("ffb0cb"), 1);
              return true;
          }},
-        {"blackboard", [](QPainter &p, const QStringList &) {
+        {"blackboard",
+         [](QPainter& p, const QStringList&) {
              shape(p, rectPath(8, 10, 184, 118, 4), hex("a0703f"), 2.5);
              shape(p, rectPath(16, 18, 168, 102, 2), hex("2f5d46"), 2);
              QPainterPath t;
@@ -1097,13 +1140,15 @@ DrawingTable baseDrawings()
              shape(p, rectPath(120, 122, 22, 6, 3), Qt::white, 1);
              return true;
          }},
-        {"language", [](QPainter &p, const QStringList &a) {
+        {"language",
+         [](QPainter& p, const QStringList& a) {
              drawEmoji(p, "open-book", QRectF(6, 34, 120, 120));
              line(p, {132, 146}, {132, 8}, hex("8d6e63"), 5);
              flag(p, a.value(0), QRectF(134, 10, 62, 42));
              return true;
          }},
-        {"shape", [](QPainter &p, const QStringList &a) {
+        {"shape",
+         [](QPainter& p, const QStringList& a) {
              const QString s = a.value(0);
              QPainterPath path;
              QColor c;
@@ -1155,13 +1200,15 @@ DrawingTable baseDrawings()
              shape(p, path, c, 4);
              return true;
          }},
-        {"shop", [](QPainter &p, const QStringList &a) {
+        {"shop",
+         [](QPainter& p, const QStringList& a) {
              if (!emojiExists(a.value(0)))
                  return false;
              shopFront(p, a.value(0), hex(qPrintable(a.value(1, "e8453c"))));
              return true;
          }},
-        {"fork", [](QPainter &p, const QStringList &) {
+        {"fork",
+         [](QPainter& p, const QStringList&) {
              p.save();
              p.translate(100, 75);
              p.rotate(35);
@@ -1178,7 +1225,8 @@ DrawingTable baseDrawings()
              p.restore();
              return true;
          }},
-        {"cup", [](QPainter &p, const QStringList &) {
+        {"cup",
+         [](QPainter& p, const QStringList&) {
              shape(p, ellipsePath(100, 128, 82, 16), hex("f4f7fb"), 2.5);
              shape(p, ellipsePath(100, 126, 56, 9), hex("dfe6ee"), 1.5);
              QPainterPath handle;
@@ -1198,7 +1246,8 @@ DrawingTable baseDrawings()
              shape(p, ellipsePath(100, 38, 54, 10), hex("e3e9f0"), 2.5);
              return true;
          }},
-        {"day", [](QPainter &p, const QStringList &a) {
+        {"day",
+         [](QPainter& p, const QStringList& a) {
              const QString t = a.value(0);
              if (t == "morning") {
                  scene(p, hex("8fd3ff"), hex("ffd6a5"), hex("7cc95a"), [&] { sun(p, {52, 84}, 17, hex("ffb020")); });
@@ -1247,7 +1296,8 @@ DrawingTable baseDrawings()
              } else if (t == "night") {
                  scene(p, hex("0d1b3e"), hex("283f78"), hex("1f3a2a"), [&] {
                      moon(p, {150, 38}, 20, false);
-                     for (auto q : {QPointF(30, 30), QPointF(70, 18), QPointF(100, 50), QPointF(120, 20), QPointF(185, 70)})
+                     for (auto q :
+                          {QPointF(30, 30), QPointF(70, 18), QPointF(100, 50), QPointF(120, 20), QPointF(185, 70)})
                          star(p, q, 5, hex("fff1b0"));
                  });
                  clockFace(p, {48, 74}, 25, 10);
@@ -1263,14 +1313,16 @@ DrawingTable baseDrawings()
              }
              return true;
          }},
-        {"season", [](QPainter &p, const QStringList &a) {
+        {"season",
+         [](QPainter& p, const QStringList& a) {
              const QString s = a.value(0);
              if (s != "spring" && s != "summer" && s != "autumn" && s != "winter")
                  return false;
              tree(p, s);
              return true;
          }},
-        {"passport", [](QPainter &p, const QStringList &) {
+        {"passport",
+         [](QPainter& p, const QStringList&) {
              p.save();
              p.translate(100, 75);
              p.rotate(-8);
@@ -1290,7 +1342,8 @@ DrawingTable baseDrawings()
              p.restore();
              return true;
          }},
-        {"postcard", [](QPainter &p, const QStringList &) {
+        {"postcard",
+         [](QPainter& p, const QStringList&) {
              p.setPen(Qt::NoPen);
              p.setBrush(QColor(0, 0, 0, 30));
              p.drawRect(QRectF(12, 22, 184, 120));
@@ -1314,7 +1367,8 @@ DrawingTable baseDrawings()
                  line(p, {118, 84.0 + i * 16}, {180, 84.0 + i * 16}, hex("9aa5b1"), 2);
              return true;
          }},
-        {"pumpkin", [](QPainter &p, const QStringList &) {
+        {"pumpkin",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 100, 142, 74);
              shape(p, rectPath(94, 14, 12, 26, 4), hex("5d8a2f"));
              const double xs[] = {62, 138, 78, 122, 100};
@@ -1328,7 +1382,8 @@ DrawingTable baseDrawings()
              shape(p, leaf, hex("6cbf3a"), 2);
              return true;
          }},
-        {"washer", [](QPainter &p, const QStringList &) {
+        {"washer",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 100, 146, 62);
              shape(p, rectPath(42, 6, 116, 140, 8), hex("f4f6f9"), 3);
              line(p, {44, 32}, {156, 32}, hex("c9ced6"), 2);
@@ -1353,7 +1408,7 @@ DrawingTable baseDrawings()
     return t;
 }
 
-const DrawingTable &table()
+const DrawingTable& table()
 {
     static const DrawingTable t = [] {
         DrawingTable all = baseDrawings();
@@ -1369,9 +1424,9 @@ const DrawingTable &table()
 
 } // namespace
 
-bool drawDrawing(QPainter &p, const QString &name, const QStringList &args, QString *error)
+bool drawDrawing(QPainter& p, const QString& name, const QStringList& args, QString* error)
 {
-    const auto &t = table();
+    const auto& t = table();
     const auto it = t.find(name);
     if (it == t.end()) {
         *error = "no drawing named " + name;

@@ -16,42 +16,43 @@ namespace kit {
 
 constexpr double kPi = 3.14159265358979323846;
 
-QColor hex(const char *h);
+QColor hex(const char* h);
 // Fill with a darker edge of the same colour (grey for a white fill).
-void shape(QPainter &p, const QPainterPath &path, const QColor &fill, double edge = 2.5);
+void shape(QPainter& p, const QPainterPath& path, const QColor& fill, double edge = 2.5);
 QPainterPath rectPath(double x, double y, double w, double h, double r = 0);
 QPainterPath ellipsePath(double cx, double cy, double rx, double ry);
 QPainterPath polygonPath(std::initializer_list<QPointF> pts);
 // A closed path through the points, smoothed into curves.
 QPainterPath blob(std::initializer_list<QPointF> pts);
-void line(QPainter &p, QPointF a, QPointF b, const QColor &c, double w);
-void floorShadow(QPainter &p, double cx, double y, double rx);
-void groundLine(QPainter &p, double y = 146);
-void clockFace(QPainter &p, QPointF c, double r, int hour, int minute = 0);
-void sun(QPainter &p, QPointF c, double r, const QColor &col = hex("ffc21a"));
-void moon(QPainter &p, QPointF c, double r, bool full);
-void star(QPainter &p, QPointF c, double r, const QColor &col);
+void line(QPainter& p, QPointF a, QPointF b, const QColor& c, double w);
+void floorShadow(QPainter& p, double cx, double y, double rx);
+void groundLine(QPainter& p, double y = 146);
+void clockFace(QPainter& p, QPointF c, double r, int hour, int minute = 0);
+void sun(QPainter& p, QPointF c, double r, const QColor& col = hex("ffc21a"));
+void moon(QPainter& p, QPointF c, double r, bool full);
+void star(QPainter& p, QPointF c, double r, const QColor& col);
 // A rounded scene card: a sky in two colours, what inSky draws, green hills.
-void scene(QPainter &p, const QColor &skyTop, const QColor &skyBottom, const QColor &ground,
-           const std::function<void()> &inSky);
+void scene(QPainter& p, const QColor& skyTop, const QColor& skyBottom, const QColor& ground,
+           const std::function<void()>& inSky);
 
 // A line of text in the playful font, centred on centre.
-void text(QPainter &p, const QString &s, QPointF centre, double size, const QColor &fill, bool bold = true);
+void text(QPainter& p, const QString& s, QPointF centre, double size, const QColor& fill, bool bold = true);
 
 // A cartoon person, seen from the front (people.cpp). The pose is given in the person's own
 // units: the hips at (0, 0), the feet 52 below, the head's centre 62 above,
 // x to the picture's right.
-struct Person {
+struct Person
+{
     QColor skin = hex("ffc83d");
     QColor hair = hex("6d4534");
     QColor shirt = hex("4f8fe6");
     QColor trousers = hex("3d4a66");
     bool longHair = false;
     enum class Mouth { Smile, Open, Shout, Flat } mouth = Mouth::Smile;
-    QPointF look;           // where the eyes look, -1..1 each way
+    QPointF look; // where the eyes look, -1..1 each way
     bool eyesClosed = false;
-    double headTilt = 0;    // degrees, to the picture's right
-    QPointF headShift;      // the head leaning away from the neck
+    double headTilt = 0; // degrees, to the picture's right
+    QPointF headShift;   // the head leaning away from the neck
     // Elbows and hands, knees and feet.
     QPointF lElbow{-20, -24}, lHand{-24, -2}, rElbow{20, -24}, rHand{24, -2};
     QPointF lKnee{-8, 26}, lFoot{-10, 52}, rKnee{8, 26}, rFoot{10, 52};
@@ -61,26 +62,26 @@ struct Person {
     QColor hatColour = hex("1e3f8a");
 };
 
-QPointF headCentre(const Person &who);
+QPointF headCentre(const Person& who);
 // Draws the person with the hips at hip and the given size (1: 132 units tall).
-void person(QPainter &p, const Person &who, QPointF hip, double size = 1.0);
+void person(QPainter& p, const Person& who, QPointF hip, double size = 1.0);
 // Only the head, its centre at centre (lying in bed, looking out of a window).
-void headOnly(QPainter &p, const Person &who, QPointF centre, double size = 1.0);
+void headOnly(QPainter& p, const Person& who, QPointF centre, double size = 1.0);
 // Long hair to the shoulders, and a skirt unless the work wants trousers: the
 // woman of a job or a scene.
-void asWoman(Person &who, bool inSkirt = true);
+void asWoman(Person& who, bool inSkirt = true);
 
 // A drawing: paints itself from the recipe's arguments, false when it cannot.
-using Drawing = std::function<bool(QPainter &, const QStringList &)>;
+using Drawing = std::function<bool(QPainter&, const QStringList&)>;
 using DrawingTable = std::map<QString, Drawing>;
 
 } // namespace kit
 
 // The drawings of things (things.cpp) and of people at work or play (people.cpp).
-void addThingDrawings(kit::DrawingTable &t);
-void addPeopleDrawings(kit::DrawingTable &t);
+void addThingDrawings(kit::DrawingTable& t);
+void addPeopleDrawings(kit::DrawingTable& t);
 // Animals, flowers, fruit and vegetables (living.cpp), things (household.cpp) and scenes of
 // people at work, at play and in front of buildings, and the weather (scenes.cpp).
-void addLivingDrawings(kit::DrawingTable &t);
-void addHouseholdDrawings(kit::DrawingTable &t);
-void addSceneDrawings(kit::DrawingTable &t);
+void addLivingDrawings(kit::DrawingTable& t);
+void addHouseholdDrawings(kit::DrawingTable& t);
+void addSceneDrawings(kit::DrawingTable& t);

@@ -16,7 +16,8 @@
 namespace {
 
 // A small fixed pseudo-random sequence, so that every run draws the same.
-struct Lcg {
+struct Lcg
+{
     std::uint32_t s;
     double next()
     {
@@ -25,7 +26,7 @@ struct Lcg {
     }
 };
 
-void save(const QImage &img, const QString &path, const char *format, int quality = -1)
+void save(const QImage& img, const QString& path, const char* format, int quality = -1)
 {
     if (!img.save(path, format, quality))
         std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(path));
@@ -38,9 +39,11 @@ QImage stucco(QSize size)
     Lcg rnd{12345};
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x) {
-            const double n = rnd.next() * 26 - 13 + std::sin(x * 0.21 + y * 0.13) * 5 + std::sin(y * 0.37 - x * 0.05) * 4;
-            img.setPixel(x, y, qRgb(std::clamp(int(214 + n), 0, 255), std::clamp(int(168 + n), 0, 255),
-                                    std::clamp(int(122 + n), 0, 255)));
+            const double n =
+                rnd.next() * 26 - 13 + std::sin(x * 0.21 + y * 0.13) * 5 + std::sin(y * 0.37 - x * 0.05) * 4;
+            img.setPixel(x, y,
+                         qRgb(std::clamp(int(214 + n), 0, 255), std::clamp(int(168 + n), 0, 255),
+                              std::clamp(int(122 + n), 0, 255)));
         }
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -77,7 +80,7 @@ QImage tile(QSize size, QColor c)
     return img;
 }
 
-QPainterPath titlePath(const QString &text, double height, QPointF centre)
+QPainterPath titlePath(const QString& text, double height, QPointF centre)
 {
     QPainterPath path;
     path.addText(0, 0, playfulFont(100), text);
@@ -90,7 +93,7 @@ QPainterPath titlePath(const QString &text, double height, QPointF centre)
 }
 
 // "Ludomot" with every letter in its own colour, a white rim and a shadow.
-void drawTitle(QPainter &p, double height, QPointF centre)
+void drawTitle(QPainter& p, double height, QPointF centre)
 {
     const QString name = "Ludomot";
     const QColor cols[] = {QColor(0xe8, 0x26, 0x2b), QColor(0xfb, 0x8c, 0x00), QColor(0xf4, 0xc4, 0x00),
@@ -121,11 +124,11 @@ void drawTitle(QPainter &p, double height, QPointF centre)
     }
 }
 
-const char *kParade[] = {"red-apple", "cat", "soccer-ball", "sunflower", "automobile", "guitar", "teddy-bear",
-                         "elephant", "croissant", "rainbow", "butterfly", "house-with-garden", "bicycle",
-                         "strawberry", "owl", "puzzle-piece", "t-shirt", "sun", "dog", "game-die",
-                         "violin", "lion", "carrot", "kite", "rocket", "ice-cream", "frog",
-                         "artist-palette", "tractor", "penguin"};
+const char* kParade[] = {"red-apple",  "cat",        "soccer-ball", "sunflower",      "automobile", "guitar",
+                         "teddy-bear", "elephant",   "croissant",   "rainbow",        "butterfly",  "house-with-garden",
+                         "bicycle",    "strawberry", "owl",         "puzzle-piece",   "t-shirt",    "sun",
+                         "dog",        "game-die",   "violin",      "lion",           "carrot",     "kite",
+                         "rocket",     "ice-cream",  "frog",        "artist-palette", "tractor",    "penguin"};
 
 QImage menuPicture()
 {
@@ -153,13 +156,16 @@ QImage menuPicture()
     // right (x 712..881, y 24..233), the other three at the bottom left
     // (y 584..625): the title and the pictures keep to the space between.
     drawTitle(p, 82, QPointF(466, 100));
-    struct Spot { double x, y, s; };
+    struct Spot
+    {
+        double x, y, s;
+    };
     const Spot spots[] = {{300, 220, 120}, {440, 240, 104}, {580, 215, 124}, {290, 362, 108}, {380, 370, 130},
                           {520, 365, 120}, {650, 345, 104}, {300, 490, 118}, {440, 505, 104}, {575, 490, 126},
-                          {720, 470, 110}, {820, 560, 112}, {680, 600, 98}, {540, 610, 90}};
+                          {720, 470, 110}, {820, 560, 112}, {680, 600, 98},  {540, 610, 90}};
     int k = 0;
-    for (const Spot &s : spots) {
-        const char *name = kParade[(k * 7) % (sizeof kParade / sizeof kParade[0])];
+    for (const Spot& s : spots) {
+        const char* name = kParade[(k * 7) % (sizeof kParade / sizeof kParade[0])];
         ++k;
         if (!emojiExists(name))
             continue;
@@ -200,8 +206,10 @@ QImage coverPicture()
         p.restore();
     }
     // Pictures scattered around the edges, one group per quarter.
-    const char *corner[] = {"red-apple", "cat", "soccer-ball", "guitar", "sunflower", "teddy-bear", "automobile", "elephant"};
-    const QPointF spots[] = {{110, 110}, {300, 70}, {820, 110}, {630, 70}, {110, 580}, {300, 620}, {820, 580}, {630, 620}};
+    const char* corner[] = {"red-apple", "cat",        "soccer-ball", "guitar",
+                            "sunflower", "teddy-bear", "automobile",  "elephant"};
+    const QPointF spots[] = {{110, 110}, {300, 70},  {820, 110}, {630, 70},
+                             {110, 580}, {300, 620}, {820, 580}, {630, 620}};
     for (int i = 0; i < 8; ++i) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 200));
@@ -249,27 +257,25 @@ QImage icon(int side)
 // far its tip reaches; the shapes follow from these.
 const QPointF kCorner[5][4] = {
     // x index 0..4, y index 0..3
-    {{0, 0}, {0, 59}, {0, 120}, {0, 180}},
-    {{68, 0}, {68, 59}, {62, 120}, {62, 180}},
-    {{123, 0}, {123, 59}, {123, 112}, {124, 180}},
-    {{187, 0}, {187, 60}, {187, 120}, {194, 180}},
+    {{0, 0}, {0, 59}, {0, 120}, {0, 180}},         {{68, 0}, {68, 59}, {62, 120}, {62, 180}},
+    {{123, 0}, {123, 59}, {123, 112}, {124, 180}}, {{187, 0}, {187, 60}, {187, 120}, {194, 180}},
     {{250, 0}, {250, 60}, {250, 120}, {250, 180}},
 };
 
-struct Edge {
-    int a, b;       // the two pieces, a left of / above b
-    bool tabOnA;    // the tab belongs to a (reaching into b) or to b
-    double tip;     // x (vertical edge) or y (horizontal edge) of the tab's tip
+struct Edge
+{
+    int a, b;    // the two pieces, a left of / above b
+    bool tabOnA; // the tab belongs to a (reaching into b) or to b
+    double tip;  // x (vertical edge) or y (horizontal edge) of the tab's tip
 };
 
 // Vertical edges (between horizontal neighbours) and horizontal edges.
 const Edge kVertical[] = {
-    {0, 1, false, 48}, {1, 2, true, 142}, {2, 3, false, 166},
-    {4, 5, false, 43}, {5, 6, false, 103}, {6, 7, false, 173},
-    {8, 9, true, 78}, {9, 10, false, 108}, {10, 11, false, 167},
+    {0, 1, false, 48},  {1, 2, true, 142}, {2, 3, false, 166},  {4, 5, false, 43},    {5, 6, false, 103},
+    {6, 7, false, 173}, {8, 9, true, 78},  {9, 10, false, 108}, {10, 11, false, 167},
 };
 const Edge kHorizontal[] = {
-    {0, 4, false, 45}, {1, 5, false, 43}, {2, 6, true, 76}, {3, 7, false, 45},
+    {0, 4, false, 45}, {1, 5, false, 43},  {2, 6, true, 76},   {3, 7, false, 45},
     {4, 8, true, 132}, {5, 9, false, 106}, {6, 10, true, 135}, {7, 11, false, 101},
 };
 
@@ -315,7 +321,7 @@ QPainterPath tabShape(QPointF p0, QPointF p1, bool vertical, double tip)
 QPainterPath pieceShape(int k)
 {
     QPainterPath shapePath = cellPolygon(k);
-    auto apply = [&](const Edge &e, QPointF p0, QPointF p1, bool vertical) {
+    auto apply = [&](const Edge& e, QPointF p0, QPointF p1, bool vertical) {
         const int owner = e.tabOnA ? e.a : e.b;
         const int other = e.tabOnA ? e.b : e.a;
         if (k != owner && k != other)
@@ -323,11 +329,11 @@ QPainterPath pieceShape(int k)
         const QPainterPath tab = tabShape(p0, p1, vertical, e.tip);
         shapePath = k == owner ? shapePath.united(tab) : shapePath.subtracted(tab);
     };
-    for (const Edge &e : kVertical) {
+    for (const Edge& e : kVertical) {
         const int c = e.b % 4, r = e.b / 4;
         apply(e, kCorner[c][r], kCorner[c][r + 1], true);
     }
-    for (const Edge &e : kHorizontal) {
+    for (const Edge& e : kHorizontal) {
         const int c = e.b % 4, r = e.b / 4;
         apply(e, kCorner[c][r], kCorner[c + 1][r], false);
     }
@@ -335,19 +341,21 @@ QPainterPath pieceShape(int k)
 }
 
 // Places and sizes of the covers and outlines in the 250 x 180 picture.
-struct Place { double x, y; int w, h; };
+struct Place
+{
+    double x, y;
+    int w, h;
+};
 const Place kCoverPlace[12] = {
-    {0, 0, 68, 59}, {48, 0, 94, 59}, {123.2, 0, 64, 76}, {166, 0, 84, 60},
-    {0, 45, 68, 87}, {43, 43, 80, 77}, {103, 60, 84, 75}, {173, 45, 77, 75},
-    {0, 120, 78, 60}, {62, 106, 62, 74}, {108, 112, 86, 68}, {167, 101, 83, 79},
+    {0, 0, 68, 59},    {48, 0, 94, 59},   {123.2, 0, 64, 76}, {166, 0, 84, 60},  {0, 45, 68, 87},    {43, 43, 80, 77},
+    {103, 60, 84, 75}, {173, 45, 77, 75}, {0, 120, 78, 60},   {62, 106, 62, 74}, {108, 112, 86, 68}, {167, 101, 83, 79},
 };
 const Place kOutlinePlace[12] = {
-    {0, 0, 68, 59}, {48, 0, 94, 59}, {123, 0, 64, 76}, {166, 0, 84, 60},
-    {0, 45, 68, 87}, {43, 43, 80, 77}, {103, 60, 84, 75}, {173, 45, 77, 75},
-    {0, 120, 78, 60}, {62, 106, 62, 74}, {108, 112, 87, 68}, {167, 101, 83, 79},
+    {0, 0, 68, 59},    {48, 0, 94, 59},   {123, 0, 64, 76}, {166, 0, 84, 60},  {0, 45, 68, 87},    {43, 43, 80, 77},
+    {103, 60, 84, 75}, {173, 45, 77, 75}, {0, 120, 78, 60}, {62, 106, 62, 74}, {108, 112, 87, 68}, {167, 101, 83, 79},
 };
 
-void makeJigsaw(const QDir &out)
+void makeJigsaw(const QDir& out)
 {
     QImage lines(250, 180, QImage::Format_ARGB32);
     lines.fill(Qt::transparent);
@@ -357,9 +365,9 @@ void makeJigsaw(const QDir &out)
     for (int k = 0; k < 12; ++k) {
         const QPainterPath s = pieceShape(k);
         const QRectF b = s.boundingRect();
-        const Place &c = kCoverPlace[k];
-        if (std::abs(b.left() - c.x) > 1.5 || std::abs(b.top() - c.y) > 1.5 || std::abs(b.width() - c.w) > 1.5 ||
-            std::abs(b.height() - c.h) > 1.5)
+        const Place& c = kCoverPlace[k];
+        if (std::abs(b.left() - c.x) > 1.5 || std::abs(b.top() - c.y) > 1.5 || std::abs(b.width() - c.w) > 1.5
+            || std::abs(b.height() - c.h) > 1.5)
             std::fprintf(stderr, "picgen: jigsaw piece %d spans %.1f,%.1f %.1fx%.1f, place is %.1f,%.1f %dx%d\n", k,
                          b.left(), b.top(), b.width(), b.height(), c.x, c.y, c.w, c.h);
         QImage cover(c.w, c.h, QImage::Format_ARGB32);
@@ -373,7 +381,7 @@ void makeJigsaw(const QDir &out)
             p.drawPath(s);
         }
         save(cover, out.filePath(QString("jigsaw_cover%1.png").arg(k)), "PNG");
-        const Place &o = kOutlinePlace[k];
+        const Place& o = kOutlinePlace[k];
         QImage piece(o.w, o.h, QImage::Format_ARGB32);
         piece.fill(Qt::transparent);
         {
@@ -395,7 +403,7 @@ void makeJigsaw(const QDir &out)
 
 } // namespace
 
-void makeExtras(const QString &picturesDir, const QString &iconsDir)
+void makeExtras(const QString& picturesDir, const QString& iconsDir)
 {
     QDir().mkpath(picturesDir);
     const QDir out(picturesDir);

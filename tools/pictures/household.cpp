@@ -10,13 +10,10 @@ using namespace kit;
 
 namespace {
 
-void highlight(QPainter &p, QPointF a, QPointF b, double w = 4)
-{
-    line(p, a, b, QColor(255, 255, 255, 150), w);
-}
+void highlight(QPainter& p, QPointF a, QPointF b, double w = 4) { line(p, a, b, QColor(255, 255, 255, 150), w); }
 
 // A tall drinking glass, its drink up to "level" (0..1) and bubbles when fizzy.
-void drinkingGlass(QPainter &p, const QRectF &r, double level, const QColor &drink, bool fizzy)
+void drinkingGlass(QPainter& p, const QRectF& r, double level, const QColor& drink, bool fizzy)
 {
     QPainterPath glass;
     glass.moveTo(r.left(), r.top());
@@ -32,7 +29,7 @@ void drinkingGlass(QPainter &p, const QRectF &r, double level, const QColor &dri
         p.setPen(QPen(QColor(255, 255, 255, 200), 1.5));
         p.setBrush(Qt::NoBrush);
         const QPointF bubbles[] = {{0.3, 0.2}, {0.55, 0.35}, {0.4, 0.55}, {0.7, 0.6}, {0.25, 0.75}, {0.6, 0.85}};
-        for (const QPointF &b : bubbles)
+        for (const QPointF& b : bubbles)
             p.drawEllipse(QPointF(r.left() + b.x() * r.width(), top + b.y() * (r.bottom() - top)), 2.5, 2.5);
     }
     p.restore();
@@ -43,7 +40,7 @@ void drinkingGlass(QPainter &p, const QRectF &r, double level, const QColor &dri
 }
 
 // An ice cube seen a little from above: three faces of a rounded cube.
-void iceCube(QPainter &p, QPointF c, double s)
+void iceCube(QPainter& p, QPointF c, double s)
 {
     p.save();
     p.translate(c);
@@ -57,9 +54,9 @@ void iceCube(QPainter &p, QPointF c, double s)
 
 } // namespace
 
-void addHouseholdDrawings(DrawingTable &t)
+void addHouseholdDrawings(DrawingTable& t)
 {
-    t["shirt"] = [](QPainter &p, const QStringList &) {
+    t["shirt"] = [](QPainter& p, const QStringList&) {
         // A man's shirt laid flat: pointed collar, a row of buttons, a breast
         // pocket, long sleeves with cuffs. No tie.
         const QColor cloth = hex("8ec5ff");
@@ -89,7 +86,7 @@ void addHouseholdDrawings(DrawingTable &t)
         shape(p, polygonPath({{124, 14}, {100, 28}, {114, 44}, {130, 24}}), cloth.lighter(110), 2);
         return true;
     };
-    t["sandals"] = [](QPainter &p, const QStringList &) {
+    t["sandals"] = [](QPainter& p, const QStringList&) {
         // A pair of flat sandals from above: thin soles, open toes, crossed straps.
         auto sandal = [&](QPointF c, double angle) {
             p.save();
@@ -114,7 +111,7 @@ void addHouseholdDrawings(DrawingTable &t)
         sandal({132, 76}, 10);
         return true;
     };
-    t["gamepad"] = [](QPainter &p, const QStringList &) {
+    t["gamepad"] = [](QPainter& p, const QStringList&) {
         // A game console's controller held in two hands: cross, four buttons, two sticks.
         QPainterPath pad;
         pad.moveTo(52, 44);
@@ -139,7 +136,7 @@ void addHouseholdDrawings(DrawingTable &t)
         shape(p, rectPath(104, 56, 8, 5, 2), hex("8a8fa0"), 0);
         return true;
     };
-    t["bin"] = [](QPainter &p, const QStringList &) {
+    t["bin"] = [](QPainter& p, const QStringList&) {
         // A green wheelie bin, lid half open on a full rubbish bag, a crumpled
         // paper and a banana skin on the way in.
         floorShadow(p, 100, 146, 50);
@@ -160,7 +157,7 @@ void addHouseholdDrawings(DrawingTable &t)
         shape(p, ellipsePath(70, 30, 10, 8), hex("f2f2f2"), 1.5);
         return true;
     };
-    t["soda"] = [](QPainter &p, const QStringList &) {
+    t["soda"] = [](QPainter& p, const QStringList&) {
         // A red fizzy-drink can beside a glass of the dark drink, ice and bubbles.
         shape(p, rectPath(36, 30, 62, 112, 10), hex("e8453c"), 3);
         shape(p, rectPath(40, 24, 54, 10, 4), hex("c3cad3"), 2);
@@ -180,7 +177,7 @@ void addHouseholdDrawings(DrawingTable &t)
         line(p, {156, 10}, {146, 80}, hex("ff5c8a"), 5);
         return true;
     };
-    t["lemonade"] = [](QPainter &p, const QStringList &) {
+    t["lemonade"] = [](QPainter& p, const QStringList&) {
         // A glass of lemonade, pale and fizzy, a slice of lemon on the rim and a
         // straw, beside the swing-top bottle it came from.
         QPainterPath bottleShape;
@@ -213,7 +210,7 @@ void addHouseholdDrawings(DrawingTable &t)
         p.restore();
         return true;
     };
-    t["socket"] = [](QPainter &p, const QStringList &) {
+    t["socket"] = [](QPainter& p, const QStringList&) {
         // A French wall socket: a round white plate, a round recess with two
         // holes and the earth pin, a plug with its cable coming to it.
         shape(p, rectPath(48, 16, 104, 104, 18), Qt::white, 3);
@@ -234,7 +231,7 @@ void addHouseholdDrawings(DrawingTable &t)
         p.drawPath(cable);
         return true;
     };
-    t["mousetrap"] = [](QPainter &p, const QStringList &) {
+    t["mousetrap"] = [](QPainter& p, const QStringList&) {
         // The wooden board, its spring bar cocked back, a piece of cheese on the
         // catch, and a mouse coming to sniff it.
         p.save();
@@ -252,7 +249,7 @@ void addHouseholdDrawings(DrawingTable &t)
         drawEmoji(p, "mouse", QRectF(150, 74, 48, 48));
         return true;
     };
-    t["icecubes"] = [](QPainter &p, const QStringList &) {
+    t["icecubes"] = [](QPainter& p, const QStringList&) {
         // A heap of ice cubes, clear and bluish, one still in the tray.
         shape(p, rectPath(30, 110, 140, 26, 6), hex("7fc3f0"), 2.5);
         for (int i = 0; i < 4; ++i)
@@ -263,7 +260,7 @@ void addHouseholdDrawings(DrawingTable &t)
         iceCube(p, {158, 100}, 0.8);
         return true;
     };
-    t["clutch"] = [](QPainter &p, const QStringList &) {
+    t["clutch"] = [](QPainter& p, const QStringList&) {
         // A small flat evening bag with no handle: an envelope flap, a gold
         // clasp, and a hand holding it by its side.
         p.save();
@@ -277,7 +274,7 @@ void addHouseholdDrawings(DrawingTable &t)
         p.restore();
         return true;
     };
-    t["book"] = [](QPainter &p, const QStringList &) {
+    t["book"] = [](QPainter& p, const QStringList&) {
         // A thick hardback book standing a little open: the cover with its title,
         // the thickness of the pages showing.
         shape(p, polygonPath({{56, 20}, {150, 14}, {166, 26}, {166, 140}, {70, 146}, {56, 134}}), hex("f5eedc"), 2);
@@ -291,7 +288,7 @@ void addHouseholdDrawings(DrawingTable &t)
         line(p, {72, 108}, {116, 104}, QColor(255, 255, 255, 120), 3);
         return true;
     };
-    t["exercisebook"] = [](QPainter &p, const QStringList &) {
+    t["exercisebook"] = [](QPainter& p, const QStringList&) {
         // A French school exercise book lying open: thin, stapled in the middle,
         // its pages ruled in the squared lines children write on, a line of writing.
         shape(p, polygonPath({{6, 30}, {100, 22}, {194, 30}, {194, 140}, {100, 132}, {6, 140}}), hex("e8453c"), 2.5);
@@ -321,13 +318,13 @@ void addHouseholdDrawings(DrawingTable &t)
         p.drawPath(writing);
         return true;
     };
-    t["waterglass"] = [](QPainter &p, const QStringList &) {
+    t["waterglass"] = [](QPainter& p, const QStringList&) {
         // A plain drinking glass of water on the table.
         floorShadow(p, 100, 144, 42);
         drinkingGlass(p, QRectF(62, 20, 76, 124), 0.62, hex("bfe6ff"), false);
         return true;
     };
-    t["adjustablewrench"] = [](QPainter &p, const QStringList &) {
+    t["adjustablewrench"] = [](QPainter& p, const QStringList&) {
         // An adjustable spanner: a fixed jaw and a sliding one set by the knurled
         // screw, a long handle with its hanging hole.
         p.save();
@@ -339,15 +336,15 @@ void addHouseholdDrawings(DrawingTable &t)
         tool = tool.simplified().subtracted(rectPath(-84, -9, 46, 18, 3));
         shape(p, tool, steel, 2.5);
         shape(p, ellipsePath(76, 0, 5, 5), hex("eef0f3"), 1.5);
-        line(p, {-74, 12}, {-44, 12}, steel.darker(130), 2);          // the sliding jaw's seam
-        shape(p, rectPath(-40, 14, 24, 12, 4), hex("7d8794"), 1.5);    // the knurled screw
+        line(p, {-74, 12}, {-44, 12}, steel.darker(130), 2);        // the sliding jaw's seam
+        shape(p, rectPath(-40, 14, 24, 12, 4), hex("7d8794"), 1.5); // the knurled screw
         p.setPen(QPen(hex("5a6370"), 1.5));
         for (int i = 0; i < 6; ++i)
             p.drawLine(QPointF(-38 + i * 4, 14), QPointF(-38 + i * 4, 26));
         p.restore();
         return true;
     };
-    t["microscope"] = [](QPainter &p, const QStringList &) {
+    t["microscope"] = [](QPainter& p, const QStringList&) {
         // Biology: a microscope, what it shows (a living cell with its
         // nucleus), a leaf and a frog.
         drawEmoji(p, "microscope", QRectF(4, 30, 100, 100));

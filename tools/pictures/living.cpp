@@ -11,7 +11,7 @@ using namespace kit;
 
 namespace {
 
-void eye(QPainter &p, QPointF c, double r)
+void eye(QPainter& p, QPointF c, double r)
 {
     shape(p, ellipsePath(c.x(), c.y(), r, r * 1.1), hex("2b2b2b"), 1);
     p.setPen(Qt::NoPen);
@@ -19,7 +19,7 @@ void eye(QPainter &p, QPointF c, double r)
     p.drawEllipse(c + QPointF(-r * 0.3, -r * 0.35), r * 0.35, r * 0.35);
 }
 
-void whiskers(QPainter &p, QPointF c, double side)
+void whiskers(QPainter& p, QPointF c, double side)
 {
     for (int i = -1; i <= 1; ++i)
         line(p, c, c + QPointF(side * 26, i * 7 - 2), hex("5a5a60"), 1.2);
@@ -27,7 +27,7 @@ void whiskers(QPainter &p, QPointF c, double side)
 
 // The head of a lion cub: round ears, no mane, a pale muzzle and the spots
 // of a young lion on its forehead.
-void cubHead(QPainter &p, QPointF c, double s)
+void cubHead(QPainter& p, QPointF c, double s)
 {
     p.save();
     p.translate(c);
@@ -57,7 +57,7 @@ void cubHead(QPainter &p, QPointF c, double s)
 }
 
 // A small songbird seen from the side, facing left: body, wing, tail, legs.
-void songbird(QPainter &p, QPointF c, double s, const QColor &body, const QColor &wing, const QColor &beak,
+void songbird(QPainter& p, QPointF c, double s, const QColor& body, const QColor& wing, const QColor& beak,
               bool eyeRing)
 {
     p.save();
@@ -67,7 +67,7 @@ void songbird(QPainter &p, QPointF c, double s, const QColor &body, const QColor
     line(p, {8, 22}, {6, 44}, beak.darker(130), 3);
     line(p, {-14, 44}, {-2, 44}, beak.darker(130), 3);
     line(p, {0, 44}, {12, 44}, beak.darker(130), 3);
-    shape(p, polygonPath({{30, 4}, {74, 24}, {70, 34}, {26, 18}}), wing, 2);          // tail
+    shape(p, polygonPath({{30, 4}, {74, 24}, {70, 34}, {26, 18}}), wing, 2); // tail
     shape(p, blob({{-44, -26}, {-20, -40}, {10, -22}, {38, 4}, {20, 28}, {-20, 30}, {-40, 6}}), body, 2.5);
     shape(p, blob({{-10, -8}, {20, -8}, {44, 14}, {16, 20}, {-6, 10}}), wing, 2);
     shape(p, polygonPath({{-44, -20}, {-66, -14}, {-44, -8}}), beak, 1.5);
@@ -77,7 +77,7 @@ void songbird(QPainter &p, QPointF c, double s, const QColor &body, const QColor
     p.restore();
 }
 
-void leaf(QPainter &p, QPointF base, double angleDeg, double length, const QColor &col)
+void leaf(QPainter& p, QPointF base, double angleDeg, double length, const QColor& col)
 {
     p.save();
     p.translate(base);
@@ -93,9 +93,9 @@ void leaf(QPainter &p, QPointF base, double angleDeg, double length, const QColo
 
 } // namespace
 
-void addLivingDrawings(DrawingTable &t)
+void addLivingDrawings(DrawingTable& t)
 {
-    t["lioncub"] = [](QPainter &p, const QStringList &) {
+    t["lioncub"] = [](QPainter& p, const QStringList&) {
         // The cub sitting in front of its father (faded, as the other young animals'
         // parents are): a lion's tawny coat, round ears, no mane, the dark tuft
         // at the end of its tail.
@@ -113,12 +113,12 @@ void addLivingDrawings(DrawingTable &t)
         shape(p, ellipsePath(186, 82, 7, 9), hex("6b3a1e"), 1.5);
         shape(p, blob({{112, 142}, {116, 104}, {142, 90}, {170, 104}, {174, 142}}), fur, 2.5);
         shape(p, blob({{128, 142}, {132, 116}, {154, 116}, {158, 142}}), hex("f6deb0"), 1.2);
-        shape(p, rectPath(120, 118, 14, 28, 7), fur, 2);      // front legs
+        shape(p, rectPath(120, 118, 14, 28, 7), fur, 2); // front legs
         shape(p, rectPath(152, 118, 14, 28, 7), fur, 2);
         cubHead(p, {143, 70}, 0.72);
         return true;
     };
-    t["blackbird"] = [](QPainter &p, const QStringList &) {
+    t["blackbird"] = [](QPainter& p, const QStringList&) {
         // A blackbird on the lawn: black all over, with its orange beak and eye ring.
         shape(p, rectPath(0, 128, 200, 22, 0), hex("7cc95a"), 0);
         p.setPen(QPen(hex("5aa83e"), 2, Qt::SolidLine, Qt::RoundCap));
@@ -134,25 +134,24 @@ void addLivingDrawings(DrawingTable &t)
         p.drawPath(worm);
         return true;
     };
-    t["foot"] = [](QPainter &p, const QStringList &) {
+    t["foot"] = [](QPainter& p, const QStringList&) {
         // A bare foot seen from above: five toes with their nails, the big toe first.
         const QColor skin = hex("ffc83d");
-        QPainterPath sole = blob({{70, 150}, {62, 110}, {64, 70}, {78, 40}, {112, 36}, {134, 56}, {130, 100},
-                                  {124, 150}});
+        QPainterPath sole =
+            blob({{70, 150}, {62, 110}, {64, 70}, {78, 40}, {112, 36}, {134, 56}, {130, 100}, {124, 150}});
         shape(p, sole, skin, 2.5);
         const QPointF toes[] = {{84, 30}, {108, 24}, {124, 30}, {136, 40}, {144, 54}};
         const double sizes[] = {14, 9, 8, 7, 6};
         for (int i = 4; i >= 0; --i) {
             const QPointF c = toes[i];
             shape(p, ellipsePath(c.x(), c.y(), sizes[i], sizes[i] * 1.25), skin, 2.5);
-            shape(p, ellipsePath(c.x(), c.y() - sizes[i] * 0.35, sizes[i] * 0.55, sizes[i] * 0.5),
-                  hex("ffe9b0"), 1.2);
+            shape(p, ellipsePath(c.x(), c.y() - sizes[i] * 0.35, sizes[i] * 0.55, sizes[i] * 0.5), hex("ffe9b0"), 1.2);
         }
         p.setPen(QPen(skin.darker(130), 2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(80, 120), QPointF(92, 116));
         return true;
     };
-    t["hamster"] = [](QPainter &p, const QStringList &) {
+    t["hamster"] = [](QPainter& p, const QStringList&) {
         // A round golden hamster with stuffed cheeks, running in its wheel.
         const QPointF c(100, 72);
         p.setPen(QPen(hex("9aa5b1"), 4));
@@ -161,7 +160,8 @@ void addLivingDrawings(DrawingTable &t)
         p.setPen(QPen(hex("c3cad3"), 2));
         for (int i = 0; i < 16; ++i) {
             const double a = i * kPi / 8;
-            p.drawLine(c + QPointF(std::cos(a) * 58, std::sin(a) * 58), c + QPointF(std::cos(a) * 66, std::sin(a) * 66));
+            p.drawLine(c + QPointF(std::cos(a) * 58, std::sin(a) * 58),
+                       c + QPointF(std::cos(a) * 66, std::sin(a) * 66));
         }
         p.drawEllipse(c, 58, 58);
         line(p, c, {70, 148}, hex("9aa5b1"), 5);
@@ -169,7 +169,7 @@ void addLivingDrawings(DrawingTable &t)
         const QColor fur = hex("e8a94a");
         shape(p, blob({{56, 120}, {60, 84}, {96, 70}, {140, 82}, {146, 124}, {100, 134}}), fur, 2.5);
         shape(p, blob({{80, 128}, {84, 110}, {118, 108}, {124, 128}}), hex("fbe6c0"), 1.5);
-        shape(p, ellipsePath(66, 80, 8, 9), fur, 2);           // ears
+        shape(p, ellipsePath(66, 80, 8, 9), fur, 2); // ears
         shape(p, ellipsePath(126, 80, 8, 9), fur, 2);
         shape(p, ellipsePath(66, 80, 4, 5), hex("f4a0a0"), 0);
         shape(p, ellipsePath(126, 80, 4, 5), hex("f4a0a0"), 0);
@@ -178,11 +178,11 @@ void addLivingDrawings(DrawingTable &t)
         eye(p, {84, 96}, 5);
         eye(p, {112, 96}, 5);
         shape(p, ellipsePath(98, 106, 4, 3), hex("e37a8a"), 1);
-        shape(p, ellipsePath(80, 134, 6, 4), hex("f4a0a0"), 1);  // paws
+        shape(p, ellipsePath(80, 134, 6, 4), hex("f4a0a0"), 1); // paws
         shape(p, ellipsePath(116, 134, 6, 4), hex("f4a0a0"), 1);
         return true;
     };
-    t["rat"] = [](QPainter &p, const QStringList &) {
+    t["rat"] = [](QPainter& p, const QStringList&) {
         // A grey rat from the side: pointed snout, round pink ears, the long bare tail.
         floorShadow(p, 96, 130, 60);
         p.setPen(QPen(hex("c97a84"), 8, Qt::SolidLine, Qt::RoundCap));
@@ -207,7 +207,7 @@ void addLivingDrawings(DrawingTable &t)
             shape(p, ellipsePath(x, 128, 7, 4), hex("f2a7b0"), 1);
         return true;
     };
-    t["canary"] = [](QPainter &p, const QStringList &) {
+    t["canary"] = [](QPainter& p, const QStringList&) {
         // A yellow canary singing on the perch of its cage.
         const QColor wire = hex("c9a13b");
         QPainterPath dome;
@@ -231,7 +231,7 @@ void addLivingDrawings(DrawingTable &t)
         text(p, "\u266B", {24, 40}, 22, hex("3a6fd8"));
         return true;
     };
-    t["rose"] = [](QPainter &p, const QStringList &) {
+    t["rose"] = [](QPainter& p, const QStringList&) {
         // A red rose: a cup of petals curling round a spiral heart, a thorny stem.
         const QColor red = hex("d81e3c");
         line(p, {100, 70}, {96, 148}, hex("3a8a3a"), 6);
@@ -254,7 +254,7 @@ void addLivingDrawings(DrawingTable &t)
         p.drawPath(spiral);
         return true;
     };
-    t["daisy"] = [](QPainter &p, const QStringList &) {
+    t["daisy"] = [](QPainter& p, const QStringList&) {
         // Daisies: many narrow white petals round a yellow heart, in the grass.
         shape(p, rectPath(0, 126, 200, 24, 0), hex("7cc95a"), 0);
         auto flower = [&](QPointF c, double r) {
@@ -274,7 +274,7 @@ void addLivingDrawings(DrawingTable &t)
         leaf(p, {64, 132}, -40, 30, hex("4caf50"));
         return true;
     };
-    t["melon"] = [](QPainter &p, const QStringList &) {
+    t["melon"] = [](QPainter& p, const QStringList&) {
         // A round melon with its pale stripes, and a slice of its orange flesh.
         const QColor rind = hex("c9c98a");
         shape(p, ellipsePath(70, 82, 62, 58), rind, 2.5);
@@ -308,7 +308,7 @@ void addLivingDrawings(DrawingTable &t)
         p.restore();
         return true;
     };
-    t["mango"] = [](QPainter &p, const QStringList &) {
+    t["mango"] = [](QPainter& p, const QStringList&) {
         // A mango: a kidney-shaped fruit going from green to red, its stalk at the
         // top, and the other half cut into the cubes of orange flesh.
         QLinearGradient g(20, 40, 110, 140);
@@ -330,7 +330,7 @@ void addLivingDrawings(DrawingTable &t)
         p.restore();
         return true;
     };
-    t["cucumber"] = [](QPainter &p, const QStringList &) {
+    t["cucumber"] = [](QPainter& p, const QStringList&) {
         // A long dark-green cucumber, and round slices showing the pale flesh and seeds.
         p.save();
         p.translate(92, 64);
@@ -360,7 +360,7 @@ void addLivingDrawings(DrawingTable &t)
         }
         return true;
     };
-    t["sweetpotato"] = [](QPainter &p, const QStringList &) {
+    t["sweetpotato"] = [](QPainter& p, const QStringList&) {
         // Sweet potatoes: long, tapering at both ends, pink-purple skin; one cut
         // open on its bright orange flesh.
         auto tuber = [&](QPointF c, double angle, double length, bool cut) {
@@ -390,7 +390,7 @@ void addLivingDrawings(DrawingTable &t)
         tuber({84, 108}, 4, 120, true);
         return true;
     };
-    t["monster"] = [](QPainter &p, const QStringList &) {
+    t["monster"] = [](QPainter& p, const QStringList&) {
         // A shaggy purple monster with one big eye, horns, fangs and claws.
         floorShadow(p, 100, 144, 60);
         const QColor fur = hex("7b4bc4");
@@ -410,7 +410,8 @@ void addLivingDrawings(DrawingTable &t)
         for (double x : {-1.0, 1.0}) {
             line(p, {100 + x * 52, 96}, {100 + x * 86, 64}, fur.darker(110), 14);
             for (int k = -1; k <= 1; ++k)
-                shape(p, polygonPath({{100 + x * 86 + k * 6, 58}, {100 + x * 90 + k * 7, 42}, {100 + x * 82 + k * 6, 56}}),
+                shape(p,
+                      polygonPath({{100 + x * 86 + k * 6, 58}, {100 + x * 90 + k * 7, 42}, {100 + x * 82 + k * 6, 56}}),
                       Qt::white, 1.5);
         }
         shape(p, ellipsePath(100, 60, 26, 24), Qt::white, 2);

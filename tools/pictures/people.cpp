@@ -10,11 +10,11 @@ using namespace kit;
 
 namespace kit {
 
-QPointF headCentre(const Person &who) { return QPointF(0, -62) + who.headShift; }
+QPointF headCentre(const Person& who) { return QPointF(0, -62) + who.headShift; }
 
 namespace {
 
-void limb(QPainter &p, QPointF a, QPointF b, QPointF c, const QColor &col, double w)
+void limb(QPainter& p, QPointF a, QPointF b, QPointF c, const QColor& col, double w)
 {
     QPainterPath path(a);
     path.lineTo(b);
@@ -26,7 +26,7 @@ void limb(QPainter &p, QPointF a, QPointF b, QPointF c, const QColor &col, doubl
     p.drawPath(path);
 }
 
-void arms(QPainter &p, const Person &who)
+void arms(QPainter& p, const Person& who)
 {
     limb(p, {-12, -38}, who.lElbow, who.lHand, who.shirt, 9);
     limb(p, {12, -38}, who.rElbow, who.rHand, who.shirt, 9);
@@ -34,7 +34,7 @@ void arms(QPainter &p, const Person &who)
     shape(p, ellipsePath(who.rHand.x(), who.rHand.y(), 6, 6), who.skin, 2);
 }
 
-void head(QPainter &p, const Person &who)
+void head(QPainter& p, const Person& who)
 {
     const QPointF c = headCentre(who);
     p.save();
@@ -59,8 +59,7 @@ void head(QPainter &p, const Person &who)
     hair.cubicTo(12, -8, -2, -12, -18, 2);
     shape(p, hair, who.hair, 2);
     switch (who.hat) {
-    case Person::Hat::None:
-        break;
+    case Person::Hat::None: break;
     case Person::Hat::Cap:
         shape(p, QPainterPath(ellipsePath(0, -12, 19, 13)).subtracted(rectPath(-30, -10, 60, 20)), who.hatColour, 2);
         shape(p, polygonPath({{-20, -12}, {20, -12}, {26, -7}, {-26, -7}}), who.hatColour.darker(130), 2);
@@ -101,12 +100,8 @@ void head(QPainter &p, const Person &who)
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(-6, 3, 12, 8), 200 * 16, 140 * 16);
         break;
-    case Person::Mouth::Flat:
-        line(p, {-4, 9}, {4, 9}, hex("2b2b2b"), 2);
-        break;
-    case Person::Mouth::Open:
-        shape(p, ellipsePath(0, 9, 4, 3.5), hex("8a2b2b"), 1.5);
-        break;
+    case Person::Mouth::Flat: line(p, {-4, 9}, {4, 9}, hex("2b2b2b"), 2); break;
+    case Person::Mouth::Open: shape(p, ellipsePath(0, 9, 4, 3.5), hex("8a2b2b"), 1.5); break;
     case Person::Mouth::Shout:
         shape(p, ellipsePath(0, 9, 7, 7), hex("8a2b2b"), 1.5);
         shape(p, ellipsePath(0, 13, 4, 2), hex("ff7a8a"), 0.5);
@@ -117,7 +112,7 @@ void head(QPainter &p, const Person &who)
 
 } // namespace
 
-void headOnly(QPainter &p, const Person &who, QPointF centre, double size)
+void headOnly(QPainter& p, const Person& who, QPointF centre, double size)
 {
     p.save();
     p.translate(centre - headCentre(who) * size);
@@ -126,13 +121,13 @@ void headOnly(QPainter &p, const Person &who, QPointF centre, double size)
     p.restore();
 }
 
-void asWoman(Person &who, bool inSkirt)
+void asWoman(Person& who, bool inSkirt)
 {
     who.longHair = true;
     who.skirt = inSkirt;
 }
 
-void person(QPainter &p, const Person &who, QPointF hip, double size)
+void person(QPainter& p, const Person& who, QPointF hip, double size)
 {
     p.save();
     p.translate(hip);
@@ -157,7 +152,7 @@ void person(QPainter &p, const Person &who, QPointF hip, double size)
 
 namespace {
 
-void soundLines(QPainter &p, QPointF c, double r, double fromDeg, double toDeg, const QColor &col)
+void soundLines(QPainter& p, QPointF c, double r, double fromDeg, double toDeg, const QColor& col)
 {
     for (double a = fromDeg; a <= toDeg + 0.1; a += (toDeg - fromDeg) / 2) {
         const double rad = a * kPi / 180;
@@ -166,7 +161,7 @@ void soundLines(QPainter &p, QPointF c, double r, double fromDeg, double toDeg, 
     }
 }
 
-void wateringCan(QPainter &p, QPointF base, double s)
+void wateringCan(QPainter& p, QPointF base, double s)
 {
     p.save();
     p.translate(base);
@@ -179,14 +174,14 @@ void wateringCan(QPainter &p, QPointF base, double s)
     p.restore();
 }
 
-void counter(QPainter &p, double top, const QColor &front, const QColor &topColour)
+void counter(QPainter& p, double top, const QColor& front, const QColor& topColour)
 {
     shape(p, rectPath(4, top + 8, 192, 150 - top, 3), front, 2.5);
     shape(p, rectPath(0, top, 200, 10, 3), topColour, 2.5);
 }
 
 // A city bus from the front, tall and flat, its driver behind the big window.
-bool busFront(QPainter &p, bool woman)
+bool busFront(QPainter& p, bool woman)
 {
     Person who;
     if (woman)
@@ -198,7 +193,7 @@ bool busFront(QPainter &p, bool woman)
     who.rElbow = {28, -20};
     who.rHand = {20, -30};
     const QColor body = hex("2e9d4a");
-    shape(p, rectPath(8, 44, 12, 26, 3), hex("3a3a44"), 2);   // mirrors
+    shape(p, rectPath(8, 44, 12, 26, 3), hex("3a3a44"), 2); // mirrors
     shape(p, rectPath(180, 44, 12, 26, 3), hex("3a3a44"), 2);
     shape(p, rectPath(22, 2, 156, 136, 14), body, 2.5);
     shape(p, rectPath(40, 8, 120, 20, 3), hex("2b2b33"), 2);
@@ -228,7 +223,8 @@ bool busFront(QPainter &p, bool woman)
 DrawingTable verbs()
 {
     return {
-        {"read", [](QPainter &p, const QStringList &) {
+        {"read",
+         [](QPainter& p, const QStringList&) {
              Person who;
              who.look = {0, 1};
              who.headShift = {0, 2};
@@ -253,7 +249,8 @@ DrawingTable verbs()
              shape(p, ellipsePath(142, 58, 6, 6), who.skin, 2);
              return true;
          }},
-        {"shout", [](QPainter &p, const QStringList &) {
+        {"shout",
+         [](QPainter& p, const QStringList&) {
              // Hands cupped round a wide-open mouth, the sound going out.
              Person who;
              who.shirt = hex("e8453c");
@@ -273,7 +270,8 @@ DrawingTable verbs()
              p.drawPath(bang.translated(16, 98));
              return true;
          }},
-        {"drive", [](QPainter &p, const QStringList &a) {
+        {"drive",
+         [](QPainter& p, const QStringList& a) {
              // A car seen from the front, the driver behind the wheel; "bus" or
              // "taxi" makes it one, with a driver in uniform.
              const QString kind = a.value(0);
@@ -290,7 +288,7 @@ DrawingTable verbs()
              who.lHand = {-20, -30};
              who.rElbow = {28, -20};
              who.rHand = {20, -30};
-             shape(p, rectPath(34, 24, 132, 70, 20), body, 2.5);  // roof and pillars
+             shape(p, rectPath(34, 24, 132, 70, 20), body, 2.5); // roof and pillars
              p.save();
              QPainterPath glass = polygonPath({{50, 34}, {150, 34}, {160, 84}, {40, 84}});
              p.setClipPath(glass);
@@ -305,7 +303,7 @@ DrawingTable verbs()
              p.drawPolygon(QPolygonF({QPointF(56, 36), QPointF(80, 36), QPointF(60, 82), QPointF(44, 82)}));
              p.restore();
              shape(p, glass, Qt::transparent, 3);
-             shape(p, rectPath(14, 84, 172, 44, 14), body, 2.5);   // bonnet and bumper
+             shape(p, rectPath(14, 84, 172, 44, 14), body, 2.5); // bonnet and bumper
              if (kind == "taxi") {
                  shape(p, rectPath(70, 8, 60, 18, 4), Qt::white, 2);
                  QPainterPath sign;
@@ -324,7 +322,8 @@ DrawingTable verbs()
              shape(p, rectPath(146, 122, 30, 22, 5), hex("2b2b33"), 2);
              return true;
          }},
-        {"buy", [](QPainter &p, const QStringList &) {
+        {"buy",
+         [](QPainter& p, const QStringList&) {
              // Paying at a market stall: a banknote held out over the fruit.
              for (int i = 0; i < 8; ++i)
                  shape(p, rectPath(i * 25, 0, 25, 22), i % 2 ? Qt::white : hex("2e9d4a"), 1.5);
@@ -352,7 +351,8 @@ DrawingTable verbs()
              drawEmoji(p, "shopping-bags", QRectF(18, 76, 40, 40));
              return true;
          }},
-        {"cook", [](QPainter &p, const QStringList &) {
+        {"cook",
+         [](QPainter& p, const QStringList&) {
              // Stirring a pot on the stove.
              Person who;
              who.shirt = hex("fb8c00");
@@ -363,7 +363,7 @@ DrawingTable verbs()
              who.lHand = {-28, 0};
              person(p, who, {74, 98}, 1.0);
              shape(p, rectPath(68, 56, 18, 40, 4), Qt::white, 2); // apron
-             line(p, {108, 66}, {126, 96}, hex("a0703f"), 5);      // wooden spoon
+             line(p, {108, 66}, {126, 96}, hex("a0703f"), 5);     // wooden spoon
              shape(p, rectPath(70, 112, 130, 40, 3), hex("eef2f6"), 2.5);
              shape(p, rectPath(64, 104, 136, 10, 3), hex("3a3a44"), 2);
              shape(p, rectPath(110, 78, 70, 30, 6), hex("9aa5b1"), 2.5);
@@ -384,7 +384,8 @@ DrawingTable verbs()
                  p.drawEllipse(QPointF(124 + i * 8, 110), 2.5, 4);
              return true;
          }},
-        {"garden", [](QPainter &p, const QStringList &) {
+        {"garden",
+         [](QPainter& p, const QStringList&) {
              // Watering the flowers.
              shape(p, rectPath(-4, 126, 208, 30, 6), hex("8d6e4c"), 2);
              Person who;
@@ -405,7 +406,8 @@ DrawingTable verbs()
              drawEmoji(p, "seedling", QRectF(110, 100, 30, 30));
              return true;
          }},
-        {"sweep", [](QPainter &p, const QStringList &) {
+        {"sweep",
+         [](QPainter& p, const QStringList&) {
              // Sweeping the floor, a little heap of dust in front of the broom.
              groundLine(p);
              Person who;
@@ -430,14 +432,15 @@ DrawingTable verbs()
                  p.drawEllipse(q, 2.5, 2.5);
              return true;
          }},
-        {"hide", [](QPainter &p, const QStringList &) {
+        {"hide",
+         [](QPainter& p, const QStringList&) {
              // Behind a bush, only the top of the head and the eyes show.
              Person who;
              who.shirt = hex("ff7043");
              who.look = {-1, 0};
              who.lElbow = {-28, -40};
              who.lHand = {-24, -52};
-             who.lKnee = {-8, 18};     // crouching: the feet stay behind the bush
+             who.lKnee = {-8, 18}; // crouching: the feet stay behind the bush
              who.lFoot = {-10, 34};
              who.rKnee = {8, 18};
              who.rFoot = {10, 34};
@@ -453,7 +456,8 @@ DrawingTable verbs()
              shape(p, ellipsePath(88, 58, 6, 6), who.skin, 2); // the fingers on the leaves
              return true;
          }},
-        {"search", [](QPainter &p, const QStringList &) {
+        {"search",
+         [](QPainter& p, const QStringList&) {
              // Looking around, a hand shading the eyes and a magnifying glass.
              Person who;
              who.shirt = hex("1e88e5");
@@ -479,10 +483,11 @@ DrawingTable verbs()
              groundLine(p);
              return true;
          }},
-        {"build", [](QPainter &p, const QStringList &) {
+        {"build",
+         [](QPainter& p, const QStringList&) {
              // Setting the last block on a tower of toy blocks.
              groundLine(p);
-             const char *cols[] = {"e8262b", "1e88e5", "fdd835", "43a047", "8e24aa"};
+             const char* cols[] = {"e8262b", "1e88e5", "fdd835", "43a047", "8e24aa"};
              for (int i = 0; i < 5; ++i)
                  shape(p, rectPath(118 + (i % 2) * 6, 122 - i * 24, 44, 24, 3), hex(cols[i]), 2.5);
              Person who;
@@ -497,7 +502,8 @@ DrawingTable verbs()
              shape(p, ellipsePath(118, 18, 6, 6), who.skin, 2);
              return true;
          }},
-        {"whisper", [](QPainter &p, const QStringList &) {
+        {"whisper",
+         [](QPainter& p, const QStringList&) {
              // One leans over, a hand cupped between her mouth and the other's ear.
              Person talker, listener;
              talker.shirt = hex("8e24aa");
@@ -506,7 +512,7 @@ DrawingTable verbs()
              talker.look = {1, 0};
              talker.headTilt = 12;
              talker.headShift = {12, 6};
-             talker.mouth = Person::Mouth::Flat;  // lips close together: no shout
+             talker.mouth = Person::Mouth::Flat; // lips close together: no shout
              talker.rElbow = {34, -30};
              talker.rHand = {36, -58};
              talker.lElbow = {-22, -20};
@@ -544,7 +550,8 @@ DrawingTable verbs()
 DrawingTable others()
 {
     return {
-        {"reading", [](QPainter &p, const QStringList &) {
+        {"reading",
+         [](QPainter& p, const QStringList&) {
              // Curled up in an armchair with a book, a lamp alight beside.
              line(p, {176, 40}, {176, 144}, hex("6b7280"), 4);
              shape(p, ellipsePath(176, 146, 16, 4), hex("6b7280"), 1.5);
@@ -574,7 +581,8 @@ DrawingTable others()
              shape(p, rectPath(40, 112, 100, 28, 6), cloth.darker(104));
              return true;
          }},
-        {"hike", [](QPainter &p, const QStringList &) {
+        {"hike",
+         [](QPainter& p, const QStringList&) {
              // Walking up a mountain path with a rucksack and a stick.
              scene(p, hex("8fd3ff"), hex("e3f4ff"), hex("7cc95a"), [&] {
                  shape(p, polygonPath({{20, 112}, {90, 20}, {160, 112}}), hex("8d9db0"), 2);
@@ -606,7 +614,8 @@ DrawingTable others()
              drawEmoji(p, "hiking-boot", QRectF(150, 110, 38, 38));
              return true;
          }},
-        {"witch", [](QPainter &p, const QStringList &) {
+        {"witch",
+         [](QPainter& p, const QStringList&) {
              // A witch: black pointed hat, black cloak, a broom in her hand.
              QPainterPath broom;
              line(p, {150, 20}, {142, 118}, hex("8d5a2b"), 6);
@@ -646,7 +655,7 @@ DrawingTable others()
 }
 
 // A trader behind a market stall heaped with what they sell.
-void stall(QPainter &p, const Person &who, const QString &goods, const QColor &awning)
+void stall(QPainter& p, const Person& who, const QString& goods, const QColor& awning)
 {
     for (int i = 0; i < 8; ++i)
         shape(p, rectPath(i * 25, 0, 25, 20), i % 2 ? Qt::white : awning, 1.5);
@@ -662,7 +671,8 @@ void stall(QPainter &p, const Person &who, const QString &goods, const QColor &a
 DrawingTable jobs()
 {
     return {
-        {"stall", [](QPainter &p, const QStringList &a) {
+        {"stall",
+         [](QPainter& p, const QStringList& a) {
              // stall:<goods emoji>:<awning colour>[:cook]
              if (!emojiExists(a.value(0)))
                  return false;
@@ -679,7 +689,8 @@ DrawingTable jobs()
              stall(p, who, a.value(0), hex(qPrintable(a.value(1, "e8453c"))));
              return true;
          }},
-        {"postman", [](QPainter &p, const QStringList &) {
+        {"postman",
+         [](QPainter& p, const QStringList&) {
              Person who;
              who.shirt = hex("1e5fd8");
              who.hat = Person::Hat::Cap;
@@ -695,7 +706,8 @@ DrawingTable jobs()
              groundLine(p);
              return true;
          }},
-        {"lumberjack", [](QPainter &p, const QStringList &) {
+        {"lumberjack",
+         [](QPainter& p, const QStringList&) {
              groundLine(p);
              drawEmoji(p, "evergreen-tree", QRectF(130, 0, 80, 110));
              drawEmoji(p, "wood", QRectF(132, 98, 56, 50));
@@ -716,7 +728,8 @@ DrawingTable jobs()
              drawEmoji(p, "axe", QRectF(84, 4, 48, 48));
              return true;
          }},
-        {"sailor", [](QPainter &p, const QStringList &) {
+        {"sailor",
+         [](QPainter& p, const QStringList&) {
              p.fillRect(QRectF(0, 110, 200, 40), hex("1e78c8"));
              drawEmoji(p, "sailboat", QRectF(128, 30, 70, 70));
              Person who;
@@ -731,7 +744,8 @@ DrawingTable jobs()
              drawEmoji(p, "anchor", QRectF(98, 76, 48, 48));
              return true;
          }},
-        {"fisher", [](QPainter &p, const QStringList &) {
+        {"fisher",
+         [](QPainter& p, const QStringList&) {
              p.fillRect(QRectF(0, 108, 200, 42), hex("3f9ee8"));
              shape(p, rectPath(-4, 104, 110, 12, 2), hex("a0703f"), 2);
              line(p, {30, 112}, {30, 150}, hex("8d5a2b"), 6);
@@ -752,7 +766,8 @@ DrawingTable jobs()
              drawEmoji(p, "fish", QRectF(150, 86, 44, 44));
              return true;
          }},
-        {"lifeguard", [](QPainter &p, const QStringList &) {
+        {"lifeguard",
+         [](QPainter& p, const QStringList&) {
              p.fillRect(QRectF(0, 96, 200, 30), hex("1e9bd7"));
              p.fillRect(QRectF(0, 122, 200, 28), hex("f6d58e"));
              line(p, {146, 30}, {136, 130}, hex("8d6e63"), 5);
@@ -768,7 +783,8 @@ DrawingTable jobs()
              drawEmoji(p, "ring-buoy", QRectF(84, 58, 52, 52));
              return true;
          }},
-        {"photographer", [](QPainter &p, const QStringList &a) {
+        {"photographer",
+         [](QPainter& p, const QStringList& a) {
              Person who;
              if (a.contains("woman"))
                  asWoman(who);
@@ -788,7 +804,8 @@ DrawingTable jobs()
              }
              return true;
          }},
-        {"writer", [](QPainter &p, const QStringList &) {
+        {"writer",
+         [](QPainter& p, const QStringList&) {
              Person who;
              who.shirt = hex("00897b");
              who.look = {0.4, 1};
@@ -806,7 +823,8 @@ DrawingTable jobs()
              drawEmoji(p, "candle", QRectF(10, 52, 36, 48));
              return true;
          }},
-        {"hairdresser", [](QPainter &p, const QStringList &a) {
+        {"hairdresser",
+         [](QPainter& p, const QStringList& a) {
              // Cutting a seated client's hair, scissors and comb in hand.
              shape(p, rectPath(18, 100, 84, 12, 4), hex("3a3a44"), 2);
              line(p, {60, 112}, {60, 146}, hex("6b7280"), 6);
@@ -839,7 +857,8 @@ DrawingTable jobs()
                  p.drawLine(q, q + QPointF(4, 5));
              return true;
          }},
-        {"doctor", [](QPainter &p, const QStringList &a) {
+        {"doctor",
+         [](QPainter& p, const QStringList& a) {
              // doctor: listening to a child's chest; nurse: a syringe held up by
              // the bed; vet: a dog on the table; dentist: a patient's open mouth.
              const QString kind = a.value(0, "doctor");
@@ -905,7 +924,8 @@ DrawingTable jobs()
              }
              return true;
          }},
-        {"plumber", [](QPainter &p, const QStringList &) {
+        {"plumber",
+         [](QPainter& p, const QStringList&) {
              // Kneeling at a leaking pipe under the sink, a wrench on the nut.
              shape(p, rectPath(96, 8, 104, 30, 3), hex("eceff3"), 2);
              shape(p, rectPath(92, 4, 108, 8, 2), hex("c3cad3"), 2);
@@ -933,7 +953,8 @@ DrawingTable jobs()
              drawEmoji(p, "wrench", QRectF(128, 40, 40, 40));
              return true;
          }},
-        {"carpenter", [](QPainter &p, const QStringList &) {
+        {"carpenter",
+         [](QPainter& p, const QStringList&) {
              // Sawing a plank on the workbench, shavings falling.
              Person who;
              who.shirt = hex("43a047");
@@ -954,7 +975,8 @@ DrawingTable jobs()
                  shape(p, ellipsePath(q.x(), q.y(), 4, 2), hex("f2c48c"), 1);
              return true;
          }},
-        {"mason", [](QPainter &p, const QStringList &) {
+        {"mason",
+         [](QPainter& p, const QStringList&) {
              // Laying bricks on a wall half built, a trowel in the hand.
              groundLine(p);
              for (int r = 0; r < 5; ++r)
@@ -977,7 +999,8 @@ DrawingTable jobs()
              shape(p, ellipsePath(23, 118, 15, 4), hex("c9c1b4"), 1.5);
              return true;
          }},
-        {"gardener", [](QPainter &p, const QStringList &) {
+        {"gardener",
+         [](QPainter& p, const QStringList&) {
              // Pushing a wheelbarrow of plants along the flower bed.
              shape(p, rectPath(-4, 132, 208, 20, 4), hex("7cc95a"), 1.5);
              Person who;
@@ -1004,7 +1027,8 @@ DrawingTable jobs()
              drawEmoji(p, "sunflower", QRectF(4, 96, 36, 40));
              return true;
          }},
-        {"miner", [](QPainter &p, const QStringList &) {
+        {"miner",
+         [](QPainter& p, const QStringList&) {
              // In a dark tunnel, the lamp on the helmet lit, a cart of ore.
              shape(p, rectPath(2, 2, 196, 146, 14), hex("3b3026"), 2);
              QPainterPath arch;
@@ -1035,7 +1059,8 @@ DrawingTable jobs()
              shape(p, ellipsePath(168, 136, 6, 6), hex("3a3a44"), 1.5);
              return true;
          }},
-        {"waiter", [](QPainter &p, const QStringList &) {
+        {"waiter",
+         [](QPainter& p, const QStringList&) {
              // A tray held high with a coffee and a plate, a napkin on the arm.
              Person who;
              who.shirt = hex("2b2b33");
@@ -1059,7 +1084,8 @@ DrawingTable jobs()
              groundLine(p);
              return true;
          }},
-        {"journalist", [](QPainter &p, const QStringList &a) {
+        {"journalist",
+         [](QPainter& p, const QStringList& a) {
              Person who;
              if (a.contains("woman"))
                  asWoman(who);
@@ -1084,9 +1110,10 @@ DrawingTable jobs()
              groundLine(p);
              return true;
          }},
-        {"pharmacist", [](QPainter &p, const QStringList &a) {
+        {"pharmacist",
+         [](QPainter& p, const QStringList& a) {
              shape(p, rectPath(6, 8, 188, 80, 3), hex("d7c4a3"), 2);
-             const char *boxes[] = {"ffffff", "8fd3ff", "ffe082", "c5e1a5", "ffccbc"};
+             const char* boxes[] = {"ffffff", "8fd3ff", "ffe082", "c5e1a5", "ffccbc"};
              for (int row = 0; row < 2; ++row) {
                  line(p, {8, 46.0 + row * 38}, {192, 46.0 + row * 38}, hex("a0703f"), 4);
                  for (int i = 0; i < 9; ++i) {
@@ -1114,7 +1141,8 @@ DrawingTable jobs()
              shape(p, rectPath(150, 96, 10, 12, 1), hex("2e9d4a"), 1);
              return true;
          }},
-        {"cashier", [](QPainter &p, const QStringList &a) {
+        {"cashier",
+         [](QPainter& p, const QStringList& a) {
              Person who;
              if (a.contains("woman"))
                  asWoman(who);
@@ -1144,7 +1172,8 @@ DrawingTable jobs()
              drawEmoji(p, "bread", QRectF(170, 108, 28, 28));
              return true;
          }},
-        {"electrician", [](QPainter &p, const QStringList &a) {
+        {"electrician",
+         [](QPainter& p, const QStringList& a) {
              // Working on an open fuse box with a screwdriver.
              shape(p, rectPath(104, 10, 86, 110, 4), hex("cfd5dc"), 2.5);
              shape(p, rectPath(112, 18, 70, 94, 3), hex("eef2f6"), 2);
@@ -1182,8 +1211,8 @@ DrawingTable jobs()
 
 } // namespace
 
-void addPeopleDrawings(DrawingTable &t)
+void addPeopleDrawings(DrawingTable& t)
 {
-    for (const DrawingTable &part : {verbs(), others(), jobs()})
+    for (const DrawingTable& part : {verbs(), others(), jobs()})
         t.insert(part.begin(), part.end());
 }

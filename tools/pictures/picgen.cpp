@@ -20,11 +20,12 @@
 
 #include <cstdio>
 
-void makeExtras(const QString &picturesDir, const QString &iconsDir);
+void makeExtras(const QString& picturesDir, const QString& iconsDir);
 
 namespace {
 
-struct Entry {
+struct Entry
+{
     QString folder;
     int number = 0;
     QString word;
@@ -35,7 +36,7 @@ struct Entry {
 constexpr QSize kPicture(250, 180);
 constexpr QSize kCard(184, 138);
 
-QList<Entry> readRecipe(const QString &path, QString *error)
+QList<Entry> readRecipe(const QString& path, QString* error)
 {
     QList<Entry> entries;
     QFile f(path);
@@ -67,7 +68,7 @@ QList<Entry> readRecipe(const QString &path, QString *error)
 }
 
 // One picture of the size asked, the subject filling the middle.
-QImage render(const Entry &e, QSize size, QString *error)
+QImage render(const Entry& e, QSize size, QString* error)
 {
     QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -86,7 +87,7 @@ QImage render(const Entry &e, QSize size, QString *error)
 }
 
 // Reads the recipe, saying what is wrong with it when it cannot be used.
-bool loadRecipe(const QString &path, QList<Entry> &entries)
+bool loadRecipe(const QString& path, QList<Entry>& entries)
 {
     QString error;
     entries = readRecipe(path, &error);
@@ -96,7 +97,7 @@ bool loadRecipe(const QString &path, QList<Entry> &entries)
     return false;
 }
 
-int words(const QStringList &args)
+int words(const QStringList& args)
 {
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: picgen words <recipe> <emoji-folder> <Pictures-folder> [folder...]\n");
@@ -109,7 +110,7 @@ int words(const QStringList &args)
     const QDir out(args[2]);
     const QStringList only = args.mid(3);
     int failures = 0, written = 0;
-    for (const Entry &e : entries) {
+    for (const Entry& e : entries) {
         if (!only.isEmpty() && !only.contains(e.folder))
             continue;
         out.mkpath(e.folder);
@@ -118,8 +119,8 @@ int words(const QStringList &args)
         const QImage big = render(e, kPicture, &why);
         const QImage card = why.isEmpty() ? render(e, kCard, &why) : QImage();
         if (!why.isEmpty()) {
-            std::fprintf(stderr, "%s %d (%s): %s\n", qPrintable(e.folder), e.number,
-                         qPrintable(e.word), qPrintable(why));
+            std::fprintf(stderr, "%s %d (%s): %s\n", qPrintable(e.folder), e.number, qPrintable(e.word),
+                         qPrintable(why));
             ++failures;
             continue;
         }
@@ -132,7 +133,7 @@ int words(const QStringList &args)
 }
 
 // Pages of 9 columns (the words of a topic) and 10 rows (topics).
-int sheets(const QStringList &args)
+int sheets(const QStringList& args)
 {
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: picgen sheets <recipe> <Pictures-folder> <sheets-folder> [folder...]\n");
@@ -164,7 +165,7 @@ int sheets(const QStringList &args)
         sheet.fill(Qt::white);
         QPainter p(&sheet);
         p.setRenderHint(QPainter::Antialiasing);
-        for (const Entry &e : entries) {
+        for (const Entry& e : entries) {
             const int row = e.topic - first;
             if (row < 0 || row >= rows)
                 continue;
@@ -194,7 +195,7 @@ int sheets(const QStringList &args)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

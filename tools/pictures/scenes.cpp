@@ -11,9 +11,9 @@ using namespace kit;
 
 namespace {
 
-bool wantsWoman(const QStringList &a) { return a.contains("woman"); }
+bool wantsWoman(const QStringList& a) { return a.contains("woman"); }
 
-void soundArcs(QPainter &p, QPointF c, double r, double fromDeg, double spanDeg, const QColor &col, int count = 3)
+void soundArcs(QPainter& p, QPointF c, double r, double fromDeg, double spanDeg, const QColor& col, int count = 3)
 {
     p.setPen(QPen(col, 3, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
@@ -24,21 +24,21 @@ void soundArcs(QPainter &p, QPointF c, double r, double fromDeg, double spanDeg,
 }
 
 // A thought bubble: a cloud and the small circles leading to it from "from".
-QPainterPath cloudPath(const QRectF &r)
+QPainterPath cloudPath(const QRectF& r)
 {
     QPainterPath cloud;
     const int bumps = 8;
     for (int i = 0; i < bumps; ++i) {
         const double a = 2 * kPi * i / bumps;
-        cloud.addEllipse(QPointF(r.center().x() + std::cos(a) * r.width() * 0.36,
-                                 r.center().y() + std::sin(a) * r.height() * 0.32),
-                         r.width() * 0.2, r.height() * 0.24);
+        cloud.addEllipse(
+            QPointF(r.center().x() + std::cos(a) * r.width() * 0.36, r.center().y() + std::sin(a) * r.height() * 0.32),
+            r.width() * 0.2, r.height() * 0.24);
     }
     cloud.addEllipse(r.center(), r.width() * 0.38, r.height() * 0.34);
     return cloud.simplified();
 }
 
-void thoughtBubble(QPainter &p, const QRectF &r, QPointF from)
+void thoughtBubble(QPainter& p, const QRectF& r, QPointF from)
 {
     shape(p, cloudPath(r), Qt::white, 2.5);
     const QPointF to = r.center() + QPointF(0, r.height() * 0.4);
@@ -50,7 +50,7 @@ void thoughtBubble(QPainter &p, const QRectF &r, QPointF from)
 
 // A bed seen from the side: headboard on the left, mattress, legs; returns
 // nothing, the sleeper and the blanket are drawn by the caller.
-void bed(QPainter &p, double top)
+void bed(QPainter& p, double top)
 {
     const QColor wood = hex("a0703f");
     shape(p, rectPath(10, top - 40, 14, 86, 4), wood, 2.5);
@@ -60,7 +60,7 @@ void bed(QPainter &p, double top)
 }
 
 // A window on the wall: a day sky with the sun or a night sky with the moon.
-void window(QPainter &p, const QRectF &r, bool night)
+void window(QPainter& p, const QRectF& r, bool night)
 {
     shape(p, rectPath(r.x() - 4, r.y() - 4, r.width() + 8, r.height() + 8, 3), hex("eceff3"), 2);
     p.fillRect(r, night ? hex("23306b") : hex("9fdcff"));
@@ -76,7 +76,7 @@ void window(QPainter &p, const QRectF &r, bool night)
 }
 
 // A ball with motion lines behind it, coming from the side "from" (-1 left, 1 right).
-void movingBall(QPainter &p, QPointF c, double r, double from)
+void movingBall(QPainter& p, QPointF c, double r, double from)
 {
     for (int i = 0; i < 3; ++i)
         line(p, c + QPointF(from * (r + 6 + i * 2), -r * 0.5 + i * r * 0.5),
@@ -89,7 +89,7 @@ void movingBall(QPainter &p, QPointF c, double r, double from)
 }
 
 // An explosion of colour: the burst of a firework.
-void burst(QPainter &p, QPointF c, double r, const QColor &col)
+void burst(QPainter& p, QPointF c, double r, const QColor& col)
 {
     for (int i = 0; i < 12; ++i) {
         const double a = i * kPi / 6;
@@ -100,7 +100,7 @@ void burst(QPainter &p, QPointF c, double r, const QColor &col)
 }
 
 // Coloured paper squares falling.
-void confetti(QPainter &p, std::initializer_list<QPointF> at)
+void confetti(QPainter& p, std::initializer_list<QPointF> at)
 {
     const QColor colours[] = {hex("e8453c"), hex("1e88e5"), hex("fdd835"), hex("43a047"), hex("8e24aa")};
     int i = 0;
@@ -115,7 +115,7 @@ void confetti(QPainter &p, std::initializer_list<QPointF> at)
 }
 
 // A building's front: walls, a roof line, rows of windows.
-void facade(QPainter &p, const QRectF &r, const QColor &wall, int rows, int cols, const QColor &glass = hex("bfe6ff"))
+void facade(QPainter& p, const QRectF& r, const QColor& wall, int rows, int cols, const QColor& glass = hex("bfe6ff"))
 {
     shape(p, rectPath(r.x(), r.y(), r.width(), r.height(), 2), wall, 2.5);
     const double cw = r.width() / cols, rh = (r.height() - 34) / rows;
@@ -125,7 +125,7 @@ void facade(QPainter &p, const QRectF &r, const QColor &wall, int rows, int cols
 }
 
 // Camouflage patches over the torso of a person drawn at hip with size.
-void camouflage(QPainter &p, QPointF hip, double size)
+void camouflage(QPainter& p, QPointF hip, double size)
 {
     p.save();
     p.translate(hip);
@@ -141,7 +141,7 @@ void camouflage(QPainter &p, QPointF hip, double size)
 }
 
 // The side of an airliner: fuselage, windows, wing and tail.
-void airliner(QPainter &p, QPointF nose, double s)
+void airliner(QPainter& p, QPointF nose, double s)
 {
     p.save();
     p.translate(nose);
@@ -158,10 +158,10 @@ void airliner(QPainter &p, QPointF nose, double s)
 
 } // namespace
 
-void addSceneDrawings(DrawingTable &t)
+void addSceneDrawings(DrawingTable& t)
 {
     // ---- Verbs ---------------------------------------------------------------
-    t["drink"] = [](QPainter &p, const QStringList &) {
+    t["drink"] = [](QPainter& p, const QStringList&) {
         // Head tipped back, drinking a glass of water to the last drop.
         Person who;
         who.shirt = hex("43a047");
@@ -185,7 +185,7 @@ void addSceneDrawings(DrawingTable &t)
         shape(p, ellipsePath(115, 37, 6, 6), who.skin, 2);
         return true;
     };
-    t["listen"] = [](QPainter &p, const QStringList &) {
+    t["listen"] = [](QPainter& p, const QStringList&) {
         // A hand cupped behind the ear, turned to the music coming out of a radio.
         Person who;
         who.shirt = hex("fb8c00");
@@ -201,7 +201,7 @@ void addSceneDrawings(DrawingTable &t)
         text(p, "\u266B", {142, 30}, 22, hex("8e24aa"));
         return true;
     };
-    t["watch"] = [](QPainter &p, const QStringList &) {
+    t["watch"] = [](QPainter& p, const QStringList&) {
         // Sitting on a stool, eyes on the television across the room.
         Person who;
         who.shirt = hex("e8453c");
@@ -226,7 +226,7 @@ void addSceneDrawings(DrawingTable &t)
         p.drawLine(QPointF(72, 44), QPointF(142, 84));
         return true;
     };
-    t["phonecall"] = [](QPainter &p, const QStringList &) {
+    t["phonecall"] = [](QPainter& p, const QStringList&) {
         // A mobile phone held to the ear, talking: "Allô ?".
         Person who;
         who.shirt = hex("1e88e5");
@@ -249,7 +249,7 @@ void addSceneDrawings(DrawingTable &t)
         text(p, "All\u00f4 ?", {158, 32}, 20, hex("1e3f8a"));
         return true;
     };
-    t["dream"] = [](QPainter &p, const QStringList &) {
+    t["dream"] = [](QPainter& p, const QStringList&) {
         // Asleep in bed, and in the thought bubble above, the dream: a castle
         // under a rainbow.
         bed(p, 104);
@@ -265,7 +265,7 @@ void addSceneDrawings(DrawingTable &t)
         star(p, {98, 30}, 5, hex("ffc21a"));
         return true;
     };
-    t["dishes"] = [](QPainter &p, const QStringList &) {
+    t["dishes"] = [](QPainter& p, const QStringList&) {
         // At the sink: a plate scrubbed with a sponge in the suds, clean plates
         // drying in the rack.
         Person who;
@@ -291,7 +291,7 @@ void addSceneDrawings(DrawingTable &t)
         shape(p, rectPath(150, 84, 44, 6, 2), hex("9aa5b1"), 1.5);
         return true;
     };
-    t["wakeup"] = [](QPainter &p, const QStringList &) {
+    t["wakeup"] = [](QPainter& p, const QStringList&) {
         // Sitting up in bed, arms stretched high, the sun at the window and the
         // alarm clock ringing.
         window(p, QRectF(130, 8, 52, 44), false);
@@ -319,7 +319,7 @@ void addSceneDrawings(DrawingTable &t)
         }
         return true;
     };
-    t["gotobed"] = [](QPainter &p, const QStringList &) {
+    t["gotobed"] = [](QPainter& p, const QStringList&) {
         // Night at the window: climbing into bed in pyjamas, pulling the
         // blanket up, the bedside lamp still on.
         window(p, QRectF(120, 8, 52, 44), true);
@@ -353,7 +353,7 @@ void addSceneDrawings(DrawingTable &t)
         shape(p, blanket, hex("6fa8dc"), 2.5);
         return true;
     };
-    t["catch"] = [](QPainter &p, const QStringList &) {
+    t["catch"] = [](QPainter& p, const QStringList&) {
         // Both hands out to meet the ball that is flying in.
         Person who;
         who.shirt = hex("1e88e5");
@@ -369,7 +369,7 @@ void addSceneDrawings(DrawingTable &t)
         movingBall(p, {124, 42}, 12, 1);
         return true;
     };
-    t["hit"] = [](QPainter &p, const QStringList &) {
+    t["hit"] = [](QPainter& p, const QStringList&) {
         // The bat swung through the ball: a flash where they meet, the ball
         // flying off.
         Person who;
@@ -387,13 +387,24 @@ void addSceneDrawings(DrawingTable &t)
         who.rFoot = {22, 52};
         person(p, who, {58, 94}, 1.0);
         line(p, {90, 60}, {132, 44}, hex("c98545"), 8);
-        shape(p, polygonPath({{140, 30}, {146, 40}, {158, 36}, {150, 46}, {160, 54}, {146, 52}, {142, 64},
-                              {136, 52}, {124, 54}, {132, 46}, {124, 36}, {136, 40}}),
+        shape(p,
+              polygonPath({{140, 30},
+                           {146, 40},
+                           {158, 36},
+                           {150, 46},
+                           {160, 54},
+                           {146, 52},
+                           {142, 64},
+                           {136, 52},
+                           {124, 54},
+                           {132, 46},
+                           {124, 36},
+                           {136, 40}}),
               hex("ffc21a"), 2);
         movingBall(p, {176, 30}, 9, -1);
         return true;
     };
-    t["win"] = [](QPainter &p, const QStringList &) {
+    t["win"] = [](QPainter& p, const QStringList&) {
         // On the top step of the podium, arms up with the cup; the others below.
         shape(p, rectPath(70, 96, 60, 50, 2), hex("ffc21a"), 2.5);
         shape(p, rectPath(12, 114, 58, 32, 2), hex("c3cad3"), 2.5);
@@ -418,7 +429,7 @@ void addSceneDrawings(DrawingTable &t)
                      QPointF(170, 70), QPointF(80, 30)});
         return true;
     };
-    t["wound"] = [](QPainter &p, const QStringList &) {
+    t["wound"] = [](QPainter& p, const QStringList&) {
         // Fallen and sitting on the ground, holding a grazed, bleeding knee.
         Person who;
         who.shirt = hex("fdd835");
@@ -455,12 +466,12 @@ void addSceneDrawings(DrawingTable &t)
     };
 
     // ---- Jobs ----------------------------------------------------------------
-    t["mechanic"] = [](QPainter &p, const QStringList &a) {
+    t["mechanic"] = [](QPainter& p, const QStringList& a) {
         // Bent over the open bonnet of a car, a spanner in the engine.
         shape(p, polygonPath({{92, 80}, {120, 50}, {176, 50}, {196, 80}}), hex("e8453c"), 2.5); // roof
         shape(p, polygonPath({{100, 78}, {122, 54}, {148, 54}, {148, 78}}), hex("cfefff"), 2);
         shape(p, rectPath(60, 78, 140, 40, 10), hex("e8453c"), 2.5);
-        shape(p, polygonPath({{60, 80}, {96, 80}, {86, 22}, {50, 30}}), hex("c7372d"), 2.5);  // bonnet up
+        shape(p, polygonPath({{60, 80}, {96, 80}, {86, 22}, {50, 30}}), hex("c7372d"), 2.5); // bonnet up
         shape(p, rectPath(66, 72, 34, 10, 2), hex("4a5563"), 2);
         shape(p, ellipsePath(90, 120, 15, 15), hex("2b2b33"), 2);
         shape(p, ellipsePath(170, 120, 15, 15), hex("2b2b33"), 2);
@@ -481,7 +492,7 @@ void addSceneDrawings(DrawingTable &t)
         drawEmoji(p, "wrench", QRectF(64, 50, 30, 30));
         return true;
     };
-    t["seamstress"] = [](QPainter &p, const QStringList &a) {
+    t["seamstress"] = [](QPainter& p, const QStringList& a) {
         // At the sewing machine, guiding the cloth under the needle; a tape
         // measure round the neck, a reel of thread.
         Person who;
@@ -494,12 +505,12 @@ void addSceneDrawings(DrawingTable &t)
         who.rElbow = {28, -22};
         who.rHand = {50, -18};
         person(p, who, {52, 100}, 1.0);
-        line(p, {44, 60}, {42, 86}, hex("fdd835"), 4);   // the tape measure round the neck
+        line(p, {44, 60}, {42, 86}, hex("fdd835"), 4); // the tape measure round the neck
         line(p, {60, 60}, {62, 86}, hex("fdd835"), 4);
         shape(p, rectPath(30, 96, 170, 10, 2), hex("a0703f"), 2.5);
         line(p, {40, 106}, {40, 146}, hex("8d5a2b"), 6);
         line(p, {190, 106}, {190, 146}, hex("8d5a2b"), 6);
-        shape(p, rectPath(70, 84, 110, 14, 8), hex("8fd3c0"), 2);        // cloth
+        shape(p, rectPath(70, 84, 110, 14, 8), hex("8fd3c0"), 2); // cloth
         // The machine: its arm, head, needle and wheel.
         QPainterPath machine;
         machine.moveTo(92, 88);
@@ -518,7 +529,7 @@ void addSceneDrawings(DrawingTable &t)
         shape(p, rectPath(140, 30, 8, 10, 2), hex("e8453c"), 1.5);
         return true;
     };
-    t["pilot"] = [](QPainter &p, const QStringList &a) {
+    t["pilot"] = [](QPainter& p, const QStringList& a) {
         // In uniform with the cap, in front of the airliner on the runway.
         airliner(p, {10, 34}, 0.95);
         Person who;
@@ -531,15 +542,15 @@ void addSceneDrawings(DrawingTable &t)
             who.hair = hex("3b2a1e");
         }
         person(p, who, {70, 92}, 1.0);
-        line(p, {53, 88}, {61, 88}, hex("ffc21a"), 2);     // gold stripes on the cuffs
+        line(p, {53, 88}, {61, 88}, hex("ffc21a"), 2); // gold stripes on the cuffs
         line(p, {79, 88}, {87, 88}, hex("ffc21a"), 2);
         shape(p, rectPath(64, 10, 12, 4, 1), hex("ffc21a"), 0);
-        shape(p, rectPath(118, 120, 34, 26, 4), hex("2b2b33"), 2);  // flight bag
+        shape(p, rectPath(118, 120, 34, 26, 4), hex("2b2b33"), 2); // flight bag
         line(p, {124, 120}, {130, 110}, hex("2b2b33"), 3);
         line(p, {146, 120}, {140, 110}, hex("2b2b33"), 3);
         return true;
     };
-    t["soldier"] = [](QPainter &p, const QStringList &) {
+    t["soldier"] = [](QPainter& p, const QStringList&) {
         // In camouflage and helmet, saluting, the tent of the camp behind.
         shape(p, polygonPath({{120, 140}, {160, 60}, {200, 140}}), hex("6b7a3a"), 2.5);
         shape(p, polygonPath({{150, 140}, {160, 100}, {170, 140}}), hex("3f4a22"), 1.5);
@@ -556,7 +567,7 @@ void addSceneDrawings(DrawingTable &t)
         shape(p, rectPath(86, 144, 18, 6, 2), hex("2b2b2b"), 1);
         return true;
     };
-    t["programmer"] = [](QPainter &p, const QStringList &a) {
+    t["programmer"] = [](QPainter& p, const QStringList& a) {
         // At the desk, typing; the big screen is full of lines of code.
         shape(p, rectPath(96, 14, 100, 70, 4), hex("2b2b33"), 2.5);
         shape(p, rectPath(102, 20, 88, 58, 2), hex("1e2433"), 0);
@@ -580,10 +591,10 @@ void addSceneDrawings(DrawingTable &t)
         shape(p, rectPath(20, 100, 180, 10, 2), hex("c98545"), 2.5);
         line(p, {32, 110}, {32, 148}, hex("8d5a2b"), 6);
         line(p, {188, 110}, {188, 148}, hex("8d5a2b"), 6);
-        shape(p, rectPath(84, 94, 50, 7, 2), hex("eceff3"), 1.5);   // keyboard
+        shape(p, rectPath(84, 94, 50, 7, 2), hex("eceff3"), 1.5); // keyboard
         return true;
     };
-    t["architect"] = [](QPainter &p, const QStringList &a) {
+    t["architect"] = [](QPainter& p, const QStringList& a) {
         // At the drawing table with the blue plan of a house, a hard hat and a
         // model of the building beside.
         Person who;
@@ -610,14 +621,14 @@ void addSceneDrawings(DrawingTable &t)
         p.restore();
         line(p, {100, 110}, {96, 148}, hex("8d5a2b"), 6);
         line(p, {150, 104}, {156, 148}, hex("8d5a2b"), 6);
-        line(p, {86, 64}, {94, 70}, hex("ffc21a"), 4);     // pencil
+        line(p, {86, 64}, {94, 70}, hex("ffc21a"), 4); // pencil
         shape(p, QPainterPath(ellipsePath(178, 20, 18, 14)).subtracted(rectPath(150, 22, 60, 20)), hex("fdd835"), 2);
         shape(p, rectPath(156, 18, 44, 5, 2), hex("f2c200"), 1.5);
         return true;
     };
 
     // ---- Places --------------------------------------------------------------
-    t["school"] = [](QPainter &p, const QStringList &) {
+    t["school"] = [](QPainter& p, const QStringList&) {
         // A school: the building with its clock and flag, the yard gate, children
         // with schoolbags going in.
         groundLine(p);
@@ -637,13 +648,13 @@ void addSceneDrawings(DrawingTable &t)
         b.shirt = hex("43a047");
         asWoman(b);
         a.look = b.look = {0, -1};
-        shape(p, rectPath(50, 100, 16, 16, 3), hex("e8453c"), 1.5);   // schoolbags
+        shape(p, rectPath(50, 100, 16, 16, 3), hex("e8453c"), 1.5); // schoolbags
         shape(p, rectPath(144, 100, 16, 16, 3), hex("1e88e5"), 1.5);
         person(p, a, {46, 122}, 0.42);
         person(p, b, {140, 122}, 0.42);
         return true;
     };
-    t["hotel"] = [](QPainter &p, const QStringList &) {
+    t["hotel"] = [](QPainter& p, const QStringList&) {
         // A hotel: a tall front with balconies, a sign with its stars and a bed,
         // a revolving door, suitcases on the luggage trolley.
         groundLine(p);
@@ -664,7 +675,7 @@ void addSceneDrawings(DrawingTable &t)
         shape(p, rectPath(150, 114, 28, 12, 2), hex("1e88e5"), 1.5);
         return true;
     };
-    t["postoffice"] = [](QPainter &p, const QStringList &) {
+    t["postoffice"] = [](QPainter& p, const QStringList&) {
         // A post office: the yellow sign with a letter, the yellow letter box
         // in front, someone posting a letter.
         groundLine(p);
@@ -687,7 +698,7 @@ void addSceneDrawings(DrawingTable &t)
         shape(p, rectPath(134, 88, 12, 8, 1), Qt::white, 1.2);
         return true;
     };
-    t["metro"] = [](QPainter &p, const QStringList &) {
+    t["metro"] = [](QPainter& p, const QStringList&) {
         // Underground: a train coming out of the tunnel along the platform,
         // under the sign with the big M.
         p.fillRect(QRectF(0, 0, 200, 150), hex("d8d2c4"));
@@ -709,7 +720,7 @@ void addSceneDrawings(DrawingTable &t)
         text(p, "M", {20, 23}, 22, hex("2b2b33"));
         return true;
     };
-    t["airport"] = [](QPainter &p, const QStringList &) {
+    t["airport"] = [](QPainter& p, const QStringList&) {
         // The control tower, the glass terminal, a plane taking off over it and a
         // traveller pulling a suitcase.
         groundLine(p);
@@ -734,7 +745,7 @@ void addSceneDrawings(DrawingTable &t)
         shape(p, rectPath(90, 118, 14, 18, 3), hex("8e24aa"), 1.5);
         return true;
     };
-    t["station"] = [](QPainter &p, const QStringList &) {
+    t["station"] = [](QPainter& p, const QStringList&) {
         // A railway station: the hall with its big clock, the platform and a
         // train standing at it, the departures board.
         shape(p, rectPath(0, 20, 200, 80, 0), hex("eadbc0"), 2);
@@ -762,7 +773,7 @@ void addSceneDrawings(DrawingTable &t)
         shape(p, rectPath(168, 126, 12, 16, 3), hex("e8453c"), 1.5);
         return true;
     };
-    t["policecar"] = [](QPainter &p, const QStringList &) {
+    t["policecar"] = [](QPainter& p, const QStringList&) {
         // A white police car from the side, POLICE on its blue band, the blue
         // lights flashing on the roof.
         floorShadow(p, 100, 140, 90);
@@ -776,7 +787,8 @@ void addSceneDrawings(DrawingTable &t)
         p.setPen(QPen(hex("4fb3f0"), 3, Qt::SolidLine, Qt::RoundCap));
         for (double a : {-160.0, -120.0, -60.0, -20.0}) {
             const double r = a * kPi / 180;
-            p.drawLine(QPointF(102 + std::cos(r) * 22, 30 + std::sin(r) * 22), QPointF(102 + std::cos(r) * 34, 30 + std::sin(r) * 34));
+            p.drawLine(QPointF(102 + std::cos(r) * 22, 30 + std::sin(r) * 22),
+                       QPointF(102 + std::cos(r) * 34, 30 + std::sin(r) * 34));
         }
         for (double x : {48.0, 152.0}) {
             shape(p, ellipsePath(x, 118, 17, 17), hex("2b2b33"), 2);
@@ -785,7 +797,7 @@ void addSceneDrawings(DrawingTable &t)
         shape(p, rectPath(180, 72, 10, 10, 3), hex("fff3a0"), 1.5);
         return true;
     };
-    t["roof"] = [](QPainter &p, const QStringList &) {
+    t["roof"] = [](QPainter& p, const QStringList&) {
         // The roof of a house, bright with its tiles, gutter and chimney; the
         // house beneath only faded, so the eye goes to the roof.
         p.save();
@@ -814,7 +826,7 @@ void addSceneDrawings(DrawingTable &t)
         shape(p, rectPath(10, 84, 180, 6, 3), hex("9aa5b1"), 2);
         return true;
     };
-    t["easter"] = [](QPainter &p, const QStringList &) {
+    t["easter"] = [](QPainter& p, const QStringList&) {
         // Easter: painted eggs in a basket, a chocolate bunny and the bell of
         // the French Easter story, with spring flowers.
         drawEmoji(p, "bell", QRectF(4, 6, 54, 54), 1.0, {"f9c23c=8d5a2b", "ffb02e=6d4534", "ff822d=a0703f"});
@@ -830,7 +842,7 @@ void addSceneDrawings(DrawingTable &t)
         drawEmoji(p, "tulip", QRectF(150, 100, 42, 42));
         return true;
     };
-    t["newyear"] = [](QPainter &p, const QStringList &) {
+    t["newyear"] = [](QPainter& p, const QStringList&) {
         // Midnight on the clock, fireworks in the night sky, glasses raised and
         // confetti: the new year begins.
         QPainterPath frame;
@@ -847,7 +859,7 @@ void addSceneDrawings(DrawingTable &t)
     };
 
     // ---- Weather -------------------------------------------------------------
-    t["snow"] = [](QPainter &p, const QStringList &) {
+    t["snow"] = [](QPainter& p, const QStringList&) {
         // Snow falling thick from a grey sky on white ground and snowy pines.
         scene(p, hex("9aa5b8"), hex("d3dae6"), hex("f4f7fb"), [] {});
         for (double x : {40.0, 150.0}) {
@@ -856,8 +868,8 @@ void addSceneDrawings(DrawingTable &t)
             shape(p, rectPath(x - 4, 110, 8, 14, 1), hex("6d4534"), 1.5);
         }
         p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
-        const QPointF flakes[] = {{20, 20}, {70, 14}, {100, 40}, {130, 16}, {180, 30}, {90, 80},
-                                  {60, 60}, {120, 96}, {176, 76}, {16, 90}, {100, 120}, {150, 130}};
+        const QPointF flakes[] = {{20, 20}, {70, 14},  {100, 40}, {130, 16}, {180, 30},  {90, 80},
+                                  {60, 60}, {120, 96}, {176, 76}, {16, 90},  {100, 120}, {150, 130}};
         int i = 0;
         for (QPointF f : flakes) {
             const double r = 4 + (i++ % 3);
@@ -868,7 +880,7 @@ void addSceneDrawings(DrawingTable &t)
         }
         return true;
     };
-    t["wind"] = [](QPainter &p, const QStringList &) {
+    t["wind"] = [](QPainter& p, const QStringList&) {
         // A tree bent over by the wind, its leaves torn off and blown away,
         // gusts streaming past.
         scene(p, hex("8fd3ff"), hex("d6efff"), hex("7cc95a"), [] {});
@@ -900,7 +912,7 @@ void addSceneDrawings(DrawingTable &t)
         }
         return true;
     };
-    t["fog"] = [](QPainter &p, const QStringList &) {
+    t["fog"] = [](QPainter& p, const QStringList&) {
         // A road, trees and a house half lost in thick grey fog, the car's
         // headlights glowing through it.
         scene(p, hex("c9ced6"), hex("dde1e7"), hex("a8b3a0"), [] {});

@@ -30,7 +30,7 @@ QPainterPath topGarment(double sleeveLength)
     return body;
 }
 
-void bottle(QPainter &p, double cx, double bottom, double h, const QColor &glass, const QColor &cap)
+void bottle(QPainter& p, double cx, double bottom, double h, const QColor& glass, const QColor& cap)
 {
     const double w = h * 0.36;
     QPainterPath b;
@@ -46,7 +46,7 @@ void bottle(QPainter &p, double cx, double bottom, double h, const QColor &glass
     line(p, {cx - w * 0.3, bottom - h * 0.55}, {cx - w * 0.3, bottom - h * 0.1}, QColor(255, 255, 255, 150), 4);
 }
 
-void mug(QPainter &p, double cx, double bottom, double h, const QColor &body, const QColor &drink)
+void mug(QPainter& p, double cx, double bottom, double h, const QColor& body, const QColor& drink)
 {
     const double w = h * 0.9;
     QPainterPath handle = ellipsePath(cx + w / 2, bottom - h / 2, h * 0.3, h * 0.28)
@@ -57,7 +57,7 @@ void mug(QPainter &p, double cx, double bottom, double h, const QColor &body, co
 }
 
 // A red car seen from the front: roof, windscreen, bonnet, lights and wheels.
-void carFront(QPainter &p, double opacity)
+void carFront(QPainter& p, double opacity)
 {
     p.save();
     p.setOpacity(opacity);
@@ -75,7 +75,8 @@ void carFront(QPainter &p, double opacity)
 DrawingTable clothes()
 {
     return {
-        {"skirt", [](QPainter &p, const QStringList &) {
+        {"skirt",
+         [](QPainter& p, const QStringList&) {
              QPainterPath s;
              s.moveTo(64, 24);
              s.lineTo(136, 24);
@@ -91,7 +92,8 @@ DrawingTable clothes()
              shape(p, ellipsePath(128, 20, 4, 4), hex("ffd54a"), 1);
              return true;
          }},
-        {"jumper", [](QPainter &p, const QStringList &) {
+        {"jumper",
+         [](QPainter& p, const QStringList&) {
              const QPainterPath body = topGarment(96);
              shape(p, body, hex("2e7d32"), 3);
              p.save();
@@ -111,7 +113,8 @@ DrawingTable clothes()
              line(p, {170, 128}, {192, 122}, hex("1b5e20"), 8);
              return true;
          }},
-        {"blouse", [](QPainter &p, const QStringList &) {
+        {"blouse",
+         [](QPainter& p, const QStringList&) {
              // Short puffed sleeves, a round collar and a bow: a woman's blouse.
              const QPainterPath body = topGarment(26);
              shape(p, body, hex("f8bbd0"), 3);
@@ -126,7 +129,8 @@ DrawingTable clothes()
                  shape(p, ellipsePath(q.x(), q.y(), 4, 4), hex("ffffff"), 1);
              return true;
          }},
-        {"waistcoat", [](QPainter &p, const QStringList &) {
+        {"waistcoat",
+         [](QPainter& p, const QStringList&) {
              // A sleeveless waistcoat: V neck, buttons, two pockets.
              QPainterPath v;
              v.moveTo(60, 12);
@@ -150,7 +154,8 @@ DrawingTable clothes()
              line(p, {118, 104}, {142, 104}, hex("4a3366"), 3);
              return true;
          }},
-        {"necklace", [](QPainter &p, const QStringList &) {
+        {"necklace",
+         [](QPainter& p, const QStringList&) {
              // Pearls on a curve, a heart hanging in the middle.
              for (int i = 0; i <= 24; ++i) {
                  const double a = kPi * (0.05 + 0.9 * i / 24.0);
@@ -172,21 +177,23 @@ DrawingTable clothes()
 DrawingTable objects()
 {
     return {
-        {"armchair", [](QPainter &p, const QStringList &) {
+        {"armchair",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 100, 144, 80);
              const QColor cloth = hex("2e7d9a");
              shape(p, rectPath(36, 128, 10, 16, 2), hex("6d4c2f"));
              shape(p, rectPath(154, 128, 10, 16, 2), hex("6d4c2f"));
-             shape(p, rectPath(40, 8, 120, 100, 26), cloth);           // back
+             shape(p, rectPath(40, 8, 120, 100, 26), cloth);             // back
              shape(p, rectPath(50, 86, 100, 30, 8), cloth.lighter(118)); // seat cushion
-             shape(p, rectPath(16, 58, 40, 74, 16), cloth.darker(112)); // arms
+             shape(p, rectPath(16, 58, 40, 74, 16), cloth.darker(112));  // arms
              shape(p, rectPath(144, 58, 40, 74, 16), cloth.darker(112));
              shape(p, rectPath(40, 112, 120, 20, 6), cloth.darker(104));
              line(p, {70, 30}, {70, 70}, cloth.darker(125), 2);
              line(p, {130, 30}, {130, 70}, cloth.darker(125), 2);
              return true;
          }},
-        {"pliers", [](QPainter &p, const QStringList &) {
+        {"pliers",
+         [](QPainter& p, const QStringList&) {
              p.save();
              p.translate(100, 78);
              p.rotate(-30);
@@ -198,32 +205,39 @@ DrawingTable objects()
                  grip.cubicTo(side * 12, 50, side * 4, 24, -side * 6, 4);
                  grip.closeSubpath();
                  shape(p, grip, hex("e8453c"), 2.5);
-                 shape(p, polygonPath({{side * -1.0, -4}, {side * 10.0, -14}, {side * 6.0, -66}, {side * 0.0, -66},
-                                       {-side * 5.0, -8}}), hex("9aa5b1"), 2.5);
+                 shape(p,
+                       polygonPath({{side * -1.0, -4},
+                                    {side * 10.0, -14},
+                                    {side * 6.0, -66},
+                                    {side * 0.0, -66},
+                                    {-side * 5.0, -8}}),
+                       hex("9aa5b1"), 2.5);
              }
              shape(p, ellipsePath(0, -6, 9, 9), hex("6b7280"), 2);
              shape(p, ellipsePath(0, -6, 3, 3), hex("c0c4cc"), 1);
              p.restore();
              return true;
          }},
-        {"vice", [](QPainter &p, const QStringList &) {
+        {"vice",
+         [](QPainter& p, const QStringList&) {
              // A bench vice on the edge of the workbench, holding a plank.
              shape(p, rectPath(0, 104, 200, 18, 2), hex("c98545"), 2.5);
              shape(p, rectPath(0, 122, 200, 28), hex("a0703f"), 2);
              const QColor iron = hex("3f6fb5");
-             shape(p, rectPath(40, 84, 120, 22, 4), iron.darker(115));        // base
-             shape(p, rectPath(108, 34, 42, 54, 5), iron);                    // fixed jaw
-             shape(p, rectPath(52, 34, 40, 54, 5), iron);                     // moving jaw
+             shape(p, rectPath(40, 84, 120, 22, 4), iron.darker(115)); // base
+             shape(p, rectPath(108, 34, 42, 54, 5), iron);             // fixed jaw
+             shape(p, rectPath(52, 34, 40, 54, 5), iron);              // moving jaw
              shape(p, rectPath(88, 34, 4, 20), hex("9aa5b1"), 1);
              shape(p, rectPath(108, 34, 4, 20), hex("9aa5b1"), 1);
-             shape(p, rectPath(92, 22, 16, 60, 1), hex("f2c48c"), 2);        // the plank held
-             line(p, {6, 64}, {52, 64}, hex("9aa5b1"), 7);                   // screw
-             line(p, {22, 40}, {22, 88}, hex("6b7280"), 6);                  // handle bar
+             shape(p, rectPath(92, 22, 16, 60, 1), hex("f2c48c"), 2); // the plank held
+             line(p, {6, 64}, {52, 64}, hex("9aa5b1"), 7);            // screw
+             line(p, {22, 40}, {22, 88}, hex("6b7280"), 6);           // handle bar
              shape(p, ellipsePath(22, 38, 5, 5), hex("6b7280"), 1.5);
              shape(p, ellipsePath(22, 90, 5, 5), hex("6b7280"), 1.5);
              return true;
          }},
-        {"harmonica", [](QPainter &p, const QStringList &) {
+        {"harmonica",
+         [](QPainter& p, const QStringList&) {
              p.save();
              p.translate(100, 78);
              p.rotate(-10);
@@ -243,7 +257,8 @@ DrawingTable objects()
              }
              return true;
          }},
-        {"water", [](QPainter &p, const QStringList &) {
+        {"water",
+         [](QPainter& p, const QStringList&) {
              // A jug pouring clear water into a glass.
              floorShadow(p, 120, 144, 40);
              QPainterPath glass = polygonPath({{92, 74}, {148, 74}, {142, 144}, {98, 144}});
@@ -274,12 +289,14 @@ DrawingTable objects()
              drawEmoji(p, "droplet", QRectF(156, 20, 40, 40));
              return true;
          }},
-        {"cocoa", [](QPainter &p, const QStringList &) {
+        {"cocoa",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 92, 144, 64);
              mug(p, 92, 142, 96, hex("e8453c"), hex("6d3b1f"));
              // Whipped cream and a sprinkle of cocoa.
              QPainterPath cream;
-             for (auto q : {QPointF(70, 42), QPointF(92, 36), QPointF(114, 42), QPointF(82, 28), QPointF(102, 26), QPointF(92, 16)})
+             for (auto q : {QPointF(70, 42), QPointF(92, 36), QPointF(114, 42), QPointF(82, 28), QPointF(102, 26),
+                            QPointF(92, 16)})
                  cream.addEllipse(q, 16, 12);
              cream.setFillRule(Qt::WindingFill);
              shape(p, cream.simplified(), hex("fffdf5"), 2);
@@ -290,7 +307,8 @@ DrawingTable objects()
              drawEmoji(p, "chocolate-bar", QRectF(138, 70, 64, 64));
              return true;
          }},
-        {"milkshake", [](QPainter &p, const QStringList &) {
+        {"milkshake",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 100, 146, 40);
              QPainterPath glass;
              glass.moveTo(64, 46);
@@ -304,7 +322,8 @@ DrawingTable objects()
              line(p, {76, 54}, {88, 120}, QColor(255, 255, 255, 150), 4);
              line(p, {112, 40}, {138, 6}, hex("1e88e5"), 6);
              QPainterPath cream;
-             for (auto q : {QPointF(74, 44), QPointF(100, 40), QPointF(126, 44), QPointF(88, 30), QPointF(112, 30), QPointF(100, 20)})
+             for (auto q : {QPointF(74, 44), QPointF(100, 40), QPointF(126, 44), QPointF(88, 30), QPointF(112, 30),
+                            QPointF(100, 20)})
                  cream.addEllipse(q, 15, 11);
              cream.setFillRule(Qt::WindingFill);
              shape(p, cream.simplified(), hex("fffdf5"), 2);
@@ -312,14 +331,16 @@ DrawingTable objects()
              line(p, {100, 4}, {106, -4}, hex("2e7d32"), 2);
              return true;
          }},
-        {"bottle", [](QPainter &p, const QStringList &) {
+        {"bottle",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 100, 146, 34);
              bottle(p, 100, 144, 140, hex("63b5e8"), hex("1e5fd8"));
              shape(p, rectPath(76, 90, 48, 34, 2), Qt::white, 2);
              drawEmoji(p, "droplet", QRectF(88, 94, 24, 26));
              return true;
          }},
-        {"jerrycan", [](QPainter &p, const QStringList &) {
+        {"jerrycan",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 100, 146, 60);
              QPainterPath can;
              can.moveTo(46, 144);
@@ -337,7 +358,8 @@ DrawingTable objects()
              line(p, {138, 62}, {62, 134}, hex("23803b"), 3);
              return true;
          }},
-        {"monitor", [](QPainter &p, const QStringList &) {
+        {"monitor",
+         [](QPainter& p, const QStringList&) {
              // A flat screen on its stand, a picture on it; nothing else.
              shape(p, polygonPath({{88, 118}, {112, 118}, {118, 138}, {82, 138}}), hex("9aa5b1"), 2);
              shape(p, rectPath(60, 136, 80, 8, 3), hex("6b7280"), 2);
@@ -355,13 +377,14 @@ DrawingTable objects()
              p.restore();
              return true;
          }},
-        {"tablet", [](QPainter &p, const QStringList &) {
+        {"tablet",
+         [](QPainter& p, const QStringList&) {
              p.save();
              p.translate(100, 75);
              p.rotate(-6);
              shape(p, rectPath(-86, -60, 172, 120, 14), hex("3a3a44"), 2.5);
              p.fillRect(QRectF(-74, -50, 148, 100), hex("e3f4ff"));
-             const char *apps[] = {"e8453c", "43a047", "1e88e5", "fdd835", "8e24aa", "fb8c00", "00897b", "ec407a"};
+             const char* apps[] = {"e8453c", "43a047", "1e88e5", "fdd835", "8e24aa", "fb8c00", "00897b", "ec407a"};
              for (int i = 0; i < 8; ++i)
                  shape(p, rectPath(-62 + (i % 4) * 34, -38 + (i / 4) * 40, 24, 24, 6), hex(apps[i]), 1.5);
              shape(p, ellipsePath(80, 0, 3, 3), hex("6b7280"), 1);
@@ -370,11 +393,12 @@ DrawingTable objects()
              drawEmoji(p, "backhand-index-pointing-up-default", QRectF(120, 70, 70, 70));
              return true;
          }},
-        {"usbstick", [](QPainter &p, const QStringList &) {
+        {"usbstick",
+         [](QPainter& p, const QStringList&) {
              p.save();
              p.translate(100, 75);
              p.rotate(-28);
-             shape(p, rectPath(30, -16, 46, 32, 2), hex("c3cad3"), 2.5);          // metal plug
+             shape(p, rectPath(30, -16, 46, 32, 2), hex("c3cad3"), 2.5); // metal plug
              shape(p, rectPath(44, -8, 8, 6), hex("3a3a44"), 1);
              shape(p, rectPath(58, -8, 8, 6), hex("3a3a44"), 1);
              shape(p, rectPath(-80, -24, 112, 48, 10), hex("1e5fd8"), 2.5);
@@ -392,10 +416,11 @@ DrawingTable objects()
              p.restore();
              return true;
          }},
-        {"stapler", [](QPainter &p, const QStringList &) {
+        {"stapler",
+         [](QPainter& p, const QStringList&) {
              floorShadow(p, 100, 140, 86);
-             shape(p, rectPath(14, 118, 172, 18, 6), hex("3a3a44"), 2.5);       // base
-             shape(p, rectPath(150, 98, 30, 26, 6), hex("3a3a44"), 2);          // hinge
+             shape(p, rectPath(14, 118, 172, 18, 6), hex("3a3a44"), 2.5); // base
+             shape(p, rectPath(150, 98, 30, 26, 6), hex("3a3a44"), 2);    // hinge
              QPainterPath top;
              top.moveTo(20, 104);
              top.cubicTo(20, 82, 40, 70, 70, 70);
@@ -413,7 +438,8 @@ DrawingTable objects()
              p.drawPolyline(QPolygonF({QPointF(110, 48), QPointF(110, 38), QPointF(146, 38), QPointF(146, 48)}));
              return true;
          }},
-        {"radish", [](QPainter &p, const QStringList &) {
+        {"radish",
+         [](QPainter& p, const QStringList&) {
              // A bunch of three radishes, leaves up, white tips down.
              const double xs[] = {64, 100, 136};
              for (int i = 0; i < 3; ++i) {
@@ -450,7 +476,8 @@ DrawingTable objects()
 DrawingTable places()
 {
     return {
-        {"carpart", [](QPainter &p, const QStringList &a) {
+        {"carpart",
+         [](QPainter& p, const QStringList& a) {
              const QString part = a.value(0);
              if (part == "door") {
                  // Close up on the side of a car: the door, its window, handle and mirror.
@@ -517,7 +544,8 @@ DrawingTable places()
              }
              return true;
          }},
-        {"river", [](QPainter &p, const QStringList &) {
+        {"river",
+         [](QPainter& p, const QStringList&) {
              // A river winding between grassy banks towards the hills.
              scene(p, hex("8fd3ff"), hex("d6efff"), hex("7cc95a"), [&] { sun(p, {160, 26}, 12); });
              QPainterPath river;
@@ -542,7 +570,8 @@ DrawingTable places()
              p.drawRoundedRect(QRectF(2, 2, 196, 146), 14, 14);
              return true;
          }},
-        {"sea", [](QPainter &p, const QStringList &) {
+        {"sea",
+         [](QPainter& p, const QStringList&) {
              // Open sea to the horizon: waves, a sailing boat, no shore.
              QPainterPath frame;
              frame.addRoundedRect(QRectF(2, 2, 196, 146), 14, 14);
@@ -570,7 +599,8 @@ DrawingTable places()
              p.drawPath(frame);
              return true;
          }},
-        {"roof", [](QPainter &p, const QStringList &) {
+        {"roof",
+         [](QPainter& p, const QStringList&) {
              // A house whose roof of red tiles is the bright thing.
              shape(p, rectPath(40, 78, 120, 68), hex("eceff3"), 2);
              shape(p, rectPath(60, 96, 28, 26), hex("cfe3f0"), 1.5);
@@ -588,7 +618,8 @@ DrawingTable places()
              shape(p, roof, Qt::transparent, 3);
              return true;
          }},
-        {"chimney", [](QPainter &p, const QStringList &) {
+        {"chimney",
+         [](QPainter& p, const QStringList&) {
              // The top of a roof, a brick chimney on it, smoke rising.
              shape(p, rectPath(92, 34, 50, 80), hex("b5533c"), 2.5);
              p.save();
@@ -596,8 +627,8 @@ DrawingTable places()
              for (int r = 0; r < 8; ++r) {
                  line(p, {92, 44.0 + r * 10}, {142, 44.0 + r * 10}, hex("e8d5c4"), 1.5);
                  for (int c = 0; c < 3; ++c)
-                     line(p, {100.0 + c * 16 + (r % 2) * 8, 34.0 + r * 10}, {100.0 + c * 16 + (r % 2) * 8, 44.0 + r * 10},
-                          hex("e8d5c4"), 1.5);
+                     line(p, {100.0 + c * 16 + (r % 2) * 8, 34.0 + r * 10},
+                          {100.0 + c * 16 + (r % 2) * 8, 44.0 + r * 10}, hex("e8d5c4"), 1.5);
              }
              p.restore();
              const QPainterPath roof = polygonPath({{0, 150}, {0, 120}, {200, 70}, {200, 150}});
@@ -615,7 +646,8 @@ DrawingTable places()
              }
              return true;
          }},
-        {"doorbell", [](QPainter &p, const QStringList &) {
+        {"doorbell",
+         [](QPainter& p, const QStringList&) {
              // The button beside the front door, a finger pressing it, the ring.
              shape(p, rectPath(0, 0, 70, 150), hex("8d6e63"), 2);
              shape(p, rectPath(8, 8, 56, 150), hex("5d4037"), 2);
@@ -632,7 +664,8 @@ DrawingTable places()
              text(p, "dring !", {128, 10}, 15, hex("e8453c"));
              return true;
          }},
-        {"photo", [](QPainter &p, const QStringList &) {
+        {"photo",
+         [](QPainter& p, const QStringList&) {
              // A print with its white border, a small camera on it.
              p.save();
              p.translate(96, 76);
@@ -659,7 +692,8 @@ DrawingTable places()
 DrawingTable toys()
 {
     return {
-        {"rockinghorse", [](QPainter &p, const QStringList &) {
+        {"rockinghorse",
+         [](QPainter& p, const QStringList&) {
              // A wooden horse standing on two curved rockers.
              const QColor wood = hex("e0a060"), dark = hex("a0622d");
              QPainterPath rocker;
@@ -670,13 +704,15 @@ DrawingTable toys()
              p.drawPath(rocker);
              p.setPen(QPen(hex("c0392b"), 8, Qt::SolidLine, Qt::RoundCap));
              p.drawPath(rocker);
-             for (auto leg : {std::pair<QPointF, QPointF>{{62, 84}, {48, 128}}, {{74, 84}, {74, 132}},
-                              {{128, 84}, {128, 132}}, {{140, 84}, {152, 128}}})
+             for (auto leg : {std::pair<QPointF, QPointF>{{62, 84}, {48, 128}},
+                              {{74, 84}, {74, 132}},
+                              {{128, 84}, {128, 132}},
+                              {{140, 84}, {152, 128}}})
                  line(p, leg.first, leg.second, dark, 9);
-             shape(p, ellipsePath(100, 76, 50, 20), wood, 2.5);                        // body
+             shape(p, ellipsePath(100, 76, 50, 20), wood, 2.5);                              // body
              shape(p, polygonPath({{130, 70}, {146, 30}, {160, 26}, {150, 70}}), wood, 2.5); // neck
-             shape(p, rectPath(140, 14, 44, 24, 11), wood, 2.5);                       // head
-             shape(p, polygonPath({{148, 16}, {150, 2}, {158, 14}}), wood, 2);         // ear
+             shape(p, rectPath(140, 14, 44, 24, 11), wood, 2.5);                             // head
+             shape(p, polygonPath({{148, 16}, {150, 2}, {158, 14}}), wood, 2);               // ear
              shape(p, ellipsePath(160, 22, 3, 3), hex("2b2b2b"), 1);
              QPainterPath mane;
              mane.moveTo(146, 14);
@@ -691,11 +727,12 @@ DrawingTable toys()
              tail.cubicTo(36, 90, 44, 84, 54, 80);
              tail.closeSubpath();
              shape(p, tail, hex("6d4c2f"), 2);
-             shape(p, rectPath(86, 54, 32, 18, 5), hex("c0392b"), 2);                  // saddle
-             line(p, {150, 34}, {122, 62}, hex("c0392b"), 3);                           // reins
+             shape(p, rectPath(86, 54, 32, 18, 5), hex("c0392b"), 2); // saddle
+             line(p, {150, 34}, {122, 62}, hex("c0392b"), 3);         // reins
              return true;
          }},
-        {"doll", [](QPainter &p, const QStringList &) {
+        {"doll",
+         [](QPainter& p, const QStringList&) {
              // A rag doll: yarn plaits, button eyes, a dress with a collar.
              const QColor skin = hex("ffd7b5");
              line(p, {88, 110}, {84, 144}, skin.darker(110), 9);
@@ -733,14 +770,15 @@ DrawingTable toys()
              p.drawArc(QRectF(94, 38, 12, 8), 200 * 16, 140 * 16);
              return true;
          }},
-        {"boardgame", [](QPainter &p, const QStringList &) {
+        {"boardgame",
+         [](QPainter& p, const QStringList&) {
              // A board with its coloured corners and track, pawns and a die.
              p.save();
              p.translate(92, 76);
              p.scale(1, 0.62);
              p.rotate(45);
              shape(p, rectPath(-66, -66, 132, 132, 4), hex("fffdf5"), 3);
-             const char *cols[] = {"e8453c", "1e88e5", "fdd835", "43a047"};
+             const char* cols[] = {"e8453c", "1e88e5", "fdd835", "43a047"};
              for (int i = 0; i < 4; ++i) {
                  const double x = i % 2 ? 22 : -62, y = i / 2 ? 22 : -62;
                  shape(p, rectPath(x, y, 40, 40, 3), hex(cols[i]), 2);
@@ -750,7 +788,7 @@ DrawingTable toys()
                  shape(p, rectPath(i * 12 - 6, -6, 12, 12), hex("eceff3"), 1);
              }
              p.restore();
-             auto pawn = [&](double x, double y, const char *c) {
+             auto pawn = [&](double x, double y, const char* c) {
                  shape(p, polygonPath({{x - 8, y}, {x + 8, y}, {x + 4, y - 18}, {x - 4, y - 18}}), hex(c), 2);
                  shape(p, ellipsePath(x, y - 22, 6, 6), hex(c), 2);
              };
@@ -760,7 +798,8 @@ DrawingTable toys()
              drawEmoji(p, "game-die", QRectF(150, 92, 48, 48));
              return true;
          }},
-        {"drumkit", [](QPainter &p, const QStringList &) {
+        {"drumkit",
+         [](QPainter& p, const QStringList&) {
              // Bass drum, two toms, a snare, a cymbal on its stand: a drum kit.
              line(p, {170, 30}, {170, 140}, hex("6b7280"), 3);
              line(p, {170, 140}, {156, 148}, hex("6b7280"), 3);
@@ -769,7 +808,7 @@ DrawingTable toys()
              line(p, {36, 84}, {30, 142}, hex("6b7280"), 3);
              shape(p, rectPath(14, 74, 44, 22, 4), hex("c0392b"), 2);
              shape(p, ellipsePath(36, 74, 22, 6), hex("f4f7fb"), 2);
-             shape(p, ellipsePath(100, 98, 46, 46), hex("c0392b"), 3);       // bass drum
+             shape(p, ellipsePath(100, 98, 46, 46), hex("c0392b"), 3); // bass drum
              shape(p, ellipsePath(100, 98, 36, 36), hex("f4f7fb"), 2);
              shape(p, ellipsePath(100, 98, 14, 14), hex("c0392b"), 1.5);
              for (int i = 0; i < 2; ++i) {
@@ -781,7 +820,8 @@ DrawingTable toys()
              line(p, {112, 32}, {136, 18}, hex("e0a060"), 4);
              return true;
          }},
-        {"childdrawing", [](QPainter &p, const QStringList &) {
+        {"childdrawing",
+         [](QPainter& p, const QStringList&) {
              // A child's picture on a sheet of paper, the crayons beside it.
              p.save();
              p.translate(88, 76);
@@ -813,7 +853,8 @@ DrawingTable toys()
              p.restore();
              return true;
          }},
-        {"diary", [](QPainter &p, const QStringList &) {
+        {"diary",
+         [](QPainter& p, const QStringList&) {
              // A closed notebook with a heart on the cover and a little padlock.
              p.save();
              p.translate(96, 76);
@@ -835,7 +876,8 @@ DrawingTable toys()
              shape(p, ellipsePath(174, 98, 4, 4), hex("6b4e00"), 1);
              return true;
          }},
-        {"jewels", [](QPainter &p, const QStringList &) {
+        {"jewels",
+         [](QPainter& p, const QStringList&) {
              // An open jewellery box spilling a necklace, rings and a gem.
              shape(p, polygonPath({{30, 60}, {170, 60}, {156, 10}, {44, 10}}), hex("8e244f"), 2.5);
              shape(p, polygonPath({{38, 56}, {162, 56}, {150, 18}, {50, 18}}), hex("f8bbd0"), 2);
@@ -851,12 +893,13 @@ DrawingTable toys()
              drawEmoji(p, "ring", QRectF(148, 102, 44, 44));
              return true;
          }},
-        {"history", [](QPainter &p, const QStringList &) {
+        {"history",
+         [](QPainter& p, const QStringList&) {
              // A time line: a temple, a castle, a steam train along an arrow of dates.
              line(p, {10, 112}, {180, 112}, hex("6d4c2f"), 5);
              shape(p, polygonPath({{178, 100}, {196, 112}, {178, 124}}), hex("6d4c2f"), 2);
-             const char *things[] = {"classical-building", "castle", "locomotive"};
-             const char *years[] = {"-500", "1200", "1900"};
+             const char* things[] = {"classical-building", "castle", "locomotive"};
+             const char* years[] = {"-500", "1200", "1900"};
              for (int i = 0; i < 3; ++i) {
                  const double x = 36 + i * 60;
                  drawEmoji(p, things[i], QRectF(x - 28, 40, 56, 56));
@@ -866,7 +909,8 @@ DrawingTable toys()
              drawEmoji(p, "hourglass-not-done", QRectF(82, 0, 36, 36));
              return true;
          }},
-        {"tram", [](QPainter &p, const QStringList &) {
+        {"tram",
+         [](QPainter& p, const QStringList&) {
              // A modern tram in the street, its pole on the wire above.
              line(p, {0, 10}, {200, 10}, hex("3a3a44"), 2);
              line(p, {96, 10}, {112, 34}, hex("3a3a44"), 3);
@@ -893,7 +937,8 @@ DrawingTable toys()
                  shape(p, ellipsePath(x, 128, 9, 9), hex("3a3a44"), 2);
              return true;
          }},
-        {"boardingpass", [](QPainter &p, const QStringList &) {
+        {"boardingpass",
+         [](QPainter& p, const QStringList&) {
              p.save();
              p.translate(100, 75);
              p.rotate(-6);
@@ -909,7 +954,8 @@ DrawingTable toys()
              drawEmoji(p, "airplane", QRectF(60, 8, 46, 46));
              return true;
          }},
-        {"suncream", [](QPainter &p, const QStringList &) {
+        {"suncream",
+         [](QPainter& p, const QStringList&) {
              // A tube of sun cream with a sun on it, and the sun above.
              p.save();
              p.translate(86, 82);
@@ -928,7 +974,8 @@ DrawingTable toys()
              shape(p, blob.simplified(), hex("fffdf5"), 2);
              return true;
          }},
-        {"hair", [](QPainter &p, const QStringList &) {
+        {"hair",
+         [](QPainter& p, const QStringList&) {
              // Seen from behind: shoulders, and a head of long wavy hair being combed.
              shape(p, rectPath(30, 118, 140, 40, 24), hex("4f8fe6"), 2.5);
              shape(p, ellipsePath(58, 70, 6, 10), hex("ffc83d"), 2);
@@ -966,8 +1013,8 @@ DrawingTable toys()
 
 } // namespace
 
-void addThingDrawings(DrawingTable &t)
+void addThingDrawings(DrawingTable& t)
 {
-    for (const DrawingTable &part : {clothes(), objects(), places(), toys()})
+    for (const DrawingTable& part : {clothes(), objects(), places(), toys()})
         t.insert(part.begin(), part.end());
 }
