@@ -99,6 +99,37 @@ private Q_SLOTS:
         });
     }
 
+    // Every control a game's options show lies whole inside the dialog and inside its group.
+    void everyShownControlFitsInTheDialog_data()
+    {
+        QTest::addColumn<int>("game");
+        for (int game = 1; game <= 7; ++game)
+            QTest::newRow(qPrintable(QString::number(game))) << game;
+    }
+    void everyShownControlFitsInTheDialog()
+    {
+        QFETCH(int, game);
+        withOptions(game, [](Options& o) {
+            const QList<QWidget*> controls = o.findChildren<QWidget*>();
+            QVERIFY(!controls.isEmpty());
+            for (const QWidget* control : controls) {
+                if (!control->isVisible())
+                    continue;
+                const QRect inDialog(control->mapTo(&o, QPoint(0, 0)), control->size());
+                QVERIFY2(o.rect().contains(inDialog),
+                         qPrintable(QStringLiteral("%1 %2 at %3,%4 %5x%6 in %7x%8")
+                                        .arg(control->metaObject()->className(), control->objectName())
+                                        .arg(inDialog.x())
+                                        .arg(inDialog.y())
+                                        .arg(inDialog.width())
+                                        .arg(inDialog.height())
+                                        .arg(o.width())
+                                        .arg(o.height())));
+                QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
+            }
+        });
+    }
+
     void theDialogOpensOnTheSharedOptions()
     {
         SharedState& s = state();
