@@ -37,6 +37,28 @@ const QColor ActionFace{0, 192, 192};
 const QColor ProblemColour{176, 0, 32};
 const QColor ReadyColour{0, 110, 40};
 
+// Keeps a menu entry enabled exactly when the button it stands for is.
+class EnabledMirror : public QObject
+{
+public:
+    EnabledMirror(QWidget* button, QAction* action) : QObject(action), m_action(action)
+    {
+        action->setEnabled(button->isEnabled());
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            m_action->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
+        return false;
+    }
+
+private:
+    QAction* m_action;
+};
+
 // The list of entries: an image file dropped on a row becomes that entry's picture.
 class EntryListWidget : public QListWidget
 {
@@ -159,7 +181,7 @@ void MakerWindow::buildMenus()
         action->setShortcut(QKeySequence(keys));
         button->setToolTip(button->toolTip() + QStringLiteral(" (")
                            + action->shortcut().toString(QKeySequence::NativeText) + u')');
-        connect(action, &QAction::changed, button, [] {});
+        new EnabledMirror(button, action);
         return action;
     };
     mirror(addButton, QStringLiteral("&Ajouter un mot"), QStringLiteral("Ctrl+Shift+A"));

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -122,6 +124,40 @@ private Q_SLOTS:
         QCOMPARE(window->currentEntry(), 0);
         QVERIFY(!window->upButton->isEnabled());
         QCOMPARE(window->list()[1].word, QStringLiteral("le premier"));
+    }
+
+    // A menu entry a button stands beside is enabled exactly when the button is.
+    void theWordMenuFollowsItsButtons()
+    {
+        const auto entry = [this](const QString& caption) -> QAction* {
+            for (QAction* menu : window->menuBar()->actions())
+                for (QAction* action : menu->menu() ? menu->menu()->actions() : QList<QAction*>())
+                    if (action->text() == caption)
+                        return action;
+            return nullptr;
+        };
+        const std::vector<std::pair<QPushButton*, QString>> mirrored{
+            {window->removeButton, QStringLiteral("&Supprimer le mot")},
+            {window->upButton, QStringLiteral("&Monter")},
+            {window->downButton, QStringLiteral("&Descendre")},
+            {window->listenButton, QStringLiteral("É&couter")},
+            {window->removeVoiceButton, QStringLiteral("Supprimer la &voix")},
+        };
+        const auto checkAll = [&](const char* when) {
+            for (const auto& [button, caption] : mirrored) {
+                QAction* action = entry(caption);
+                QVERIFY2(action, qPrintable(caption));
+                QVERIFY2(action->isEnabled() == button->isEnabled(), qPrintable(caption + u' ' + when));
+            }
+        };
+        checkAll("on an empty list");
+        QVERIFY(!window->upButton->isEnabled());
+        typeWord(QStringLiteral("le premier"));
+        typeWord(QStringLiteral("le second"));
+        QVERIFY(window->upButton->isEnabled());
+        checkAll("on the second word");
+        QTest::keyClick(window.get(), Qt::Key_Up, Qt::AltModifier);
+        checkAll("on the first word");
     }
 
     void anImageDroppedOnAWordBecomesItsPicture()
