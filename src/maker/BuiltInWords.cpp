@@ -39,6 +39,9 @@ std::vector<BuiltInWord> BuiltInWords::find(const QString& text, int limit) cons
     const QString wanted = foldedForSearch(text.trimmed());
     if (wanted.isEmpty())
         return {};
+    // The word itself first ("chat" finds "le chat" before "le chaton"), then the words it
+    // begins, then those it is in.
+    std::vector<BuiltInWord> same;
     std::vector<BuiltInWord> starting;
     std::vector<BuiltInWord> holding;
     for (std::size_t i = 0; i < m_words.size(); ++i) {
@@ -48,13 +51,16 @@ std::vector<BuiltInWord> BuiltInWords::find(const QString& text, int limit) cons
             std::find_if(folded.begin(), folded.end(), [](QChar c) { return c == u' ' || c == u'\''; });
         const QStringView noun =
             articleEnd == folded.end() ? QStringView(folded) : QStringView(folded).mid(articleEnd - folded.begin() + 1);
-        if (folded.startsWith(wanted) || noun.startsWith(wanted))
+        if (folded == wanted || noun == wanted)
+            same.push_back(m_words[i]);
+        else if (folded.startsWith(wanted) || noun.startsWith(wanted))
             starting.push_back(m_words[i]);
         else if (folded.contains(wanted))
             holding.push_back(m_words[i]);
     }
-    starting.insert(starting.end(), holding.begin(), holding.end());
-    if (starting.size() > std::size_t(limit))
-        starting.resize(std::size_t(limit));
-    return starting;
+    same.insert(same.end(), starting.begin(), starting.end());
+    same.insert(same.end(), holding.begin(), holding.end());
+    if (same.size() > std::size_t(limit))
+        same.resize(std::size_t(limit));
+    return same;
 }

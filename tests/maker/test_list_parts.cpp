@@ -239,6 +239,10 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(found.front().recordingPath));
         QVERIFY(found.front().picturePath.endsWith(QStringLiteral("Pictures/Farm/Farm3.jpg")));
         QVERIFY(found.front().recordingPath.endsWith(QStringLiteral("Sounds/Farm/Farm3.wav")));
+        // The word itself before the longer words it begins.
+        for (const QString& typed : {QStringLiteral("chat"), QStringLiteral("le chat"), QStringLiteral("Chat ")})
+            QCOMPARE(words.find(typed).front().word, QStringLiteral("le chat"));
+        QCOMPARE(words.find(QStringLiteral("pomme")).front().word, QStringLiteral("la pomme"));
         QVERIFY(words.find(QStringLiteral("  ")).empty());
         QCOMPARE(int(words.find(QStringLiteral("e"), 7).size()), 7);
         QVERIFY(BuiltInWords(folder.path() + u'/').isEmpty());
