@@ -190,8 +190,10 @@ void MakerWindow::buildMenus()
     mirror(downButton, QStringLiteral("&Descendre"), QStringLiteral("Alt+Down"));
     word->addSeparator();
     mirror(pictureButton, QStringLiteral("Choisir une &image…"), QStringLiteral("Ctrl+P"));
-    QAction* find =
-        word->addAction(QStringLiteral("&Chercher une image du jeu"), searchEdit, [this] { searchEdit->setFocus(); });
+    QAction* find = word->addAction(QStringLiteral("&Chercher une image du jeu"), searchEdit, [this] {
+        searchEdit->setFocus();
+        searchEdit->selectAll();
+    });
     find->setShortcut(QKeySequence::Find);
     mirror(recordButton, QStringLiteral("&Enregistrer ou arrêter la voix"), QStringLiteral("Ctrl+R"));
     mirror(listenButton, QStringLiteral("É&couter"), QStringLiteral("Ctrl+L"));

@@ -237,6 +237,13 @@ private Q_SLOTS:
         window->removeVoiceButton->click();
         QVERIFY(!window->list()[0].hasRecording());
         QVERIFY(!window->listenButton->isEnabled());
+
+        // The next search replaces the last one.
+        typeWord(QString());
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(window->searchEdit, QStringLiteral("chat"));
+        QCOMPARE(window->searchEdit->text(), QStringLiteral("chat"));
+        QCOMPARE(window->searchResults->item(0)->text(), QStringLiteral("le chat"));
     }
 
     void changesAreNotDroppedWithoutAsking()
