@@ -70,7 +70,6 @@ private:
     // The player dialog; false when the players stay unusable and the game goes back to the
     // menu.
     bool askPlayers();
-    bool playersUsable() const;
     void chooseTopic();
     void setReadyButtonsVisible(bool visible);
 

@@ -12,6 +12,7 @@
 #include "base/Geometry.h"
 #include "base/Platform.h"
 #include "base/SharedState.h"
+#include "dialogs/GetNames.h"
 #include "dialogs/ResultBoxes.h"
 #include "games/snap/ReactionRule.h"
 #include "games/snap/Snap.h"
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace snap;
@@ -677,6 +679,29 @@ private Q_SLOTS:
         QCOMPARE(snapped.tip2, QStringLiteral(" The computer wins! "));
         QCOMPARE(snapped.pointsB, 26);
         QVERIFY(snapped.line2Inside);
+    }
+
+    // " 2 joueurs" then Cancel in the player dialog: still one player, and the computer still
+    // snaps.
+    void theComputerStillPlaysAfterTheSwitchIsCancelled()
+    {
+        Snap& game = ready(false);
+        env->responders.push_back([this](QDialog& dialog) {
+            env->clock.advance(20);
+            auto& names = static_cast<GetNames&>(dialog);
+            names.Option2->click();
+            names.Command2->click();
+        });
+        game.Command3->click();
+        QCOMPARE(game.PlayB->text(), QStringLiteral("L'ordinateur (?)"));
+        QCOMPARE(game.focusWidget(), game.Command1);
+
+        env->scriptRandom(wordDraws({3, 3}));
+        game.Command1->click();
+        answerEveryBox();
+        env->clock.advance(Interval + snapReactionDelay(Interval, state().Difficulty));
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes.front().line2, QStringLiteral("L'ordinateur gagne!"));
     }
 
     void aPersonsEarlierPressWinsTheRace_data()
