@@ -139,17 +139,19 @@ void TopicGame::onStart()
     startGame();
 }
 
+void TopicGame::focusAfterDialogs() { Command1->setFocus(); }
+
 void TopicGame::onChangePlayers()
 {
     askPlayers();
     showPlayers();
-    Command1->setFocus();
+    focusAfterDialogs();
 }
 
 void TopicGame::onChangeWords()
 {
     chooseTopic();
-    Command1->setFocus();
+    focusAfterDialogs();
     if (!state().setLoaded())
         backToMenu();
 }

@@ -59,6 +59,9 @@ protected:
     // the player dialog's OK and after "Changer de joueurs".
     virtual void showPlayers() {}
 
+    // Every dialog of the ready screen gives the focus back to "Commencer".
+    void focusAfterDialogs() override;
+
 private:
     void onHandOff();
     void onTimerStartup();

@@ -140,8 +140,6 @@ void Snap::showPlayers()
     }
 }
 
-void Snap::focusAfterDialogs() { Command1->setFocus(); }
-
 SnapCounts Snap::counts() const { return {state().PointsA, state().PointsB, PotCards}; }
 
 void Snap::setCounts(const SnapCounts& counts)

@@ -64,7 +64,6 @@ protected:
     void stopGame() override;
     // "Name (K)" for each player, and each score box just after its name.
     void showPlayers() override;
-    void focusAfterDialogs() override;
     // The screen sees every key before its controls do, so that a focused button never
     // keeps a snap key from counting.
     bool eventFilter(QObject* watched, QEvent* event) override;
