@@ -60,8 +60,8 @@ protected:
     void beforeLeavingForMenu() override;
     void clearGame() override;
     void startGame() override;
-    // Enter sends the answer wherever the focus is in the field or on its keys.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter sends the answer wherever the focus is while the field is open.
+    bool previewKey(QKeyEvent* key) override;
 
 private:
     void onLetterKey(int code);

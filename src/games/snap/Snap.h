@@ -66,7 +66,7 @@ protected:
     void showPlayers() override;
     // The screen sees every key before its controls do, so that a focused button never
     // keeps a snap key from counting.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool previewKey(QKeyEvent* key) override;
 
 private:
     void onTimer1();

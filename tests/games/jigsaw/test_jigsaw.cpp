@@ -619,6 +619,59 @@ private Q_SLOTS:
         QCOMPARE(j.TextBox->text(), QStringLiteral("l'école"));
     }
 
+    // While the field is open, Enter sends the answer wherever the focus is; Space still
+    // presses the focused button.
+    void enterSendsTheAnswerWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        for (const char* focus :
+             {"the field", "the picture, clicked", "Arrêter", "OK", "a letter key", "an accent key"})
+            QTest::addRow("%s", focus) << QString::fromUtf8(focus) << int(Qt::Key_Return);
+        QTest::newRow("Arrêter, keypad Enter") << QStringLiteral("Arrêter") << int(Qt::Key_Enter);
+    }
+    void enterSendsTheAnswerWhereverTheFocusIs()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        state().ShowKeyboard = true;
+        Jigsaw& j = started({{8, 1}});
+        env->clock.advance(SlideMs);
+        QTest::keyClicks(j.TextBox, QStringLiteral("chat"));
+        QWidget* focused = j.TextBox;
+        if (focus == QStringLiteral("the picture, clicked")) {
+            // A click on the picture gives the focus to the panel beneath it.
+            QTest::mouseClick(j.PictureBox, Qt::LeftButton);
+            focused = j.Background;
+        } else {
+            if (focus == QStringLiteral("Arrêter"))
+                focused = j.Command2;
+            else if (focus == QStringLiteral("OK"))
+                focused = j.Command3;
+            else if (focus == QStringLiteral("a letter key"))
+                focused = j.Letter['C'];
+            else if (focus == QStringLiteral("an accent key"))
+                focused = j.Char[0];
+            focused->setFocus();
+        }
+        QCOMPARE(j.focusWidget(), focused);
+        QTest::keyClick(focused, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QVERIFY(j.PuzzleSolved);
+        QVERIFY(j.TimerEndGame.isEnabled());
+        QCOMPARE(j.TextBox->text(), QStringLiteral("un chat"));
+        QVERIFY(j.Command2->isVisible());
+        QCOMPARE(j.PuzzleNumber, 1);
+    }
+
+    void spaceOnArreterStillStopsTheGame()
+    {
+        Jigsaw& j = started({{8, 1}});
+        env->clock.advance(SlideMs);
+        j.Command2->setFocus();
+        QTest::keyClick(j.Command2, Qt::Key_Space);
+        verifyReady(j);
+    }
+
     void keysDoNothingWhileTheFieldIsClosed()
     {
         Jigsaw& j = started({{9, 1}});
