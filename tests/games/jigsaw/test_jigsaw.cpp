@@ -13,8 +13,11 @@
 #include "dialogs/ResultBoxes.h"
 #include "games/jigsaw/Jigsaw.h"
 #include "games/jigsaw/JigsawAnswerField.h"
+#include "games/millionaire/Millionaire.h"
 #include "words/TopicTable.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -141,6 +144,20 @@ class JigsawTest : public QObject
     }
 
     void pressEnter() { QTest::keyClick(screen().TextBox, Qt::Key_Return); }
+
+    // Text typed on the computer's keyboard, accented letters too (a French keyboard's é, or
+    // its capital with Shift), each key pressed and let go.
+    static void typeOnKeyboard(QWidget* widget, const QString& text)
+    {
+        for (QChar c : text) {
+            const auto key = Qt::Key(c.toUpper().unicode());
+            const Qt::KeyboardModifiers shift = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+            QKeyEvent press(QEvent::KeyPress, key, shift, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, key, shift, QString(c));
+            QApplication::sendEvent(widget, &press);
+            QApplication::sendEvent(widget, &release);
+        }
+    }
 
     // Plays one picture from the start of its slide to the moment its answer is sent.
     void play(const Puzzle& p)
@@ -299,6 +316,51 @@ private Q_SLOTS:
         QCOMPARE(state().TopicTitle, QStringLiteral("Adjectifs"));
         QCOMPARE(j.Label3->text(), QStringLiteral("Thème: Adjectifs"));
         QCOMPARE(j.Picture1->geometry(), geometry::rect(4680, 840, 4575, 615));
+    }
+
+    // Words typed on the computer's keyboard in small letters and in capitals: the article is
+    // written in, and every letter takes the case of the word on screen, an accented one too.
+    void typedWordsInBothLetterCases_data()
+    {
+        // clang-format off
+        QTest::addColumn<bool>("capitals");
+        QTest::addColumn<int>("word");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("small letters") << false << 2 << "l'?????" << "école" << "l'école" << true;
+        QTest::newRow("small letters, typed in capitals") << false << 2 << "l'?????" << "ÉCOLE" << "l'école" << true;
+        QTest::newRow("small letters, a grave accent") << false << 4 << "le ?????" "-????" << "grand-père"
+                                                       << "le grand-père" << true;
+        QTest::newRow("capitals") << true << 2 << "L'?????" << "école" << "L'ÉCOLE" << true;
+        QTest::newRow("capitals, typed in capitals") << true << 2 << "L'?????" << "ÉCOLE" << "L'ÉCOLE" << true;
+        QTest::newRow("capitals, a grave accent") << true << 4 << "LE ?????" "-????" << "grand-père"
+                                                  << "LE GRAND-PÈRE" << true;
+        QTest::newRow("capitals, un") << true << 1 << "UN ????" << "chat" << "UN CHAT" << true;
+        QTest::newRow("capitals, une") << true << 0 << "UNE ??????" << "maison" << "UNE MAISON" << true;
+        QTest::newRow("capitals, no accent typed") << true << 2 << "L'?????" << "ecole" << "L'ECOLE" << false;
+        QTest::newRow("capitals, a wrong letter") << true << 0 << "UNE ??????" << "maisom" << "UNE MAISOM" << false;
+        // clang-format on
+    }
+    void typedWordsInBothLetterCases()
+    {
+        QFETCH(bool, capitals);
+        QFETCH(int, word);
+        QFETCH(QString, opening);
+        QFETCH(QString, typed);
+        QFETCH(QString, field);
+        QFETCH(bool, right);
+        state().CapitalLetters = capitals;
+        Jigsaw& j = started({{1, word}});
+        env->clock.advance(SlideMs);
+        QCOMPARE(j.TextBox->text(), opening);
+        typeOnKeyboard(j.TextBox, typed);
+        QCOMPARE(j.TextBox->text(), field);
+        pressEnter();
+        QCOMPARE(j.PuzzleSolved, right);
+        QCOMPARE(j.TimerEndGame.isEnabled(), right);
+        QCOMPARE(env->beeps, 0);
     }
 
     void aWrongAnswerIsMarkedAndUncoversOneMorePiece()
@@ -575,17 +637,17 @@ private Q_SLOTS:
         QVERIFY(env->sounds.contains(QStringLiteral("Set6/Set61.wav")));
     }
 
-    void capitalLettersHaveNoArticleWrittenIn()
+    void capitalLettersHaveTheirArticleWrittenInToo()
     {
         state().CapitalLetters = true;
         Jigsaw& j = started({{7, 1}});
         QCOMPARE(j.Letter['A']->text(), QStringLiteral("A"));
         QCOMPARE(j.Char[4]->text(), QStringLiteral("É"));
         QCOMPARE(j.TextBox->answerWord(), QStringLiteral("UN CHAT"));
-        QCOMPARE(j.TextBox->text(), QStringLiteral("?? ????"));
-        QCOMPARE(j.TextBox->cursorPosition(), 0);
+        QCOMPARE(j.TextBox->text(), QStringLiteral("UN ????"));
+        QCOMPARE(j.TextBox->cursorPosition(), 3);
         env->clock.advance(SlideMs);
-        QTest::keyClicks(j.TextBox, QStringLiteral("un chat"));
+        QTest::keyClicks(j.TextBox, QStringLiteral("chat"));
         QCOMPARE(j.TextBox->text(), QStringLiteral("UN CHAT"));
         pressEnter();
         QVERIFY(j.PuzzleSolved);
