@@ -234,7 +234,7 @@ void Jigsaw::NewPuzzle()
 
 bool Jigsaw::drawTopicAndWord()
 {
-    return LoadOtherRandomTopic([this] {
+    return LoadOtherRandomTopic(LastTopic, [this] {
         WordNumber = jigsaw::drawPlayableWord(shownWord, state().WordCount);
         if (WordNumber >= 0)
             return true;

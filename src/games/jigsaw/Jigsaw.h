@@ -55,6 +55,9 @@ public:
     int Tries = 0;
     bool PuzzleSolved = false;
     int Picture2Top = 0; // twips
+    // The topic of the last picture, which the next one avoids, in this game and the next; the
+    // quiz keeps its own.
+    int LastTopic = 0;
 
 protected:
     void beforeLeavingForMenu() override;

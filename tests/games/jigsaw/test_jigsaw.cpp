@@ -270,7 +270,7 @@ private Q_SLOTS:
         QCOMPARE(j.MyScore->text(), QStringLiteral("0"));
         QCOMPARE(j.PuzzleNumber, 1);
         QCOMPARE(j.Tries, 1);
-        QCOMPARE(state().LastTopic, LongTitleTopic);
+        QCOMPARE(j.LastTopic, LongTitleTopic);
         QVERIFY(!state().UserFileLoaded);
         QVERIFY(!j.PictureBox->pixmap().isNull());
 
@@ -502,7 +502,7 @@ private Q_SLOTS:
         std::array<Result, jigsaw::PuzzlesPerGame> results;
         for (int i = 0; i < jigsaw::PuzzlesPerGame; ++i) {
             QCOMPARE(j.PuzzleNumber, i + 1);
-            QCOMPARE(state().LastTopic, i + 1);
+            QCOMPARE(j.LastTopic, i + 1);
             expectResult(results[i]);
             play(puzzles[i]);
             env->clock.advance(1700);
@@ -570,7 +570,7 @@ private Q_SLOTS:
         env->scriptRandom({topicDraw(0), topicDraw(9), wordDraw(0), pieceDraw(0), pieceDraw(1)});
         Jigsaw& j = opened();
         j.Command1->click();
-        QCOMPARE(state().LastTopic, 9);
+        QCOMPARE(j.LastTopic, 9);
         QCOMPARE(state().SetFolderName, QStringLiteral("Set9"));
         j.Command2->click();
         verifyReady(j);
@@ -583,10 +583,42 @@ private Q_SLOTS:
         // And so does a game after a visit to the menu.
         j.Command2->click();
         j.Command8->click();
-        QCOMPARE(state().LastTopic, 10);
+        QCOMPARE(j.LastTopic, 10);
         env->scriptRandom({topicDraw(10), topicDraw(3), wordDraw(0), pieceDraw(0), pieceDraw(1)});
         opened().Command1->click();
         QCOMPARE(state().SetFolderName, QStringLiteral("Set3"));
+    }
+
+    // The quiz avoids the topic of its own last question, the jigsaw that of its own last
+    // picture: neither avoids the other's.
+    void theJigsawAndTheQuizEachAvoidTheirOwnLastTopic()
+    {
+        // The draws after the topic's come from the fixed seed: any words, pieces and boxes.
+        const auto playQuiz = [this](std::vector<double> topicDraws) {
+            env->scriptRandom(std::move(topicDraws));
+            Millionaire& quiz = openFromMenu<Millionaire>(env->clock, MillionaireGame);
+            quiz.Command1->click();
+            const QString folder = state().SetFolderName;
+            quiz.Command2->click();
+            quiz.Command8->click();
+            return folder;
+        };
+        const auto playJigsaw = [this](std::vector<double> topicDraws) {
+            env->scriptRandom(std::move(topicDraws));
+            Jigsaw& j = opened();
+            j.Command1->click();
+            const QString folder = state().SetFolderName;
+            j.Command2->click();
+            j.Command8->click();
+            return folder;
+        };
+        QCOMPARE(playQuiz({topicDraw(3)}), folderOf(3));
+        // The quiz's last topic is the jigsaw's to take.
+        QCOMPARE(playJigsaw({topicDraw(3)}), folderOf(3));
+        // The jigsaw's own last topic is not.
+        QCOMPARE(playJigsaw({topicDraw(3), topicDraw(5)}), folderOf(5));
+        // The quiz still avoids its own last topic, and takes the jigsaw's.
+        QCOMPARE(playQuiz({topicDraw(3), topicDraw(5)}), folderOf(5));
     }
 
     void aTopicThatWillNotLoadMidGameGivesWayToAnother()
@@ -603,7 +635,7 @@ private Q_SLOTS:
 
         QCOMPARE(env->messages, QStringList{QStringLiteral("  Picture(s) not found ! ")});
         QCOMPARE(j.PuzzleNumber, 2);
-        QCOMPARE(state().LastTopic, 2);
+        QCOMPARE(j.LastTopic, 2);
         QCOMPARE(j.TextBox->answerWord(), QStringLiteral("un chat"));
         QCOMPARE(j.MyScore->text(), QStringLiteral("10"));
         QVERIFY(!j.PictureBox->pixmap().isNull());
@@ -791,7 +823,7 @@ private Q_SLOTS:
         QVERIFY(!state().setLoaded());
         QCOMPARE(state().TopicIndex, -1);
         QCOMPARE(state().CurrentGame, int(MenuShowing));
-        QCOMPARE(state().LastTopic, 11);
+        QCOMPARE(j.LastTopic, 11);
         QVERIFY(!j.isVisible());
         QVERIFY(!j.Command3->isVisible());
     }
