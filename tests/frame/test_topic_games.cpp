@@ -405,6 +405,11 @@ private Q_SLOTS:
         givePlayersAndTopic(FarmTopic);
         Snap& snap = static_cast<Snap&>(openFromMenu(SnapGame));
         Guessing& guess = static_cast<Guessing&>(openFromMenu(GuessGame));
+        // A review looked at and left: its last word is the one a click would say again.
+        for (TopicGame* screen : {static_cast<TopicGame*>(&snap), static_cast<TopicGame*>(&guess)}) {
+            screen->Command6->click();
+            screen->Command2->click();
+        }
         env->sounds.clear();
         for (QLabel* box : {snap.WordBox[0], snap.WordBox[1], snap.WordBox[2], guess.WordBox})
             QTest::mouseClick(box, Qt::LeftButton);

@@ -485,6 +485,26 @@ private Q_SLOTS:
         QCOMPARE(env->beeps, 0);
     }
 
+    void arreterDuringTheResultWaitShowsNoResult()
+    {
+        Connections& c = ready();
+        start();
+        playAll({0, 3, 1, 4, 2});
+        QVERIFY(c.Timer2.isEnabled());
+        env->clock.advance(500);
+        // "Arrêter" stays within reach while the result is pending.
+        QVERIFY(shown(c.Command2));
+        QTest::mouseClick(c.Command2, Qt::LeftButton);
+        QVERIFY(!c.Timer2.isEnabled());
+        env->clock.advance(5000);
+        QVERIFY(!env->modalsShown.contains(QStringLiteral("WinGame")));
+        QVERIFY(shown(c.Command1) && !shown(c.Command2));
+        for (int i = 0; i < SquareCount; ++i) {
+            QCOMPARE(c.Board[i], 0);
+            QVERIFY(near(squareColour(i), QColor(200, 180, 150)));
+        }
+    }
+
     void theComputerClicksItsWordOnePointSixSecondsAfterItsTurnBegins()
     {
         state().Difficulty = ComputerLevel::Expert;
