@@ -63,10 +63,6 @@ struct SharedState
     bool AwaitingMove = false;
     bool PhaseFlag = false;
 
-    // The topic of the last question or picture of the one-player games, which the next one
-    // avoids, across games too.
-    int LastTopic = 0;
-
     // Options, for the run only.
     ComputerLevel Difficulty = ComputerLevel::Moyen;
     int SpeedInterval = 1500;

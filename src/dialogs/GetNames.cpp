@@ -111,6 +111,13 @@ QString textBeforeInsertion(const QLineEdit* box)
 
 } // namespace
 
+bool sharedPlayersComplete(const PlayerQuestions& questions)
+{
+    const SharedState& s = state();
+    return playersComplete(questions.snapKeys, s.PlayerAName, s.PlayerBName, keyLetter(s.PlayerAKey),
+                           keyLetter(s.PlayerBKey));
+}
+
 const KeyboardLayout& playerDialogKeyboard()
 {
     // Small letters, with the keys hidden until the keyboard button shows them; the dialog
@@ -219,6 +226,7 @@ void GetNames::onTimer2()
                                 static_cast<QWidget*>(TextBox[2]), static_cast<QWidget*>(TextBox[3])})
         keyControl->setVisible(asksKeys());
 
+    TypedTwoPlayers = s.TwoPlayers;
     TextBox[0]->setText(s.PlayerAName);
     TextBox[1]->setText(s.PlayerBName);
     if (!s.TwoPlayers) {
@@ -250,7 +258,7 @@ void GetNames::onTimer2()
 
 void GetNames::onePlayerChosen()
 {
-    state().TwoPlayers = false;
+    TypedTwoPlayers = false;
     TextBox[1]->setText(ComputerName);
     TextBox[1]->setToolTip(QStringLiteral("Computer"));
     TextBox[1]->setEnabled(false);
@@ -266,7 +274,7 @@ void GetNames::onePlayerChosen()
 
 void GetNames::twoPlayersChosen()
 {
-    state().TwoPlayers = true;
+    TypedTwoPlayers = true;
     TextBox[1]->clear();
     TextBox[1]->setToolTip(QString());
     TextBox[1]->setEnabled(true);
@@ -368,7 +376,7 @@ bool GetNames::runOkIfEnabled()
 
 void GetNames::enterOnKeyboard(int box)
 {
-    const bool twoPlayers = state().TwoPlayers;
+    const bool twoPlayers = TypedTwoPlayers;
     switch (box) {
     case 0:
         if (asksKeys())
@@ -432,7 +440,7 @@ void GetNames::enterOnScreen()
 {
     if (runOkIfEnabled())
         return;
-    const bool twoPlayers = state().TwoPlayers;
+    const bool twoPlayers = TypedTwoPlayers;
     switch (CurrentBox) {
     case 0:
         if (asksKeys())
@@ -481,6 +489,7 @@ void GetNames::focusBox(int box)
 void GetNames::accepted()
 {
     SharedState& s = state();
+    s.TwoPlayers = TypedTwoPlayers;
     s.PlayerAName = TypedNameA;
     s.PlayerBName = TypedNameB;
     s.PlayerAKey = TypedKeyA;
@@ -495,13 +504,6 @@ void GetNames::accepted()
 void GetNames::reject()
 {
     QDialog::reject();
-    SharedState& s = state();
-    const bool namesKnown = !s.PlayerAName.isEmpty() && !s.PlayerBName.isEmpty();
-    const bool keysKnown = s.PlayerAKey != 0 && s.PlayerBKey != 0;
-    const bool acceptedBefore = asksKeys() ? s.KeysGiven : s.NamesGiven;
-    const bool keepPlayers = (Command1->isEnabled() && acceptedBefore) || (asksKeys() && namesKnown && keysKnown)
-                             || (m_questions.cancelKeepsKnownNames && namesKnown);
-    if (keepPlayers)
-        return;
-    m_outcome = PlayersOutcome::Unusable;
+    // The players as they were before the dialog opened, whatever was typed or chosen since.
+    m_outcome = sharedPlayersComplete(m_questions) ? PlayersOutcome::Kept : PlayersOutcome::Unusable;
 }

@@ -23,15 +23,16 @@ struct PlayerQuestions
 {
     // Snap: each player's snap key.
     bool snapKeys = false;
-    // Pairs memory: Cancel keeps the players whenever both names are known, even with OK
-    // disabled.
-    bool cancelKeepsKnownNames = false;
 };
+
+// The shared players can play a game that asks these questions: both names are known and,
+// where the game asks for them, both snap keys.
+bool sharedPlayersComplete(const PlayerQuestions& questions);
 
 // How the dialog ended for the game that opened it.
 enum class PlayersOutcome {
     Accepted, // OK: the shared players are the ones typed
-    Kept,     // Cancel, and the players as they were can still play
+    Kept,     // Cancel: the players stay as they were, and they can play
     Unusable, // Cancel without players the game can use: it goes back to the menu
 };
 
@@ -69,13 +70,17 @@ public:
     QString TypedNameB;
     int TypedKeyA = 0;
     int TypedKeyB = 0;
+    // " 2 joueurs" or " 1 joueur" as chosen in the dialog; the shared TwoPlayers takes it
+    // with OK only.
+    bool TypedTwoPlayers = true;
 
     // The way every game opens the dialog: the opening tick, then the modal window.
     PlayersOutcome showModally(const PlayerQuestions& questions);
 
     void UpdateOkButton();
 
-    // Cancel, and every other way of closing the dialog without OK.
+    // Cancel, and every other way of closing the dialog without OK: nothing typed or chosen
+    // reaches the shared players.
     void reject() override;
 
 protected:

@@ -170,9 +170,14 @@ void Options::accepted()
 {
     SharedState& s = state();
     s.SpeedInterval = SpeedScaleSum - HScroll1->value();
-    s.Difficulty = Option1->isChecked()   ? ComputerLevel::Novice
-                   : Option2->isChecked() ? ComputerLevel::Moyen
-                                          : ComputerLevel::Expert;
+    // With two players no level is selected: the one chosen for the computer stays for the
+    // next game against it.
+    if (Option1->isChecked())
+        s.Difficulty = ComputerLevel::Novice;
+    else if (Option2->isChecked())
+        s.Difficulty = ComputerLevel::Moyen;
+    else if (Option3->isChecked())
+        s.Difficulty = ComputerLevel::Expert;
     if (!Picture2->isHidden())
         s.HideUsedWords = Option4->isChecked();
     if (!Picture1->isHidden())

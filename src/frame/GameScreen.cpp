@@ -10,6 +10,8 @@
 #include "help/Help.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -73,6 +75,16 @@ void GameScreen::backToMenu()
     }
     Q_EMIT menuRequested();
     hide();
+}
+
+void GameScreen::previewKeys() { QCoreApplication::instance()->installEventFilter(this); }
+
+bool GameScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this
+        && previewKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return BackgroundWindow::eventFilter(watched, event);
 }
 
 void GameScreen::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 #include "frame/BackgroundWindow.h"
 #include "frame/GameDescription.h"
 
+class QKeyEvent;
 class QPushButton;
 class SharedDialogs;
 
@@ -63,6 +64,13 @@ protected:
     // with a "Commencer" puts it there, so that the next key press starts the game rather
     // than open the dialog again.
     virtual void focusAfterDialogs() {}
+
+    // For a game that answers some keys wherever the focus is in its window: from now on
+    // previewKey sees every key pressed in the window before the control with the focus does.
+    void previewKeys();
+    // True when the game has used the key, which then goes no further.
+    virtual bool previewKey(QKeyEvent*) { return false; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void closeEvent(QCloseEvent* event) override;
 

@@ -77,14 +77,6 @@ void TopicGame::onHandOff()
     TimerStartup.setEnabled(true);
 }
 
-bool TopicGame::playersUsable() const
-{
-    const SharedState& s = state();
-    const bool namesKnown = !s.PlayerAName.isEmpty() && !s.PlayerBName.isEmpty();
-    const bool keysKnown = s.PlayerAKey != 0 && s.PlayerBKey != 0;
-    return namesKnown && (keysKnown || !m_topicDescription.players.snapKeys);
-}
-
 bool TopicGame::askPlayers()
 {
     switch (dialogs().getNames().showModally(m_topicDescription.players)) {
@@ -102,7 +94,7 @@ void TopicGame::onTimerStartup()
     TimerStartup.setEnabled(false);
     unsetCursor();
     SharedState& s = state();
-    if (!playersUsable() && !askPlayers())
+    if (!sharedPlayersComplete(m_topicDescription.players) && !askPlayers())
         return; // Timer3 takes the game back to the menu
     showPlayers();
 
@@ -147,17 +139,19 @@ void TopicGame::onStart()
     startGame();
 }
 
+void TopicGame::focusAfterDialogs() { Command1->setFocus(); }
+
 void TopicGame::onChangePlayers()
 {
     askPlayers();
     showPlayers();
-    Command1->setFocus();
+    focusAfterDialogs();
 }
 
 void TopicGame::onChangeWords()
 {
     chooseTopic();
-    Command1->setFocus();
+    focusAfterDialogs();
     if (!state().setLoaded())
         backToMenu();
 }

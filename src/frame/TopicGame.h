@@ -59,6 +59,9 @@ protected:
     // the player dialog's OK and after "Changer de joueurs".
     virtual void showPlayers() {}
 
+    // Every dialog of the ready screen gives the focus back to "Commencer".
+    void focusAfterDialogs() override;
+
 private:
     void onHandOff();
     void onTimerStartup();
@@ -70,7 +73,6 @@ private:
     // The player dialog; false when the players stay unusable and the game goes back to the
     // menu.
     bool askPlayers();
-    bool playersUsable() const;
     void chooseTopic();
     void setReadyButtonsVisible(bool visible);
 

@@ -82,14 +82,14 @@ void LoadTopic()
         ReportSetError(PicturesNotFoundMessage);
 }
 
-bool LoadOtherRandomTopic(const std::function<bool()>& playable)
+bool LoadOtherRandomTopic(int& lastTopic, const std::function<bool()>& playable)
 {
     constexpr int Attempts = 3;
     SharedState& s = state();
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        const int topic = drawTopic(s.LastTopic);
+        const int topic = drawTopic(lastTopic);
         s.TopicTitle = TopicTitleOf(topic);
-        s.LastTopic = topic;
+        lastTopic = topic;
         LoadTopic();
         if (s.setLoaded() && playable())
             return true;

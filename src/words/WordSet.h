@@ -37,10 +37,10 @@ std::optional<TopicWords> topicFromCatalogue(const QByteArray& catalogue, const 
 // is loaded.
 void LoadTopic();
 
-// For the one-player games: loads a random built-in topic other than LastTopic, which it
-// becomes. A topic that will not load, or that playable() finds no use for, gives way to
-// another; false when three in a row have failed, the pictures being then plainly missing.
-bool LoadOtherRandomTopic(const std::function<bool()>& playable);
+// For the one-player games: loads a random built-in topic other than the game's last topic,
+// which it becomes. A topic that will not load, or that playable() finds no use for, gives way
+// to another; false when three in a row have failed, the pictures being then plainly missing.
+bool LoadOtherRandomTopic(int& lastTopic, const std::function<bool()>& playable);
 
 // Loads each picture of the loaded set once (ScratchPath: the one tried last); false as soon as
 // one is missing or cannot be decoded.

@@ -7,9 +7,11 @@
 #include "app/Windows.h"
 #include "base/Geometry.h"
 #include "base/SharedState.h"
+#include "dialogs/GetNames.h"
 #include "dialogs/Note.h"
 #include "dialogs/OnScreenKeyboard.h"
 #include "dialogs/Options.h"
+#include "frame/TopicGame.h"
 #include "games/hangman/Hangman.h"
 #include "games/memory/Memory.h"
 #include "games/snap/Snap.h"
@@ -18,6 +20,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -196,7 +199,8 @@ private Q_SLOTS:
         QTest::newRow("default, Moyen") << 2000 << 2 << 1500 << 2 << 900;
         QTest::newRow("fastest, Expert") << 2500 << 3 << 1000 << 3 << 350;
         QTest::newRow("odd interval, Expert") << 2497 << 3 << 1003 << 3 << 351;
-        QTest::newRow("two players: Expert") << 2000 << 0 << 1500 << 3 << 525;
+        QTest::newRow("odd interval, Expert rounds up") << 2483 << 3 << 1017 << 3 << 356;
+        QTest::newRow("two players: the level stays") << 2000 << 0 << 1500 << 2 << 900;
         // clang-format on
     }
     void okWritesTheSpeedTheLevelAndSnapsTimers()
@@ -359,6 +363,61 @@ private Q_SLOTS:
         });
         QCOMPARE(env->modalsShown, (QStringList{QStringLiteral("Options"), QStringLiteral("Note")}));
         QCOMPARE(windows().options().findChild<Note*>()->pos(), expected);
+    }
+
+    // The level chosen against the computer stays through a two-player game and its options,
+    // for the next game against the computer: all through one game's own buttons and the real
+    // dialogs.
+    void theLevelOutlivesATwoPlayerGamesOptions()
+    {
+        windows().snap();
+        auto& screen = static_cast<TopicGame&>(windows().game(TicTacToeGame));
+        state().CurrentGame = TicTacToeGame;
+        state().TwoPlayers = false;
+        state().PlayerAName = QStringLiteral("Anne");
+        state().PlayerBName = ComputerName;
+        const auto options = [&](const std::function<void(Options&)>& act) {
+            env->responders.push_back([this, act](QDialog& dialog) {
+                env->clock.advance(20);
+                auto& o = static_cast<Options&>(dialog);
+                act(o);
+                o.Command1->click();
+            });
+            screen.Command5->click();
+        };
+        const auto players = [&](bool twoPlayers) {
+            env->responders.push_back([this, twoPlayers](QDialog& dialog) {
+                env->clock.advance(20);
+                auto& names = static_cast<GetNames&>(dialog);
+                if (twoPlayers) {
+                    names.Option2->click();
+                    QTest::keyClicks(names.TextBox[1], QStringLiteral("paul"));
+                } else {
+                    names.Option1->click();
+                }
+                names.Command1->click();
+            });
+            screen.Command3->click();
+        };
+
+        options([](Options& o) { o.Option1->click(); });
+        QCOMPARE(state().Difficulty, ComputerLevel::Novice);
+        players(true);
+        QVERIFY(state().TwoPlayers);
+        options([](Options& o) {
+            for (QRadioButton* level : {o.Option1, o.Option2, o.Option3})
+                QVERIFY(!level->isChecked() && !level->isEnabled());
+        });
+        QCOMPARE(state().Difficulty, ComputerLevel::Novice);
+        QCOMPARE(windows().snap().Timer4.interval(), 1350);
+
+        players(false);
+        QCOMPARE(state().PlayerBName, ComputerName);
+        options([](Options& o) { QVERIFY(o.Option1->isChecked() && o.Option1->isEnabled()); });
+        QCOMPARE(state().Difficulty, ComputerLevel::Novice);
+        QCOMPARE(env->modalsShown,
+                 (QStringList{QStringLiteral("Options"), QStringLiteral("GetNames"), QStringLiteral("Options"),
+                              QStringLiteral("GetNames"), QStringLiteral("Options")}));
     }
 
     void aGamesOptionsButtonOpensTheDialogAndRelabelsItsKeyboard()

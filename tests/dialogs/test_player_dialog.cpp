@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <utility>
 
 namespace {
 
@@ -312,8 +313,9 @@ private Q_SLOTS:
             QVERIFY(!d.Command1->isEnabled());
             d.Command2->click();
         });
-        // The switch counts at once, Cancel or not.
-        QVERIFY(state().TwoPlayers);
+        // Cancel takes the switch back with everything else.
+        QVERIFY(!state().TwoPlayers);
+        QCOMPARE(state().PlayerBName, ComputerName);
     }
 
     void okGivesTheTypedPlayersToTheGame()
@@ -526,8 +528,8 @@ private Q_SLOTS:
         QTest::newRow("memory after tic-tac-toe") << 2 << true << 3 << false << false;
         QTest::newRow("memory, name emptied") << 2 << true << 3 << true << false;
         QTest::newRow("tic-tac-toe after memory") << 3 << true << 2 << false << false;
-        QTest::newRow("tic-tac-toe, name emptied") << 3 << true << 2 << true << true;
-        QTest::newRow("guess-what, name emptied") << 4 << true << 4 << true << true;
+        QTest::newRow("tic-tac-toe, name emptied") << 3 << true << 2 << true << false;
+        QTest::newRow("guess-what, name emptied") << 4 << true << 4 << true << false;
         // clang-format on
     }
     void cancelKeepsUsablePlayersOrGoesBackToTheMenu()
@@ -567,6 +569,66 @@ private Q_SLOTS:
         QCOMPARE(windows().menu().isVisible(), backToMenu);
         if (backToMenu)
             QCOMPARE(state().CurrentGame, 0);
+    }
+
+    // Cancel leaves the players as they were, whichever number of players was chosen in the
+    // dialog before it, and the game stays on screen with them.
+    void cancelLeavesThePlayersAndTheGameAsTheyWere_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<bool>("twoPlayers"); // before the dialog; the other choice is made in it
+        const std::pair<int, const char*> games[] = {
+            {SnapGame, "Snap"}, {MemoryGame, "memory"}, {TicTacToeGame, "tic-tac-toe"}, {GuessGame, "guess-what"}};
+        for (const auto& [game, name] : games) {
+            QTest::addRow("%s: one player, \" 2 joueurs\", Cancel", name) << game << false;
+            QTest::addRow("%s: two players, \" 1 joueur\", Cancel", name) << game << true;
+        }
+    }
+    void cancelLeavesThePlayersAndTheGameAsTheyWere()
+    {
+        QFETCH(int, game);
+        QFETCH(bool, twoPlayers);
+        auto& screen = static_cast<TopicGame&>(windows().game(game));
+        screen.show();
+        withDialog(game, [&](GetNames& d) {
+            const bool keys = game == SnapGame;
+            QTest::keyClicks(d.TextBox[0], QStringLiteral("anne"));
+            if (twoPlayers)
+                QTest::keyClicks(d.TextBox[1], QStringLiteral("paul"));
+            else
+                d.Option1->click();
+            if (keys)
+                QTest::keyClicks(d.TextBox[2], QStringLiteral("a"));
+            if (keys && twoPlayers)
+                QTest::keyClicks(d.TextBox[3], QStringLiteral("p"));
+            d.Command1->click();
+        });
+        const SharedState before = state();
+        QCOMPARE(before.TwoPlayers, twoPlayers);
+        // What the screen says of its players (Snap and guess-what name them).
+        const auto screenTexts = [&] {
+            QStringList texts;
+            for (const QLabel* label : screen.Background->findChildren<QLabel*>())
+                texts.append(label->text());
+            return texts;
+        };
+        const QStringList shownBefore = screenTexts();
+
+        withDialog(game, [&](GetNames& d) {
+            (twoPlayers ? d.Option1 : d.Option2)->click();
+            d.Command2->click();
+        });
+        const SharedState& after = state();
+        QCOMPARE(after.TwoPlayers, before.TwoPlayers);
+        QCOMPARE(after.PlayerAName, before.PlayerAName);
+        QCOMPARE(after.PlayerBName, before.PlayerBName);
+        QCOMPARE(after.PlayerAKey, before.PlayerAKey);
+        QCOMPARE(after.PlayerBKey, before.PlayerBKey);
+        QCOMPARE(screenTexts(), shownBefore);
+        QVERIFY(!screen.Timer3.isEnabled());
+        env->clock.advance(1000);
+        QVERIFY(screen.isVisible());
+        QCOMPARE(state().CurrentGame, game);
     }
 
     void enterOnTheFocusedButtonPressesIt()

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <utility>
 
 namespace {
 
@@ -360,11 +361,55 @@ private Q_SLOTS:
         QCOMPARE(shownButtons(screen), readyButtons);
     }
 
+    // Whichever dialog the ready screen opened, "Commencer" has the focus once it has closed,
+    // so that Enter or Space starts the game rather than open the dialog again.
+    void everyDialogGivesTheFocusBackToCommencer_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("dialog");
+        const std::pair<int, const char*> games[] = {
+            {SnapGame, "Snap"}, {MemoryGame, "memory"}, {TicTacToeGame, "tic-tac-toe"}, {GuessGame, "guess-what"}};
+        const std::pair<const char*, const char*> dialogs[] = {{"Options", "Options"},
+                                                               {"Notes", "Help"},
+                                                               {"Changer de joueurs", "GetNames"},
+                                                               {"Changer de mots", "GetWords"}};
+        for (const auto& [game, name] : games) {
+            for (const auto& [button, dialog] : dialogs)
+                QTest::addRow("%s, %s", name, button) << game << QString::fromUtf8(button) << QString::fromUtf8(dialog);
+        }
+    }
+    void everyDialogGivesTheFocusBackToCommencer()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, button);
+        QFETCH(QString, dialog);
+        givePlayersAndTopic(FarmTopic);
+        TopicGame& screen = openFromMenu(game);
+        QPushButton* opener = nullptr;
+        for (QPushButton* candidate : screen.Background->findChildren<QPushButton*>()) {
+            if (candidate->text() == button && !candidate->isHidden())
+                opener = candidate;
+        }
+        QVERIFY(opener);
+        env->modalsShown.clear();
+        opener->setFocus();
+        QTest::keyClick(opener, Qt::Key_Space);
+        QCOMPARE(env->modalsShown, QStringList{dialog});
+        QVERIFY(screen.isVisible());
+        QCOMPARE(screen.focusWidget(), screen.Command1);
+    }
+
     void theReviewsWordBoxIsSilentOutsideTheReview()
     {
         givePlayersAndTopic(FarmTopic);
         Snap& snap = static_cast<Snap&>(openFromMenu(SnapGame));
         Guessing& guess = static_cast<Guessing&>(openFromMenu(GuessGame));
+        // A review looked at and left: its last word is the one a click would say again.
+        for (TopicGame* screen : {static_cast<TopicGame*>(&snap), static_cast<TopicGame*>(&guess)}) {
+            screen->Command6->click();
+            screen->Command2->click();
+        }
         env->sounds.clear();
         for (QLabel* box : {snap.WordBox[0], snap.WordBox[1], snap.WordBox[2], guess.WordBox})
             QTest::mouseClick(box, Qt::LeftButton);

@@ -7,7 +7,8 @@ namespace answer {
 
 namespace {
 
-// The articles written in from the start, tried in this order; the word's own case counts.
+// The articles written in from the start, tried in this order, each as it is or in capitals
+// (the capitals form of a word); the word's own case counts.
 const QStringList articles = {QStringLiteral("un "),    QStringLiteral("du "),  QStringLiteral("l'"),
                               QStringLiteral("une "),   QStringLiteral("des "), QStringLiteral("de l'"),
                               QStringLiteral("de la "), QStringLiteral("le "),  QStringLiteral("la "),
@@ -16,6 +17,22 @@ const QStringList articles = {QStringLiteral("un "),    QStringLiteral("du "),  
 constexpr int CaseShift = 32;
 
 QChar shifted(QChar c, int by) { return QChar(static_cast<char16_t>(c.unicode() + by)); }
+
+// Small and capital letters, the accented ones as the capitals form of a word pairs them:
+// codes 224 to 255 are small, each 32 above its capital.
+bool isSmallLetter(QChar c) { return isSmall(c) || (c.unicode() >= 224 && c.unicode() <= 255); }
+bool isCapitalLetter(QChar c) { return isCapital(c) || (c.unicode() >= 192 && c.unicode() <= 223); }
+
+// A letter written in the case of the word's letter it stands for, so that a word in capitals
+// is typed in capitals, its accented letters too, whatever the keyboard gives.
+QChar inCaseOf(QChar c, QChar a)
+{
+    if (isSmallLetter(c) && isCapitalLetter(a))
+        return shifted(c, -CaseShift);
+    if (isCapitalLetter(c) && isSmallLetter(a))
+        return shifted(c, CaseShift);
+    return c;
+}
 
 // Writes c under the caret and moves the caret on.
 Field written(Field field, QChar c)
@@ -60,10 +77,12 @@ Field MaskAnswer(const QString& word)
     for (QChar c : word)
         field.text.append(isLetter(c) ? Gap : c);
     for (const QString& article : articles) {
-        if (word.startsWith(article)) {
-            field.text.replace(0, article.size(), article);
-            field.caret = int(article.size());
-            break;
+        for (const QString& written : {article, article.toUpper()}) {
+            if (word.startsWith(written)) {
+                field.text.replace(0, written.size(), written);
+                field.caret = int(written.size());
+                return field;
+            }
         }
     }
     return field;
@@ -95,11 +114,7 @@ KeyResult typeCharacter(const Field& field, const QString& word, QChar c)
     const QChar a = word.at(field.caret);
     if (c != a && !isLetter(c))
         return {field, true};
-    // A to Z follow the case of the word's letter; accented letters keep their own.
-    if (isSmall(c) && isCapital(a))
-        c = shifted(c, -CaseShift);
-    else if (isCapital(c) && isSmall(a))
-        c = shifted(c, CaseShift);
+    c = inCaseOf(c, a);
     if (c == a || isLetter(a))
         return {written(field, c)};
     // A letter typed where the word shows a fixed character steps over it.

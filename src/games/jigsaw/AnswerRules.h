@@ -38,8 +38,9 @@ struct KeyResult
 QString judgedForm(const QString& word);
 
 // The field for a new word (in its judged form): "?" for each letter, the fixed characters
-// as they are, and a leading article ("un ", "l'", "de la "...) written in, with the caret
-// right after it; with no article the caret is at the start.
+// as they are, and a leading article ("un ", "l'", "de la "..., or in capitals "UN ", "L'",
+// "DE LA "...) written in, with the caret right after it; with no article the caret is at the
+// start.
 Field MaskAnswer(const QString& word);
 
 // After a wrong answer: the characters that match the word stay, the others go back to "?"
@@ -49,7 +50,8 @@ QString MarkWrongLetters(const QString& text, const QString& word);
 // The caret before the first "?", or where it was when there is none.
 int CaretToFirstGap(const QString& text, int caret);
 
-// A character typed on the computer's keyboard.
+// A character typed on the computer's keyboard. A letter takes the case of the word's letter
+// under the caret, an accented one too.
 KeyResult typeCharacter(const Field& field, const QString& word, QChar c);
 
 // Backspace: the character before the caret goes back to "?" unless the word shows it from

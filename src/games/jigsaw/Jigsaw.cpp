@@ -157,11 +157,7 @@ Jigsaw::Jigsaw(SharedDialogs& dialogs)
     const QFont buttonFont = comicSans(14.25);
     Command3 = makeGameButton(QStringLiteral("OK"), QString(), {6150, 7800});
 
-    TextBox->installEventFilter(this);
-    Command3->installEventFilter(this);
-    for (const KeyArray* keys : {&Letter, &Char})
-        for (const auto& [number, key] : keys->keys())
-            key->installEventFilter(this);
+    previewKeys();
 
     connect(Command3, &QPushButton::clicked, this, &Jigsaw::sendAnswer);
     connect(&Letter, &KeyArray::clicked, this, &Jigsaw::onLetterKey);
@@ -238,7 +234,7 @@ void Jigsaw::NewPuzzle()
 
 bool Jigsaw::drawTopicAndWord()
 {
-    return LoadOtherRandomTopic([this] {
+    return LoadOtherRandomTopic(LastTopic, [this] {
         WordNumber = jigsaw::drawPlayableWord(shownWord, state().WordCount);
         if (WordNumber >= 0)
             return true;
@@ -368,16 +364,13 @@ void Jigsaw::onAccentKey(int k)
     TextBox->setFocus();
 }
 
-bool Jigsaw::eventFilter(QObject* watched, QEvent* event)
+bool Jigsaw::previewKey(QKeyEvent* key)
 {
-    if (event->type() == QEvent::KeyPress && state().AwaitingMove) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            sendAnswer();
-            return true;
-        }
-    }
-    return SoloGame::eventFilter(watched, event);
+    // On the field, on its keys, on the picture or on a button: Space still presses a button.
+    if (!state().AwaitingMove || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+        return false;
+    sendAnswer();
+    return true;
 }
 
 void Jigsaw::uncover(int k)

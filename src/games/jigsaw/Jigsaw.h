@@ -55,13 +55,16 @@ public:
     int Tries = 0;
     bool PuzzleSolved = false;
     int Picture2Top = 0; // twips
+    // The topic of the last picture, which the next one avoids, in this game and the next; the
+    // quiz keeps its own.
+    int LastTopic = 0;
 
 protected:
     void beforeLeavingForMenu() override;
     void clearGame() override;
     void startGame() override;
-    // Enter sends the answer wherever the focus is in the field or on its keys.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter sends the answer wherever the focus is while the field is open.
+    bool previewKey(QKeyEvent* key) override;
 
 private:
     void onLetterKey(int code);

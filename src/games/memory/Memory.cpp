@@ -51,7 +51,6 @@ const TopicGameDescription& memoryDescription()
                    .reviewStepButton = {6090, 6600},
                    .reviewAgainButton = {6090, 7920},
                    .reviewCard = TopicScreenLayout::ReviewCard{.pictureFrame = {5040, 2760}, .wordBox = {4320, 5715}}},
-        .players = {.cancelKeepsKnownNames = true},
         .backToMenuMs = 20};
     return description;
 }

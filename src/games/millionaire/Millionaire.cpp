@@ -166,7 +166,7 @@ bool Millionaire::NewQuestion()
 
 bool Millionaire::loadRandomTopic()
 {
-    return LoadOtherRandomTopic([] { return state().WordCount >= quiz::AnswerCount; });
+    return LoadOtherRandomTopic(LastTopic, [] { return state().WordCount >= quiz::AnswerCount; });
 }
 
 void Millionaire::speakWord(int word) { playWord(word); }

@@ -34,6 +34,8 @@ public:
     int ChosenBox = 0;
     int AnswersShown = -1;
     QString WinningsText;
+    // The topic of the last question, which the next one avoids, in this game and the next.
+    int LastTopic = 0;
 
     void ClearQuestion();
     void MarkLadder();

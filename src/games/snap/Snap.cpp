@@ -14,7 +14,6 @@
 #include "words/WordDisplay.h"
 #include "words/WordMedia.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -117,7 +116,7 @@ Snap::Snap(SharedDialogs& dialogs) : TopicGame(snapDescription(), dialogs), Comm
     attachReview(ReviewFrame, ReviewPicture, ReviewWordBox, {PictureBox[0], PictureBox[1], WordBox[0], WordBox[1]},
                  {WordBox[0], WordBox[1], WordBox[2]});
     applySpeedOption();
-    QCoreApplication::instance()->installEventFilter(this);
+    previewKeys();
 }
 
 void Snap::applySpeedOption()
@@ -139,8 +138,6 @@ void Snap::showPlayers()
         ScoreBox[side]->move(names[side]->x() + names[side]->width() + geometry::px(120), ScoreBox[side]->y());
     }
 }
-
-void Snap::focusAfterDialogs() { Command1->setFocus(); }
 
 SnapCounts Snap::counts() const { return {state().PointsA, state().PointsB, PotCards}; }
 
@@ -256,21 +253,16 @@ void Snap::onPause()
     turnCardAndPlayOn();
 }
 
-bool Snap::eventFilter(QObject* watched, QEvent* event)
+bool Snap::previewKey(QKeyEvent* key)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget*>(watched)->window() == this) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const std::optional<int> code = typedSnapCode(key->text());
-        const SharedState& s = state();
-        if (code && snapPresser(snapKeyCode(*code), s.PlayerAKey, s.PlayerBKey)) {
-            // A held key is one press, however long it is held.
-            if (!key->isAutoRepeat())
-                SnapPress(*code);
-            return true;
-        }
-    }
-    return TopicGame::eventFilter(watched, event);
+    const std::optional<int> code = typedSnapCode(key->text());
+    const SharedState& s = state();
+    if (!code || !snapPresser(snapKeyCode(*code), s.PlayerAKey, s.PlayerBKey))
+        return false;
+    // A held key is one press, however long it is held.
+    if (!key->isAutoRepeat())
+        SnapPress(*code);
+    return true;
 }
 
 void Snap::SnapPress(int code)

@@ -64,10 +64,9 @@ protected:
     void stopGame() override;
     // "Name (K)" for each player, and each score box just after its name.
     void showPlayers() override;
-    void focusAfterDialogs() override;
     // The screen sees every key before its controls do, so that a focused button never
     // keeps a snap key from counting.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool previewKey(QKeyEvent* key) override;
 
 private:
     void onTimer1();

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <deque>
+#include <utility>
 
 using namespace guess;
 
@@ -133,11 +134,30 @@ private Q_SLOTS:
         QCOMPARE(ArticleOf(word), article);
     }
 
+    // The texts by their place in the order of trying, as the rule numbers them.
+    void theListIsTriedInItsOrder_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("text");
+        const std::pair<int, const char*> rule[] = {
+            {1, "a "},     {7, "uno "},   {13, "eine "},
+            {2, "an "},    {8, "ein "},   {14, "della "},
+            {3, "un "},    {9, "des "},   {15, "de la "},
+            {4, "du "},    {10, "del "},  {16, "le "},
+            {5, "une "},   {11, "del'"},  {17, "la "},
+            {6, "una "},   {12, "de l'"}, {18, "les "},
+        };
+        // clang-format on
+        for (const auto& [order, text] : rule)
+            QTest::addRow("%d %s", order, text) << order << QString::fromUtf8(text);
+    }
     void theListIsTriedInItsOrder()
     {
-        const QStringList expected = {"a ",   "an ",  "un ",   "du ",   "une ",   "una ",   "uno ", "ein ", "des ",
-                                      "del ", "del'", "de l'", "eine ", "della ", "de la ", "le ",  "la ",  "les "};
-        QCOMPARE(QStringList(ArticleTexts.begin(), ArticleTexts.end()), expected);
+        QFETCH(int, order);
+        QFETCH(QString, text);
+        QCOMPARE(int(ArticleTexts.size()), 18);
+        QCOMPARE(ArticleTexts.at(order - 1), text);
     }
 
     // Every word of the shipped catalogue: a noun shows its article, anything else starts empty.

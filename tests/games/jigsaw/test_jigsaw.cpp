@@ -13,8 +13,11 @@
 #include "dialogs/ResultBoxes.h"
 #include "games/jigsaw/Jigsaw.h"
 #include "games/jigsaw/JigsawAnswerField.h"
+#include "games/millionaire/Millionaire.h"
 #include "words/TopicTable.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -142,6 +145,20 @@ class JigsawTest : public QObject
 
     void pressEnter() { QTest::keyClick(screen().TextBox, Qt::Key_Return); }
 
+    // Text typed on the computer's keyboard, accented letters too (a French keyboard's é, or
+    // its capital with Shift), each key pressed and let go.
+    static void typeOnKeyboard(QWidget* widget, const QString& text)
+    {
+        for (QChar c : text) {
+            const auto key = Qt::Key(c.toUpper().unicode());
+            const Qt::KeyboardModifiers shift = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+            QKeyEvent press(QEvent::KeyPress, key, shift, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, key, shift, QString(c));
+            QApplication::sendEvent(widget, &press);
+            QApplication::sendEvent(widget, &release);
+        }
+    }
+
     // Plays one picture from the start of its slide to the moment its answer is sent.
     void play(const Puzzle& p)
     {
@@ -253,7 +270,7 @@ private Q_SLOTS:
         QCOMPARE(j.MyScore->text(), QStringLiteral("0"));
         QCOMPARE(j.PuzzleNumber, 1);
         QCOMPARE(j.Tries, 1);
-        QCOMPARE(state().LastTopic, LongTitleTopic);
+        QCOMPARE(j.LastTopic, LongTitleTopic);
         QVERIFY(!state().UserFileLoaded);
         QVERIFY(!j.PictureBox->pixmap().isNull());
 
@@ -299,6 +316,51 @@ private Q_SLOTS:
         QCOMPARE(state().TopicTitle, QStringLiteral("Adjectifs"));
         QCOMPARE(j.Label3->text(), QStringLiteral("Thème: Adjectifs"));
         QCOMPARE(j.Picture1->geometry(), geometry::rect(4680, 840, 4575, 615));
+    }
+
+    // Words typed on the computer's keyboard in small letters and in capitals: the article is
+    // written in, and every letter takes the case of the word on screen, an accented one too.
+    void typedWordsInBothLetterCases_data()
+    {
+        // clang-format off
+        QTest::addColumn<bool>("capitals");
+        QTest::addColumn<int>("word");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("small letters") << false << 2 << "l'?????" << "école" << "l'école" << true;
+        QTest::newRow("small letters, typed in capitals") << false << 2 << "l'?????" << "ÉCOLE" << "l'école" << true;
+        QTest::newRow("small letters, a grave accent") << false << 4 << "le ?????" "-????" << "grand-père"
+                                                       << "le grand-père" << true;
+        QTest::newRow("capitals") << true << 2 << "L'?????" << "école" << "L'ÉCOLE" << true;
+        QTest::newRow("capitals, typed in capitals") << true << 2 << "L'?????" << "ÉCOLE" << "L'ÉCOLE" << true;
+        QTest::newRow("capitals, a grave accent") << true << 4 << "LE ?????" "-????" << "grand-père"
+                                                  << "LE GRAND-PÈRE" << true;
+        QTest::newRow("capitals, un") << true << 1 << "UN ????" << "chat" << "UN CHAT" << true;
+        QTest::newRow("capitals, une") << true << 0 << "UNE ??????" << "maison" << "UNE MAISON" << true;
+        QTest::newRow("capitals, no accent typed") << true << 2 << "L'?????" << "ecole" << "L'ECOLE" << false;
+        QTest::newRow("capitals, a wrong letter") << true << 0 << "UNE ??????" << "maisom" << "UNE MAISOM" << false;
+        // clang-format on
+    }
+    void typedWordsInBothLetterCases()
+    {
+        QFETCH(bool, capitals);
+        QFETCH(int, word);
+        QFETCH(QString, opening);
+        QFETCH(QString, typed);
+        QFETCH(QString, field);
+        QFETCH(bool, right);
+        state().CapitalLetters = capitals;
+        Jigsaw& j = started({{1, word}});
+        env->clock.advance(SlideMs);
+        QCOMPARE(j.TextBox->text(), opening);
+        typeOnKeyboard(j.TextBox, typed);
+        QCOMPARE(j.TextBox->text(), field);
+        pressEnter();
+        QCOMPARE(j.PuzzleSolved, right);
+        QCOMPARE(j.TimerEndGame.isEnabled(), right);
+        QCOMPARE(env->beeps, 0);
     }
 
     void aWrongAnswerIsMarkedAndUncoversOneMorePiece()
@@ -440,7 +502,7 @@ private Q_SLOTS:
         std::array<Result, jigsaw::PuzzlesPerGame> results;
         for (int i = 0; i < jigsaw::PuzzlesPerGame; ++i) {
             QCOMPARE(j.PuzzleNumber, i + 1);
-            QCOMPARE(state().LastTopic, i + 1);
+            QCOMPARE(j.LastTopic, i + 1);
             expectResult(results[i]);
             play(puzzles[i]);
             env->clock.advance(1700);
@@ -508,7 +570,7 @@ private Q_SLOTS:
         env->scriptRandom({topicDraw(0), topicDraw(9), wordDraw(0), pieceDraw(0), pieceDraw(1)});
         Jigsaw& j = opened();
         j.Command1->click();
-        QCOMPARE(state().LastTopic, 9);
+        QCOMPARE(j.LastTopic, 9);
         QCOMPARE(state().SetFolderName, QStringLiteral("Set9"));
         j.Command2->click();
         verifyReady(j);
@@ -521,10 +583,42 @@ private Q_SLOTS:
         // And so does a game after a visit to the menu.
         j.Command2->click();
         j.Command8->click();
-        QCOMPARE(state().LastTopic, 10);
+        QCOMPARE(j.LastTopic, 10);
         env->scriptRandom({topicDraw(10), topicDraw(3), wordDraw(0), pieceDraw(0), pieceDraw(1)});
         opened().Command1->click();
         QCOMPARE(state().SetFolderName, QStringLiteral("Set3"));
+    }
+
+    // The quiz avoids the topic of its own last question, the jigsaw that of its own last
+    // picture: neither avoids the other's.
+    void theJigsawAndTheQuizEachAvoidTheirOwnLastTopic()
+    {
+        // The draws after the topic's come from the fixed seed: any words, pieces and boxes.
+        const auto playQuiz = [this](std::vector<double> topicDraws) {
+            env->scriptRandom(std::move(topicDraws));
+            Millionaire& quiz = openFromMenu<Millionaire>(env->clock, MillionaireGame);
+            quiz.Command1->click();
+            const QString folder = state().SetFolderName;
+            quiz.Command2->click();
+            quiz.Command8->click();
+            return folder;
+        };
+        const auto playJigsaw = [this](std::vector<double> topicDraws) {
+            env->scriptRandom(std::move(topicDraws));
+            Jigsaw& j = opened();
+            j.Command1->click();
+            const QString folder = state().SetFolderName;
+            j.Command2->click();
+            j.Command8->click();
+            return folder;
+        };
+        QCOMPARE(playQuiz({topicDraw(3)}), folderOf(3));
+        // The quiz's last topic is the jigsaw's to take.
+        QCOMPARE(playJigsaw({topicDraw(3)}), folderOf(3));
+        // The jigsaw's own last topic is not.
+        QCOMPARE(playJigsaw({topicDraw(3), topicDraw(5)}), folderOf(5));
+        // The quiz still avoids its own last topic, and takes the jigsaw's.
+        QCOMPARE(playQuiz({topicDraw(3), topicDraw(5)}), folderOf(5));
     }
 
     void aTopicThatWillNotLoadMidGameGivesWayToAnother()
@@ -541,7 +635,7 @@ private Q_SLOTS:
 
         QCOMPARE(env->messages, QStringList{QStringLiteral("  Picture(s) not found ! ")});
         QCOMPARE(j.PuzzleNumber, 2);
-        QCOMPARE(state().LastTopic, 2);
+        QCOMPARE(j.LastTopic, 2);
         QCOMPARE(j.TextBox->answerWord(), QStringLiteral("un chat"));
         QCOMPARE(j.MyScore->text(), QStringLiteral("10"));
         QVERIFY(!j.PictureBox->pixmap().isNull());
@@ -575,17 +669,17 @@ private Q_SLOTS:
         QVERIFY(env->sounds.contains(QStringLiteral("Set6/Set61.wav")));
     }
 
-    void capitalLettersHaveNoArticleWrittenIn()
+    void capitalLettersHaveTheirArticleWrittenInToo()
     {
         state().CapitalLetters = true;
         Jigsaw& j = started({{7, 1}});
         QCOMPARE(j.Letter['A']->text(), QStringLiteral("A"));
         QCOMPARE(j.Char[4]->text(), QStringLiteral("É"));
         QCOMPARE(j.TextBox->answerWord(), QStringLiteral("UN CHAT"));
-        QCOMPARE(j.TextBox->text(), QStringLiteral("?? ????"));
-        QCOMPARE(j.TextBox->cursorPosition(), 0);
+        QCOMPARE(j.TextBox->text(), QStringLiteral("UN ????"));
+        QCOMPARE(j.TextBox->cursorPosition(), 3);
         env->clock.advance(SlideMs);
-        QTest::keyClicks(j.TextBox, QStringLiteral("un chat"));
+        QTest::keyClicks(j.TextBox, QStringLiteral("chat"));
         QCOMPARE(j.TextBox->text(), QStringLiteral("UN CHAT"));
         pressEnter();
         QVERIFY(j.PuzzleSolved);
@@ -617,6 +711,59 @@ private Q_SLOTS:
         QVERIFY(!state().AwaitingMove);
         QVERIFY(j.PuzzleSolved);
         QCOMPARE(j.TextBox->text(), QStringLiteral("l'école"));
+    }
+
+    // While the field is open, Enter sends the answer wherever the focus is; Space still
+    // presses the focused button.
+    void enterSendsTheAnswerWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        for (const char* focus :
+             {"the field", "the picture, clicked", "Arrêter", "OK", "a letter key", "an accent key"})
+            QTest::addRow("%s", focus) << QString::fromUtf8(focus) << int(Qt::Key_Return);
+        QTest::newRow("Arrêter, keypad Enter") << QStringLiteral("Arrêter") << int(Qt::Key_Enter);
+    }
+    void enterSendsTheAnswerWhereverTheFocusIs()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        state().ShowKeyboard = true;
+        Jigsaw& j = started({{8, 1}});
+        env->clock.advance(SlideMs);
+        QTest::keyClicks(j.TextBox, QStringLiteral("chat"));
+        QWidget* focused = j.TextBox;
+        if (focus == QStringLiteral("the picture, clicked")) {
+            // A click on the picture gives the focus to the panel beneath it.
+            QTest::mouseClick(j.PictureBox, Qt::LeftButton);
+            focused = j.Background;
+        } else {
+            if (focus == QStringLiteral("Arrêter"))
+                focused = j.Command2;
+            else if (focus == QStringLiteral("OK"))
+                focused = j.Command3;
+            else if (focus == QStringLiteral("a letter key"))
+                focused = j.Letter['C'];
+            else if (focus == QStringLiteral("an accent key"))
+                focused = j.Char[0];
+            focused->setFocus();
+        }
+        QCOMPARE(j.focusWidget(), focused);
+        QTest::keyClick(focused, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QVERIFY(j.PuzzleSolved);
+        QVERIFY(j.TimerEndGame.isEnabled());
+        QCOMPARE(j.TextBox->text(), QStringLiteral("un chat"));
+        QVERIFY(j.Command2->isVisible());
+        QCOMPARE(j.PuzzleNumber, 1);
+    }
+
+    void spaceOnArreterStillStopsTheGame()
+    {
+        Jigsaw& j = started({{8, 1}});
+        env->clock.advance(SlideMs);
+        j.Command2->setFocus();
+        QTest::keyClick(j.Command2, Qt::Key_Space);
+        verifyReady(j);
     }
 
     void keysDoNothingWhileTheFieldIsClosed()
@@ -676,7 +823,7 @@ private Q_SLOTS:
         QVERIFY(!state().setLoaded());
         QCOMPARE(state().TopicIndex, -1);
         QCOMPARE(state().CurrentGame, int(MenuShowing));
-        QCOMPARE(state().LastTopic, 11);
+        QCOMPARE(j.LastTopic, 11);
         QVERIFY(!j.isVisible());
         QVERIFY(!j.Command3->isVisible());
     }

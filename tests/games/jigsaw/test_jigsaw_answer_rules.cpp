@@ -63,8 +63,10 @@ private Q_SLOTS:
         QTest::newRow("no article") << "dix-huit" << "|???" "-????";
         QTest::newRow("un without its space") << "unité" << "|?????";
         QTest::newRow("digits") << "à 12" << "|? 12";
-        QTest::newRow("capitals have no article") << "UN CHAT" << "|?? ????";
-        QTest::newRow("capital Œ") << "L'ŒUF" << "|?'Œ??";
+        QTest::newRow("capitals: the article in capitals") << "UN CHAT" << "UN |????";
+        QTest::newRow("capitals: de la") << "DE LA CONFITURE" << "DE LA |?????????";
+        QTest::newRow("capital Œ") << "L'ŒUF" << "L'|Œ??";
+        QTest::newRow("capitals without an article") << "DIX-HUIT" << "|???" "-????";
         QTest::newRow("the article's own case") << "Le chat" << "|?? ????";
         // clang-format on
     }
@@ -119,7 +121,11 @@ private Q_SLOTS:
         QTest::newRow("a letter overwrites") << "un chat" << "un |????" << "un c|???" << false << "c";
         QTest::newRow("the word's capital") << "UN CHAT" << "|?? ????" << "U|? ????" << false << "u";
         QTest::newRow("the word's small letter") << "un chat" << "un |????" << "un c|???" << false << "C";
-        QTest::newRow("an accent keeps its case") << "ÉTÉ" << "|???" << "é|??" << false << "é";
+        QTest::newRow("an accent takes the word's capital") << "ÉTÉ" << "|???" << "É|??" << false << "é";
+        QTest::newRow("an accent takes the word's small letter") << "été" << "|???" << "é|??" << false << "É";
+        QTest::newRow("another accent stays another letter") << "ÉTÉ" << "|???" << "È|??" << false << "è";
+        QTest::newRow("an accent over A to Z") << "ETE" << "|???" << "É|??" << false << "é";
+        QTest::newRow("A to Z over an accent") << "ÉTÉ" << "|???" << "E|??" << false << "e";
         QTest::newRow("over a written letter") << "un chat" << "un c|x??" << "un ch|??" << false << "h";
         QTest::newRow("a letter skips a space") << "un chat" << "un| ????" << "un |????" << false << "c";
         QTest::newRow("a space writes a space") << "un chat" << "un| ????" << "un |????" << false << " ";

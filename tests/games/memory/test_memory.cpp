@@ -388,11 +388,16 @@ private Q_SLOTS:
         QCOMPARE(boxes, 10);
         // Bruno: the eighth pair, then the ninth ends the game at once, without "Bravo".
         turn(14, 15);
-        int winGameTop = 0;
+        // The left another game's end gave the box, which memory keeps.
+        constexpr int LeftBefore = 1234;
+        winGame().placeOver(*m.Background, LeftBefore, 0);
+        QPoint winGameAt; // from the panel's top left, as the box comes up
         env->responders.push_back([&](QDialog& box) {
             QVERIFY(shows(16, QStringLiteral("red.jpg")) && shows(17, QStringLiteral("red.jpg")));
             QCOMPARE(m.PlayerName->text(), QString());
-            winGameTop = box.y();
+            box.show();
+            winGameAt = box.pos() - m.Background->mapToGlobal(QPoint(0, 0));
+            box.hide();
         });
         click(16);
         click(17);
@@ -408,8 +413,8 @@ private Q_SLOTS:
         QCOMPARE(winGame().Label2->toolTip(), QStringLiteral(" Anne wins!"));
         QCOMPARE(winGame().Label2->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(env->lastSound(), QStringLiteral("success.wav"));
-        // Over the third row of cards.
-        QCOMPARE(winGameTop, m.mapToGlobal(m.Background->pos()).y() + geometry::px(4140));
+        // Over the third row of cards; its left as it was.
+        QCOMPARE(winGameAt, QPoint(geometry::px(LeftBefore), geometry::px(4140)));
         // Closing the box stops the game.
         verifyReadyAndQuiet();
 

@@ -227,7 +227,7 @@ private Q_SLOTS:
         QVERIFY(!quiz.Command5->isVisible() && !quiz.Command7->isVisible() && !quiz.Command8->isVisible());
         QVERIFY(quiz.Command2->isVisible());
         QCOMPARE(state().SetFolderName, QStringLiteral("T7"));
-        QCOMPARE(state().LastTopic, 7);
+        QCOMPARE(quiz.LastTopic, 7);
         QCOMPARE(quiz.CorrectBox, 1);
         // The picture is that of the question's first word.
         QCOMPARE(quiz.PictureBox->pixmap().toImage().pixelColor(10, 10).hue() / 10, wordColour(4).hue() / 10);
@@ -441,7 +441,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), quiz.Command1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(quiz.Command2->isVisible());
-        QCOMPARE(state().LastTopic, 1);
+        QCOMPARE(quiz.LastTopic, 1);
 
         letAnswersAppear();
         QTest::keyClick(&quiz, Qt::Key(Qt::Key_1 + quiz.CorrectBox));
@@ -451,7 +451,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), quiz.Command9);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!quiz.Command9->isVisible());
-        QCOMPARE(state().LastTopic, 2);
+        QCOMPARE(quiz.LastTopic, 2);
         QVERIFY(quiz.TimerDisplay.isEnabled());
     }
 
@@ -612,7 +612,7 @@ private Q_SLOTS:
         QTest::mouseClick(quiz.Command1, Qt::LeftButton);
         QCOMPARE(env->messages, QStringList{QStringLiteral("  Picture(s) not found ! ")});
         QCOMPARE(state().SetFolderName, QStringLiteral("T31"));
-        QCOMPARE(state().LastTopic, 31);
+        QCOMPARE(quiz.LastTopic, 31);
         QVERIFY(!quiz.PictureBox->pixmap().isNull());
         letAnswersAppear();
         QVERIFY(state().AwaitingMove);
@@ -645,7 +645,7 @@ private Q_SLOTS:
         QVERIFY(!state().setLoaded());
         QCOMPARE(state().TopicIndex, -1);
         QCOMPARE(state().CurrentGame, int(MenuShowing));
-        QCOMPARE(state().LastTopic, 1); // kept for the next one-player game
+        QCOMPARE(quiz.LastTopic, 1); // kept for the next quiz
         QVERIFY(!quiz.isVisible());
     }
 };

@@ -22,6 +22,9 @@ private Q_SLOTS:
         QTest::newRow("1000, fastest") << 1000 << 900 << 600 << 350;
         QTest::newRow("1001: 3503.5 rounds to 3504") << 1001 << 900 << 600 << 350;
         QTest::newRow("1003: 3510.5 rounds to 3510") << 1003 << 902 << 601 << 351;
+        // Where rounding and dropping the half part give different delays.
+        QTest::newRow("1017: 3559.5 rounds to 3560") << 1017 << 915 << 610 << 356;
+        QTest::newRow("2497: 8739.5 rounds to 8740") << 2497 << 2247 << 1498 << 874;
         QTest::newRow("1500, the default") << 1500 << 1350 << 900 << 525;
         QTest::newRow("2500, slowest") << 2500 << 2250 << 1500 << 875;
         // clang-format on

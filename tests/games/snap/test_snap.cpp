@@ -12,6 +12,7 @@
 #include "base/Geometry.h"
 #include "base/Platform.h"
 #include "base/SharedState.h"
+#include "dialogs/GetNames.h"
 #include "dialogs/ResultBoxes.h"
 #include "games/snap/ReactionRule.h"
 #include "games/snap/Snap.h"
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace snap;
@@ -57,6 +59,8 @@ struct BoxShown
     QPoint place;
     // The second line lies whole inside the box.
     bool line2Inside;
+    // Both cards were blank beneath the box.
+    bool cardsBlank;
 };
 
 // A person's press, some time after a card turned.
@@ -106,7 +110,7 @@ class SnapTest : public QObject
             boxes.push_back({name, env->clock.now(), box.Label1->text(), box.Label2->text(), box.Label2->toolTip(),
                              env->lastSound(), state().PointsA, state().PointsB, snap().PotCards, snap().isEnabled(),
                              snap().Command2->isVisible(), dialog.pos() - snap().mapToGlobal(snap().Background->pos()),
-                             dialog.rect().contains(box.Label2->geometry())});
+                             dialog.rect().contains(box.Label2->geometry()), cardsBlank()});
             checkInvariant(name);
             if (withEscape)
                 QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -165,6 +169,13 @@ class SnapTest : public QObject
                && !game.Timer1.isEnabled() && !game.Timer4.isEnabled() && !game.SnapArmed && game.isEnabled()
                && game.WordBox[0]->text().isEmpty() && game.WordBox[1]->text().isEmpty() && state().PointsA == 25
                && state().PointsB == 25 && game.PotCards == 0;
+    }
+
+    bool cardsBlank()
+    {
+        Snap& game = snap();
+        return game.WordBox[0]->text().isEmpty() && game.WordBox[1]->text().isEmpty()
+               && game.Image1[0]->pixmap().isNull() && game.Image1[1]->pixmap().isNull();
     }
 
     bool matchShowing()
@@ -573,6 +584,8 @@ private Q_SLOTS:
         QVERIFY(end.line2.isEmpty() && end.tip2.isEmpty());
         QCOMPARE(end.sound, QStringLiteral("complete.wav"));
         QVERIFY(!end.snapEnabled);
+        // The last two cards are gone before the box comes up.
+        QVERIFY(end.cardsBlank);
         QVERIFY(isReady());
         env->clock.advance(10 * Interval);
         QCOMPARE(boxes.size(), size_t(1));
@@ -643,6 +656,38 @@ private Q_SLOTS:
         QVERIFY(env->modalsShown.isEmpty());
     }
 
+    // A card's word is spoken 20 ms after it turns: "Arrêter" and a snap in between silence
+    // the left card's word, and a game begun at once speaks its own first word 20 ms after
+    // its own first card.
+    void stopAndASnapSilenceTheLeftCardsComingWord()
+    {
+        Snap& game = started({3});
+        env->clock.advance(10);
+        game.Command2->click();
+        env->clock.advance(5);
+        env->scriptRandom(wordDraws({4}));
+        game.Command1->click();
+        env->clock.advance(19);
+        QCOMPARE(env->sounds, QStringList());
+        env->clock.advance(1);
+        QCOMPARE(env->sounds, QStringList{QStringLiteral("Set0/Set04.wav")});
+        game.Command2->click();
+        env->clock.advance(Interval);
+        QCOMPARE(env->sounds, QStringList{QStringLiteral("Set0/Set04.wav")});
+
+        // Left 3, right 5, then left 5: a match, snapped before its word is spoken.
+        env->scriptRandom(wordDraws({3, 5, 5}));
+        game.Command1->click();
+        answerEveryBox();
+        env->clock.advance(2 * Interval + 10);
+        QVERIFY(matchShowing());
+        env->sounds.clear();
+        type('a');
+        QCOMPARE(boxes.size(), size_t(1));
+        env->clock.advance(50);
+        QCOMPARE(env->sounds, QStringList{QStringLiteral("dingdong.wav")});
+    }
+
     void theComputerSnapsAtItsReactionTime_data()
     {
         // clang-format off
@@ -654,6 +699,7 @@ private Q_SLOTS:
         QTest::newRow("Expert, 0.35") << 3 << 1500 << 525;
         QTest::newRow("Novice, slowest") << 1 << 2500 << 2250;
         QTest::newRow("Expert, odd interval rounds to even") << 3 << 1001 << 350;
+        QTest::newRow("Expert, odd interval rounds up") << 3 << 1017 << 356;
         // clang-format on
     }
     void theComputerSnapsAtItsReactionTime()
@@ -677,6 +723,29 @@ private Q_SLOTS:
         QCOMPARE(snapped.tip2, QStringLiteral(" The computer wins! "));
         QCOMPARE(snapped.pointsB, 26);
         QVERIFY(snapped.line2Inside);
+    }
+
+    // " 2 joueurs" then Cancel in the player dialog: still one player, and the computer still
+    // snaps.
+    void theComputerStillPlaysAfterTheSwitchIsCancelled()
+    {
+        Snap& game = ready(false);
+        env->responders.push_back([this](QDialog& dialog) {
+            env->clock.advance(20);
+            auto& names = static_cast<GetNames&>(dialog);
+            names.Option2->click();
+            names.Command2->click();
+        });
+        game.Command3->click();
+        QCOMPARE(game.PlayB->text(), QStringLiteral("L'ordinateur (?)"));
+        QCOMPARE(game.focusWidget(), game.Command1);
+
+        env->scriptRandom(wordDraws({3, 3}));
+        game.Command1->click();
+        answerEveryBox();
+        env->clock.advance(Interval + snapReactionDelay(Interval, state().Difficulty));
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes.front().line2, QStringLiteral("L'ordinateur gagne!"));
     }
 
     void aPersonsEarlierPressWinsTheRace_data()

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -484,6 +485,26 @@ private Q_SLOTS:
         QCOMPARE(env->beeps, 0);
     }
 
+    void arreterDuringTheResultWaitShowsNoResult()
+    {
+        Connections& c = ready();
+        start();
+        playAll({0, 3, 1, 4, 2});
+        QVERIFY(c.Timer2.isEnabled());
+        env->clock.advance(500);
+        // "Arrêter" stays within reach while the result is pending.
+        QVERIFY(shown(c.Command2));
+        QTest::mouseClick(c.Command2, Qt::LeftButton);
+        QVERIFY(!c.Timer2.isEnabled());
+        env->clock.advance(5000);
+        QVERIFY(!env->modalsShown.contains(QStringLiteral("WinGame")));
+        QVERIFY(shown(c.Command1) && !shown(c.Command2));
+        for (int i = 0; i < SquareCount; ++i) {
+            QCOMPARE(c.Board[i], 0);
+            QVERIFY(near(squareColour(i), QColor(200, 180, 150)));
+        }
+    }
+
     void theComputerClicksItsWordOnePointSixSecondsAfterItsTurnBegins()
     {
         state().Difficulty = ComputerLevel::Expert;
@@ -630,6 +651,45 @@ private Q_SLOTS:
         QTest::keyClick(c.WordBox[3], Qt::Key_Space);
         QCOMPARE(c.ChosenWordBox, 3);
         QVERIFY(c.TimerFlash.isEnabled());
+    }
+
+    void aHeldKeyOnAWordMovesOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r";
+        QTest::newRow("Space") << int(Qt::Key_Space) << " ";
+    }
+    void aHeldKeyOnAWordMovesOnce()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        Connections& c = ready();
+        start();
+        QCOMPARE(c.focusWidget(), c.WordBox[0]);
+        // A held key comes as one press, then as repeated releases and presses marked as
+        // repeats, about thirty a second, to whatever has the focus.
+        const auto send = [&](QEvent::Type type, bool repeat) {
+            QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+            QApplication::sendEvent(c.focusWidget(), &event);
+        };
+        send(QEvent::KeyPress, false);
+        // Held for 2.5 s: past the flash, into the next player's turn, with the focus on the
+        // next word once the used one has gone.
+        for (int ms = 0; ms < 2500; ms += 33) {
+            env->clock.advance(33);
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        // Long enough for any move chosen by a repeat to land.
+        env->clock.advance(2000);
+        QCOMPARE(c.Board[8], 1); // word box 0 names square 8
+        QCOMPARE(int(std::count(c.Board.begin(), c.Board.end(), 0)), SquareCount - 1);
+        QCOMPARE(c.MoveNumber, 2);
+        QCOMPARE(state().CurrentPlayer, 2);
+        QVERIFY(state().AwaitingMove);
+        QVERIFY(!c.TimerFlash.isEnabled() && !c.TimerFlash2.isEnabled());
     }
 };
 
