@@ -7,8 +7,8 @@ namespace answer {
 
 namespace {
 
-// The articles written in from the start, tried in this order, each as it is or in capitals
-// (the capitals form of a word); the word's own case counts.
+// The articles written in from the start, tried in this order; the word's own case counts, so
+// a word in capitals has none written in.
 const QStringList articles = {QStringLiteral("un "),    QStringLiteral("du "),  QStringLiteral("l'"),
                               QStringLiteral("une "),   QStringLiteral("des "), QStringLiteral("de l'"),
                               QStringLiteral("de la "), QStringLiteral("le "),  QStringLiteral("la "),
@@ -77,12 +77,10 @@ Field MaskAnswer(const QString& word)
     for (QChar c : word)
         field.text.append(isLetter(c) ? Gap : c);
     for (const QString& article : articles) {
-        for (const QString& written : {article, article.toUpper()}) {
-            if (word.startsWith(written)) {
-                field.text.replace(0, written.size(), written);
-                field.caret = int(written.size());
-                return field;
-            }
+        if (word.startsWith(article)) {
+            field.text.replace(0, article.size(), article);
+            field.caret = int(article.size());
+            break;
         }
     }
     return field;

@@ -38,9 +38,8 @@ struct KeyResult
 QString judgedForm(const QString& word);
 
 // The field for a new word (in its judged form): "?" for each letter, the fixed characters
-// as they are, and a leading article ("un ", "l'", "de la "..., or in capitals "UN ", "L'",
-// "DE LA "...) written in, with the caret right after it; with no article the caret is at the
-// start.
+// as they are, and a leading article ("un ", "l'", "de la "...) written in, with the caret
+// right after it; with no article (a word in capitals has none) the caret is at the start.
 Field MaskAnswer(const QString& word);
 
 // After a wrong answer: the characters that match the word stay, the others go back to "?"

@@ -319,7 +319,8 @@ private Q_SLOTS:
     }
 
     // Words typed on the computer's keyboard in small letters and in capitals: the article is
-    // written in, and every letter takes the case of the word on screen, an accented one too.
+    // written in for a word in small letters (a word in capitals has none), and every letter
+    // takes the case of the word on screen, an accented one too.
     void typedWordsInBothLetterCases_data()
     {
         // clang-format off
@@ -333,14 +334,13 @@ private Q_SLOTS:
         QTest::newRow("small letters, typed in capitals") << false << 2 << "l'?????" << "ÉCOLE" << "l'école" << true;
         QTest::newRow("small letters, a grave accent") << false << 4 << "le ?????" "-????" << "grand-père"
                                                        << "le grand-père" << true;
-        QTest::newRow("capitals") << true << 2 << "L'?????" << "école" << "L'ÉCOLE" << true;
-        QTest::newRow("capitals, typed in capitals") << true << 2 << "L'?????" << "ÉCOLE" << "L'ÉCOLE" << true;
-        QTest::newRow("capitals, a grave accent") << true << 4 << "LE ?????" "-????" << "grand-père"
+        QTest::newRow("capitals") << true << 2 << "?'?????" << "l'école" << "L'ÉCOLE" << true;
+        QTest::newRow("capitals, typed in capitals") << true << 2 << "?'?????" << "L'ÉCOLE" << "L'ÉCOLE" << true;
+        QTest::newRow("capitals, a grave accent") << true << 4 << "?? ?????" "-????" << "le grand-père"
                                                   << "LE GRAND-PÈRE" << true;
-        QTest::newRow("capitals, un") << true << 1 << "UN ????" << "chat" << "UN CHAT" << true;
-        QTest::newRow("capitals, une") << true << 0 << "UNE ??????" << "maison" << "UNE MAISON" << true;
-        QTest::newRow("capitals, no accent typed") << true << 2 << "L'?????" << "ecole" << "L'ECOLE" << false;
-        QTest::newRow("capitals, a wrong letter") << true << 0 << "UNE ??????" << "maisom" << "UNE MAISOM" << false;
+        QTest::newRow("capitals, un") << true << 1 << "?? ????" << "un chat" << "UN CHAT" << true;
+        QTest::newRow("capitals, no accent typed") << true << 2 << "?'?????" << "l'ecole" << "L'ECOLE" << false;
+        QTest::newRow("capitals, a wrong letter") << true << 0 << "??? ??????" << "une maisom" << "UNE MAISOM" << false;
         // clang-format on
     }
     void typedWordsInBothLetterCases()
@@ -669,17 +669,17 @@ private Q_SLOTS:
         QVERIFY(env->sounds.contains(QStringLiteral("Set6/Set61.wav")));
     }
 
-    void capitalLettersHaveTheirArticleWrittenInToo()
+    void capitalLettersHaveNoArticleWrittenIn()
     {
         state().CapitalLetters = true;
         Jigsaw& j = started({{7, 1}});
         QCOMPARE(j.Letter['A']->text(), QStringLiteral("A"));
         QCOMPARE(j.Char[4]->text(), QStringLiteral("É"));
         QCOMPARE(j.TextBox->answerWord(), QStringLiteral("UN CHAT"));
-        QCOMPARE(j.TextBox->text(), QStringLiteral("UN ????"));
-        QCOMPARE(j.TextBox->cursorPosition(), 3);
+        QCOMPARE(j.TextBox->text(), QStringLiteral("?? ????"));
+        QCOMPARE(j.TextBox->cursorPosition(), 0);
         env->clock.advance(SlideMs);
-        QTest::keyClicks(j.TextBox, QStringLiteral("chat"));
+        QTest::keyClicks(j.TextBox, QStringLiteral("un chat"));
         QCOMPARE(j.TextBox->text(), QStringLiteral("UN CHAT"));
         pressEnter();
         QVERIFY(j.PuzzleSolved);

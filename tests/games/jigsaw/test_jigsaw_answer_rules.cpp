@@ -63,9 +63,8 @@ private Q_SLOTS:
         QTest::newRow("no article") << "dix-huit" << "|???" "-????";
         QTest::newRow("un without its space") << "unité" << "|?????";
         QTest::newRow("digits") << "à 12" << "|? 12";
-        QTest::newRow("capitals: the article in capitals") << "UN CHAT" << "UN |????";
-        QTest::newRow("capitals: de la") << "DE LA CONFITURE" << "DE LA |?????????";
-        QTest::newRow("capital Œ") << "L'ŒUF" << "L'|Œ??";
+        QTest::newRow("capitals have no article") << "UN CHAT" << "|?? ????";
+        QTest::newRow("capital Œ") << "L'ŒUF" << "|?'Œ??";
         QTest::newRow("capitals without an article") << "DIX-HUIT" << "|???" "-????";
         QTest::newRow("the article's own case") << "Le chat" << "|?? ????";
         // clang-format on
