@@ -8,7 +8,6 @@
 #include "words/FieldReader.h"
 #include "words/WordSet.h"
 
-#include <QStringDecoder>
 #include <QStringList>
 #include <optional>
 
@@ -47,21 +46,6 @@ bool looksLikeText(const QByteArray& bytes)
     return true;
 }
 
-// Word files written on Linux today are UTF-8; older ones are Windows-1252. A byte-order mark,
-// or non-ASCII bytes that are valid UTF-8, tell them apart: Windows-1252 accents are almost
-// never valid UTF-8 sequences.
-QString decodeWordFile(const QByteArray& bytes)
-{
-    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
-    if (bytes.startsWith(byteOrderMark))
-        return QString::fromUtf8(bytes.mid(byteOrderMark.size()));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    return decodeWindows1252(bytes);
-}
-
 } // namespace
 
 std::optional<UserFileEntries> readUserFileEntries(const QString& path)
@@ -76,7 +60,7 @@ std::optional<UserFileEntries> readUserFileEntries(const QString& path)
         return std::nullopt;
 
     UserFileEntries entries;
-    FieldReader reader(decodeWordFile(text));
+    FieldReader reader(decodeTextFile(text));
     for (int number = 0; !reader.atEnd(); ++number) {
         QString entry = reader.next();
         if (entry.trimmed().isEmpty())
