@@ -8,6 +8,9 @@
 #include "words/FieldReader.h"
 #include "words/WordSet.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 #include <optional>
 
@@ -33,6 +36,17 @@ QString wordFileFilter()
         patterns.append(pattern);
     }
     return QStringLiteral("Text Files (%1)").arg(patterns.join(u' '));
+}
+
+// Where the user keeps files: the folder of the list chosen last in this run, else the
+// documents folder (the home folder on a desktop that has none). Never the program's own
+// folder, which holds the built-in catalogue and nothing the user made.
+QString firstFolderOfFileDialog()
+{
+    if (!state().LastListFolder.isEmpty())
+        return state().LastListFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return (QFileInfo(documents).isDir() ? documents : QDir::homePath()) + u'/';
 }
 
 // Text holds no control characters but tabs and line ends; anything else means a binary file.
@@ -101,9 +115,10 @@ void drawNineEntries(const QList<int>& entryNumbers)
 bool OpenUserFile(QWidget* owner)
 {
     SharedState& s = state();
-    const QString chosen = platform::openFile(owner, QStringLiteral("Open"), s.AppFolder, wordFileFilter());
+    const QString chosen = platform::openFile(owner, QStringLiteral("Open"), firstFolderOfFileDialog(), wordFileFilter());
     if (chosen.isEmpty())
         return false;
+    s.LastListFolder = QFileInfo(chosen).absolutePath() + u'/';
     s.WordFilePath = chosen;
     LoadUserWords();
     return true;
