@@ -8,9 +8,10 @@
 # digits, Enter, Escape, Tab, arrows, space, backspace), so every screen reachable from the menu
 # is visited and every dialog answered at random, the file dialog included; the program is
 # started again whenever it ends by design. After each event the program must answer within
-# 5 s. It plays its sounds into a private PulseAudio null sink, and runs on a copy of its data
-# beside which lie hostile word files (a FIFO, a link to /dev/zero, a symlink loop, a huge
-# photo, lying recordings), so a random walk through the file dialog may meet them.
+# 5 s. It plays its sounds into a private PulseAudio null sink, and runs on a copy of its data;
+# the user's documents folder, where "Autres" opens, holds hostile word files (a FIFO, a link to
+# /dev/zero, a symlink loop, a huge photo, lying recordings, words that look like markup), so a
+# random walk through the file dialog may meet them.
 #
 # Needs the build of "tools/dev.sh test-sanitize" (build-sanitize/, or SOAK_BUILD). Prints one
 # summary line; the memory curve goes to soak-rss.csv and the run's logs to soak-logs/, both in
@@ -44,7 +45,9 @@ cc -O2 -Wall -Wextra -o "$work/xprobe" "$top/tools/soak/xprobe.c" -lX11 -lXtst
 mkdir -p "$work/app/bin" "$work/app/share"
 cp "$build/bin/ludomot" "$work/app/bin/"
 cp -r "$top/data" "$work/app/share/ludomot"
-python3 "$top/tools/soak/hostile_files.py" "$work/app/share/ludomot"
+# Hostile word files where "Autres" opens: the user's documents folder.
+mkdir -p "$work/home/Documents"
+python3 "$top/tools/soak/hostile_files.py" "$work/app/share/ludomot" "$work/home/Documents"
 
 # A web link from the help pages opens no browser here.
 printf '#!/bin/sh\necho "xdg-open $*" >>"%s/opened-urls.log"\n' "$logs" >"$work/stub/xdg-open"
