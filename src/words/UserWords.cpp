@@ -115,7 +115,8 @@ void drawNineEntries(const QList<int>& entryNumbers)
 bool OpenUserFile(QWidget* owner)
 {
     SharedState& s = state();
-    const QString chosen = platform::openFile(owner, QStringLiteral("Open"), firstFolderOfFileDialog(), wordFileFilter());
+    const QString chosen =
+        platform::openFile(owner, QStringLiteral("Open"), firstFolderOfFileDialog(), wordFileFilter());
     if (chosen.isEmpty())
         return false;
     s.LastListFolder = QFileInfo(chosen).absolutePath() + u'/';
