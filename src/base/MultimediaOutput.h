@@ -2,7 +2,7 @@
 #pragma once
 // The speakers: each sound played through Qt Multimedia, a new one cutting off the one before.
 
-#include "base/Sound.h"
+#include "base/SoundOutput.h"
 
 #include <QObject>
 #include <vector>
