@@ -8,9 +8,10 @@
 # digits, Enter, Escape, Tab, arrows, space, backspace), so every screen reachable from the menu
 # is visited and every dialog answered at random, the file dialog included; the program is
 # started again whenever it ends by design. After each event the program must answer within
-# 5 s. It plays its sounds into a private PulseAudio null sink, and runs on a copy of its data
-# beside which lie hostile word files (a FIFO, a link to /dev/zero, a symlink loop, a huge
-# photo, lying recordings), so a random walk through the file dialog may meet them.
+# 5 s. It plays its sounds into a private PulseAudio null sink, and runs on a copy of its data;
+# the user's documents folder, where "Autres" opens, holds hostile word files (a FIFO, a link to
+# /dev/zero, a symlink loop, a huge photo, lying recordings, words that look like markup), so a
+# random walk through the file dialog may meet them.
 #
 # Needs the build of "tools/dev.sh test-sanitize" (build-sanitize/, or SOAK_BUILD). Prints one
 # summary line; the memory curve goes to soak-rss.csv and the run's logs to soak-logs/, both in
@@ -22,7 +23,6 @@ top=$PWD
 events=${1:-3000}
 seed=${2:-1}
 build=${SOAK_BUILD:-$top/build-sanitize}
-display=:${SOAK_DISPLAY:-91}
 [ -x "$build/bin/ludomot" ] || { echo "soak: no $build/bin/ludomot; run tools/dev.sh test-sanitize first"; exit 2; }
 
 work=$(mktemp -d /tmp/ludomot-soak.XXXXXX)
@@ -44,15 +44,24 @@ cc -O2 -Wall -Wextra -o "$work/xprobe" "$top/tools/soak/xprobe.c" -lX11 -lXtst
 mkdir -p "$work/app/bin" "$work/app/share"
 cp "$build/bin/ludomot" "$work/app/bin/"
 cp -r "$top/data" "$work/app/share/ludomot"
-python3 "$top/tools/soak/hostile_files.py" "$work/app/share/ludomot"
+# Hostile word files where "Autres" opens: the user's documents folder.
+mkdir -p "$work/home/Documents"
+python3 "$top/tools/soak/hostile_files.py" "$work/app/share/ludomot" "$work/home/Documents"
 
 # A web link from the help pages opens no browser here.
 printf '#!/bin/sh\necho "xdg-open $*" >>"%s/opened-urls.log"\n' "$logs" >"$work/stub/xdg-open"
 chmod +x "$work/stub/xdg-open"
 
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >"$logs/xvfb.log" 2>&1 &
+# A display of its own: a number another run holds already would mix both runs' windows.
+if [ -n "${SOAK_DISPLAY:-}" ]; then
+  Xvfb ":$SOAK_DISPLAY" -screen 0 1280x900x24 -nolisten tcp >"$logs/xvfb.log" 2>&1 &
+  echo "$SOAK_DISPLAY" >"$work/display"
+else
+  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" >"$logs/xvfb.log" 2>&1 &
+fi
 xvfb=$!
-export DISPLAY=$display
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$work/display")
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 export XDG_RUNTIME_DIR=$work/runtime
@@ -69,6 +78,13 @@ export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=16:log_path=$logs/sanitiz
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$logs/sanitizer/ubsan"
 export LSAN_OPTIONS="suppressions=$top/tools/lsan-suppressions.txt:print_suppressions=0"
 export XPROBE_HANG_DIR=$logs/hangs
+# Chance alone seldom finds "Autres", the last entry of the topic chooser: now and then the
+# walk clicks it (its label's middle, as a fraction of the chooser) and presses Enter, and in
+# the file dialog that opens types the name of one of the hostile files.
+XPROBE_KEYS_ON=$(printf 'Les th\xe8mes')
+export XPROBE_KEYS_ON XPROBE_KEYS="click:0.846,0.834 Return" XPROBE_TYPE_ON=Open
+export XPROBE_TYPE="Balises.txt Melange.txt Ferme.txt Trous.txt Photos.txt Geant.txt Tube.txt Zero.txt Boucle.txt
+  Dossier.txt Enorme.txt Vide.txt Binaire.txt Long.txt"
 
 done_events=0 runs=0 by_design=0 crashes=0 stuck=0 hangs=0
 echo "event,run,rss_kb" >"$build/soak-rss.csv"
@@ -108,6 +124,8 @@ while [ "$done_events" -lt "$events" ]; do
     echo "run $runs ended with status $status after event $done_events" >>"$logs/crashes.txt"
   fi
   [ "${ran:-0}" -gt 0 ] || [ "$monkey" -eq 3 ] || { echo "soak: the program shows no window"; exit 1; }
+  # Runs that stop answering add no events: three of them end the walk, which then fails.
+  [ "$stuck" -lt 3 ] || break
 done
 
 reports=$(find "$logs/sanitizer" -type f | wc -l)

@@ -5,7 +5,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ChoiceLabel::ChoiceLabel(QWidget* parent, FocusMark mark) : QLabel(parent), m_mark(mark) {}
+ChoiceLabel::ChoiceLabel(QWidget* parent, FocusMark mark) : QLabel(parent), m_mark(mark)
+{
+    // What it shows is a word, a name or a caption, never markup (see makeLabel).
+    setTextFormat(Qt::PlainText);
+}
 
 void ChoiceLabel::mousePressEvent(QMouseEvent* event)
 {

@@ -42,7 +42,10 @@ void message(QWidget* parent, const QString& text)
         hooks.message(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ludomot"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ludomot"), QString(), QMessageBox::Ok, parent);
+    // A message may quote a file's name or its text: shown as typed, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     // A note to read and close, wide enough for its caption to show whole.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.setStyleSheet(QStringLiteral("QLabel { min-width: 14em; }"));

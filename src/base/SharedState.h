@@ -33,6 +33,9 @@ struct SharedState
     QString ScratchPath;
     QString SetFolderName;
     QString UserFileFolder;
+    // The folder of the last word file chosen in the file dialog in this run, where the next
+    // one opens; empty until then.
+    QString LastListFolder;
 
     // The loaded word set. SetWords[0] empty means no set is loaded.
     std::array<QString, 12> SetWords{};

@@ -1,22 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/Sound.h"
 
+#include "base/MultimediaOutput.h"
 #include "base/RegularFile.h"
 #include "base/SharedState.h"
 
 #include <QCoreApplication>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace {
 
 // A word's recording may come from the user's folder. The audio library believes what a WAV
-// header says (and leaks when it lies), so a recording is handed to it only when its header
-// is whole, agrees with the file's size and describes plain PCM samples.
+// header says (and leaks when it lies, or waits for ever for samples that never come), so a
+// recording is handed to it only when its header is whole, agrees with the file's size and
+// describes plain PCM samples that end with a whole frame.
 constexpr qint64 SoundFileSizeLimit = 64 * 1024 * 1024;
 // The chunks before the samples (format, and perhaps a list of tags) fit easily in this.
 constexpr qint64 WaveHeaderLimit = 64 * 1024;
+// A recorder that writes as it goes, and cannot seek back, leaves the RIFF and data sizes at 0:
+// the samples then run to the end of the file, and the audio library plays them so.
+constexpr quint32 StreamedSize = 0;
 
 // Byte by byte: the callers check the bounds, and the compiler's array-bounds analysis cannot
 // see through an unaligned read from a QByteArray.
@@ -30,44 +32,54 @@ quint32 littleEndian(const QByteArray& bytes, qint64 at, int size)
 quint32 le32(const QByteArray& bytes, qint64 at) { return littleEndian(bytes, at, 4); }
 quint16 le16(const QByteArray& bytes, qint64 at) { return static_cast<quint16>(littleEndian(bytes, at, 2)); }
 
-bool isPlainPcmFormat(const QByteArray& head, qint64 at, quint32 size)
+// The bytes of one sample frame (a sample of each channel) of a plain PCM format chunk; 0 when
+// the chunk describes anything else.
+int pcmFrameBytes(const QByteArray& head, qint64 at, quint32 size)
 {
     constexpr quint16 Pcm = 1;
     if (size != 16 && size != 18) // 18: with an empty extension size
-        return false;
+        return 0;
     const quint16 format = le16(head, at);
     const quint16 channels = le16(head, at + 2);
     const quint32 rate = le32(head, at + 4);
     const quint32 byteRate = le32(head, at + 8);
     const quint16 blockAlign = le16(head, at + 12);
     const quint16 bits = le16(head, at + 14);
-    return format == Pcm && (channels == 1 || channels == 2) && rate >= 1000 && rate <= 192000
-           && (bits == 8 || bits == 16 || bits == 32) && blockAlign == channels * bits / 8
-           && byteRate == rate * blockAlign;
+    const bool plain = format == Pcm && (channels == 1 || channels == 2) && rate >= 1000 && rate <= 192000
+                       && (bits == 8 || bits == 16 || bits == 24 || bits == 32) && blockAlign == channels * bits / 8
+                       && byteRate == rate * blockAlign;
+    return plain ? blockAlign : 0;
 }
 
 // head: the start of the file, fileSize: its whole size. True when the RIFF/WAVE header fits
-// inside the file, and a plain PCM format chunk comes before a data chunk that fits too.
+// inside the file, and a plain PCM format chunk comes before a data chunk that fits too and
+// holds whole frames. The audio library reads a sample cut short as one still to come, and
+// waits for the rest of it for ever.
 bool isPlayableWave(const QByteArray& head, qint64 fileSize)
 {
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
         return false;
-    const qint64 riffEnd = 8 + qint64(le32(head, 4));
+    const quint32 riffSize = le32(head, 4);
+    const qint64 riffEnd = riffSize == StreamedSize ? fileSize : 8 + qint64(riffSize);
     if (riffEnd > fileSize)
         return false;
-    bool formatSeen = false;
+    int frameBytes = 0;
     for (qint64 at = 12; at + 8 <= qMin<qint64>(riffEnd, head.size());) {
         const QByteArray id = head.mid(at, 4);
         const quint32 size = le32(head, at + 4);
         const qint64 body = at + 8;
+        if (id == "data") {
+            const qint64 samples = size == StreamedSize ? riffEnd - body : qint64(size);
+            return frameBytes > 0 && body + samples <= riffEnd && samples % frameBytes == 0;
+        }
         if (body + size > riffEnd)
             return false;
         if (id == "fmt ") {
-            if (formatSeen || body + size > head.size() || !isPlainPcmFormat(head, body, size))
+            if (frameBytes > 0 || body + size > head.size())
                 return false;
-            formatSeen = true;
-        } else if (id == "data") {
-            return formatSeen;
+            frameBytes = pcmFrameBytes(head, body, size);
+            if (frameBytes == 0)
+                return false;
         }
         at = body + size + (size & 1); // chunks are padded to an even length
     }
@@ -83,34 +95,6 @@ bool isPlayableWaveFile(const QString& path)
     const qint64 size = file.size();
     return isPlayableWave(file.read(qMin(size, WaveHeaderLimit)), size);
 }
-
-// One fresh QSoundEffect per request: a reused one goes silent after a few plays on Qt 6.4.
-class MultimediaOutput : public SoundOutput
-{
-public:
-    MultimediaOutput()
-    {
-        // Loading the silent sound wakes the audio back end before the menu needs it.
-        m_current = new QSoundEffect;
-        m_current->setSource(QUrl::fromLocalFile(state().SoundsFolder + QStringLiteral("Blank.wav")));
-    }
-
-    void play(const QString& path) override
-    {
-        if (m_current) {
-            m_current->stop();
-            m_current->deleteLater();
-        }
-        m_current = new QSoundEffect;
-        m_current->setSource(QUrl::fromLocalFile(path));
-        m_current->play();
-    }
-
-    ~MultimediaOutput() override { delete m_current; }
-
-private:
-    QPointer<QSoundEffect> m_current;
-};
 
 SoundOutput* replacement = nullptr;
 
@@ -129,7 +113,7 @@ SoundOutput& output()
     if (replacement)
         return *replacement;
     if (!real) {
-        real = new MultimediaOutput;
+        real = new MultimediaOutput(state().SoundsFolder + QStringLiteral("Blank.wav"));
         qAddPostRoutine(releaseRealOutput);
     }
     return *real;

@@ -4,6 +4,8 @@
 // one playing. A file that cannot be opened, or that is no plain PCM WAV recording whose
 // header agrees with the file, is skipped in silence.
 
+#include "base/SoundOutput.h"
+
 #include <QString>
 
 // Plays SoundsFolder + name ("dingdong.wav", "Farm/Farm3.wav").
@@ -16,15 +18,7 @@ void StopSound();
 // sound effects are switched on; spoken words never depend on that switch.
 void PlayEffect(const QString& name);
 
-// Where sounds go. The program plays them through Qt Multimedia; tests listen in.
-class SoundOutput
-{
-public:
-    virtual ~SoundOutput() = default;
-    virtual void play(const QString& path) = 0;
-};
-
-// nullptr gives back the real output.
+// Where sounds go (SoundOutput); nullptr gives back the real output.
 void setSoundOutput(SoundOutput* output);
 
 // Creates the real audio objects early: the first sound after start-up is then on time.

@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 
 namespace {
 
@@ -135,7 +136,7 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, const QColor& b
     // Enter is the button's own (see ColouredButton), never a dialog's default.
     button->setAutoDefault(false);
     setButtonColours(button, back, Qt::black);
-    button->setToolTip(toolTip);
+    setPlainToolTip(button, toolTip);
     geometry::place(button, left, top, width, height);
     return button;
 }
@@ -160,11 +161,18 @@ void markFocusOfPlainControls(QWidget* window) { new FocusFrame(window); }
 QLabel* makeLabel(QWidget* parent, const QString& caption, const QFont& font, int left, int top, int width, int height,
                   Qt::Alignment alignment)
 {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
     label->setFont(font);
     label->setAlignment(alignment);
     geometry::place(label, left, top, width, height);
     return label;
+}
+
+void setPlainToolTip(QWidget* widget, const QString& tip)
+{
+    widget->setToolTip(Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip, Qt::WhiteSpacePre) : tip);
 }
 
 void setBackColour(QWidget* widget, const QColor& colour)

@@ -42,9 +42,15 @@ void markFocusOfPlainControls(QWidget* window);
 // its game blocked with nothing on screen: it comes straight back instead.
 void keepOnScreenWhileOpen(QWidget* window);
 
-// A plain label placed in twips.
+// A label placed in twips. Its text is shown as typed, never as markup: a word, a name or a
+// line of a file may hold "<" or "&", and a label left to guess would take "<img src=...>" for
+// a picture to read from disk.
 QLabel* makeLabel(QWidget* parent, const QString& caption, const QFont& font, int left, int top, int width, int height,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// A tool tip shown as typed. Qt shows a tip that looks like markup as rich text, whatever the
+// widget's own text format; such a tip is handed over escaped.
+void setPlainToolTip(QWidget* widget, const QString& tip);
 
 void setBackColour(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);

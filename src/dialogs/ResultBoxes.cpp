@@ -46,7 +46,7 @@ void ResultBox::placeOver(const QWidget& background, int xTwips, int yTwips)
 void ResultBox::setLine(QLabel* line, const QString& text, const QString& toolTip)
 {
     line->setText(text);
-    line->setToolTip(toolTip);
+    setPlainToolTip(line, toolTip);
 }
 
 void ResultBox::placeCentredOver(const QWidget& background, int xTwips, int yTwips)

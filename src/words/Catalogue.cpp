@@ -17,7 +17,7 @@ constexpr int FieldsPerTopic = 2 + WordsPerTopic;
 std::vector<CatalogueTopic> parseCatalogue(const QByteArray& bytes)
 {
     std::vector<CatalogueTopic> topics;
-    FieldReader reader(decodeWindows1252(withoutDosEndOfFile(bytes)));
+    FieldReader reader(decodeTextFile(withoutDosEndOfFile(bytes)));
     while (!reader.atEnd()) {
         std::array<QString, FieldsPerTopic> fields;
         for (QString& field : fields) {

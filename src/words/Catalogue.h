@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The catalogue of the built-in topics, "Words_f.txt": eleven fields a topic (its title, the
-// name of its folders under Pictures/ and Sounds/, its nine words), in Windows-1252.
+// name of its folders under Pictures/ and Sounds/, its nine words), in Windows-1252, or in
+// UTF-8 when it says so with a byte-order mark or by its characters, as a word file may.
 
 #include <QByteArray>
 #include <QString>

@@ -11,6 +11,41 @@ constexpr char16_t highControls[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+QChar windows1252(unsigned char code)
+{
+    return (code >= 0x80 && code < 0xA0) ? QChar(highControls[code - 0x80]) : QChar(code);
+}
+
+// The length of the UTF-8 character at bytes[at] when it is a whole, well-formed one (no
+// overlong form, no surrogate, nothing past U+10FFFF); 0 otherwise.
+int utf8CharacterLength(const QByteArray& bytes, qsizetype at)
+{
+    const auto byte = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(at);
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (at + length > bytes.size() || byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (int k = 2; k < length; ++k) {
+        if (byte(at + k) < 0x80 || byte(at + k) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 
@@ -20,11 +55,35 @@ QString decodeWindows1252(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
-    for (const char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        *out++ = (code >= 0x80 && code < 0xA0) ? QChar(highControls[code - 0x80]) : QChar(code);
-    }
+    for (const char byte : bytes)
+        *out++ = windows1252(static_cast<unsigned char>(byte));
     return text;
+}
+
+QString decodeTextFile(const QByteArray& bytes)
+{
+    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
+    const bool marked = bytes.startsWith(byteOrderMark);
+    QString text;
+    text.reserve(bytes.size());
+    int utf8Characters = 0;
+    int strayBytes = 0;
+    for (qsizetype at = marked ? byteOrderMark.size() : 0; at < bytes.size();) {
+        const auto code = static_cast<unsigned char>(bytes[at]);
+        if (code < 0x80) {
+            text.append(QChar(code));
+            ++at;
+        } else if (const int length = utf8CharacterLength(bytes, at)) {
+            text.append(QString::fromUtf8(bytes.constData() + at, length));
+            ++utf8Characters;
+            at += length;
+        } else {
+            text.append(windows1252(code));
+            ++strayBytes;
+            ++at;
+        }
+    }
+    return marked || utf8Characters > strayBytes ? text : decodeWindows1252(bytes);
 }
 
 QByteArray withoutDosEndOfFile(QByteArray bytes)

@@ -93,7 +93,7 @@ GetWords::GetWords()
             QLabel* label = makeLabel(this, topic.caption, font, column.left, cell.top, cell.width, cell.height);
             // The two-line captions break at their run of spaces.
             label->setWordWrap(true);
-            label->setToolTip(topic.toolTip);
+            setPlainToolTip(label, topic.toolTip);
             label->installEventFilter(this);
             FileTitle[static_cast<std::size_t>(cell.number)] = label;
         }

@@ -8,7 +8,9 @@
 #include "words/FieldReader.h"
 #include "words/WordSet.h"
 
-#include <QStringDecoder>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 #include <optional>
 
@@ -36,6 +38,17 @@ QString wordFileFilter()
     return QStringLiteral("Text Files (%1)").arg(patterns.join(u' '));
 }
 
+// Where the user keeps files: the folder of the list chosen last in this run, else the
+// documents folder (the home folder on a desktop that has none). Never the program's own
+// folder, which holds the built-in catalogue and nothing the user made.
+QString firstFolderOfFileDialog()
+{
+    if (!state().LastListFolder.isEmpty())
+        return state().LastListFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return (QFileInfo(documents).isDir() ? documents : QDir::homePath()) + u'/';
+}
+
 // Text holds no control characters but tabs and line ends; anything else means a binary file.
 bool looksLikeText(const QByteArray& bytes)
 {
@@ -45,21 +58,6 @@ bool looksLikeText(const QByteArray& bytes)
             return false;
     }
     return true;
-}
-
-// Word files written on Linux today are UTF-8; older ones are Windows-1252. A byte-order mark,
-// or non-ASCII bytes that are valid UTF-8, tell them apart: Windows-1252 accents are almost
-// never valid UTF-8 sequences.
-QString decodeWordFile(const QByteArray& bytes)
-{
-    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
-    if (bytes.startsWith(byteOrderMark))
-        return QString::fromUtf8(bytes.mid(byteOrderMark.size()));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    return decodeWindows1252(bytes);
 }
 
 } // namespace
@@ -76,7 +74,7 @@ std::optional<UserFileEntries> readUserFileEntries(const QString& path)
         return std::nullopt;
 
     UserFileEntries entries;
-    FieldReader reader(decodeWordFile(text));
+    FieldReader reader(decodeTextFile(text));
     for (int number = 0; !reader.atEnd(); ++number) {
         QString entry = reader.next();
         if (entry.trimmed().isEmpty())
@@ -117,9 +115,11 @@ void drawNineEntries(const QList<int>& entryNumbers)
 bool OpenUserFile(QWidget* owner)
 {
     SharedState& s = state();
-    const QString chosen = platform::openFile(owner, QStringLiteral("Open"), s.AppFolder, wordFileFilter());
+    const QString chosen =
+        platform::openFile(owner, QStringLiteral("Open"), firstFolderOfFileDialog(), wordFileFilter());
     if (chosen.isEmpty())
         return false;
+    s.LastListFolder = QFileInfo(chosen).absolutePath() + u'/';
     s.WordFilePath = chosen;
     LoadUserWords();
     return true;

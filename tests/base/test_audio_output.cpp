@@ -1,39 +1,66 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Real sound output: a WAV played through the program's sound routines reaches the audio
-// server, and StopSound cuts it off. Run by with-pulseaudio.sh, which starts a private
-// server whose null sink we record from its monitor.
+// server, and StopSound cuts it off; and a program that played a recording the audio library
+// cannot finish loading still ends. Run by with-pulseaudio.sh, which starts a private server
+// whose null sink we record from its monitor.
 
+#include "Fixtures.h"
+
+#include "base/MultimediaOutput.h"
 #include "base/SharedState.h"
 #include "base/Sound.h"
 
-#include <QDataStream>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
+
+Q_DECLARE_METATYPE(WaveSpec)
 
 namespace {
 
 constexpr int Rate = 22050;
 
-void writeWav(const QString& path, double seconds, double amplitude)
+void writeWav(const QString& path, const WaveSpec& spec)
 {
-    const int samples = static_cast<int>(seconds * Rate);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    const quint32 dataBytes = samples * 2;
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + dataBytes);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(Rate) << quint32(Rate * 2) << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << dataBytes;
-    for (int i = 0; i < samples; ++i)
-        out << qint16(std::lround(amplitude * 32767 * std::sin(2 * M_PI * 440 * i / Rate)));
+    const QByteArray bytes = waveBytes(spec);
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The child process of the tests that the program ends: with "--through-check", the files are
+// played by PlaySoundFile, which checks them first; with "--straight-to-output", they are
+// handed to the speakers as they are. One every 300 ms; 300 ms after the last the program
+// ends as the menu's "Sortir" ends it, and must then leave.
+constexpr int PlayEvery = 300;
+
+int playThenEnd(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(2);
+    const bool throughCheck = app.arguments().at(1) == QStringLiteral("--through-check");
+    state().SoundsFolder = QFileInfo(args.first()).path() + u'/';
+    std::unique_ptr<MultimediaOutput> speakers;
+    if (throughCheck)
+        prepareSoundOutput();
+    else
+        speakers = std::make_unique<MultimediaOutput>(state().SoundsFolder + QStringLiteral("Blank.wav"));
+    for (int i = 0; i < args.size(); ++i) {
+        QTimer::singleShot(PlayEvery * i, &app, [&, i] {
+            if (throughCheck)
+                PlaySoundFile(args[i]);
+            else
+                speakers->play(args[i]);
+        });
+    }
+    QTimer::singleShot(PlayEvery * int(args.size()), &app, &QCoreApplication::quit);
+    return app.exec();
 }
 
 } // namespace
@@ -72,8 +99,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         state().SoundsFolder = folder.path() + u'/';
-        writeWav(folder.filePath(QStringLiteral("tone.wav")), 6.0, 0.5);
-        writeWav(folder.filePath(QStringLiteral("Blank.wav")), 0.1, 0.0);
+        writeWav(folder.filePath(QStringLiteral("tone.wav")), {.seconds = 6.0, .amplitude = 0.5});
+        writeWav(folder.filePath(QStringLiteral("Blank.wav")), {});
         prepareSoundOutput();
 
         recorder.start(QStringLiteral("parec"),
@@ -106,7 +133,77 @@ private Q_SLOTS:
         // The six-second tone was cut off long before its end.
         QVERIFY(sincePlay.elapsed() < 4000);
     }
+
+    // The recordings the program's check takes that it once refused are heard as well.
+    void whatTheCheckTakesIsHeard_data()
+    {
+        QTest::addColumn<WaveSpec>("spec");
+        QTest::newRow("24-bit") << WaveSpec{.bits = 24};
+        QTest::newRow("streamed sizes") << WaveSpec{.riffSize = 0, .dataSize = 0};
+        QTest::newRow("8-bit, an odd number of samples") << WaveSpec{.bits = 8, .dropBytes = 1};
+        QTest::newRow("16-bit stereo") << WaveSpec{.channels = 2};
+    }
+    void whatTheCheckTakesIsHeard()
+    {
+        QFETCH(WaveSpec, spec);
+        spec.seconds = 2;
+        spec.amplitude = 0.5;
+        const QString path = folder.filePath(QStringLiteral("taken.wav"));
+        writeWav(path, spec);
+        QTRY_VERIFY_WITH_TIMEOUT(recentLevel(200) < 0.01, 3000);
+        PlaySoundFile(path);
+        QTRY_VERIFY_WITH_TIMEOUT(recentLevel(100) > 0.2, 3000);
+        StopSound();
+        QTRY_VERIFY_WITH_TIMEOUT(recentLevel(100) < 0.01, 3000);
+    }
+
+    // The audio library never finishes loading a 16-bit recording that ends in half a sample;
+    // once one is stuck, every other sound it lets go of waits for it, at the next change of
+    // sound as at the exit.
+    void theProgramEndsAfterARecordingTheLibraryCannotFinish_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("files");
+        const QStringList oddThenGood{QStringLiteral("odd.wav"), QStringLiteral("short.wav")};
+        QTest::newRow("odd, then good, played by the program") << QStringLiteral("--through-check") << oddThenGood;
+        QTest::newRow("odd, then good, handed to the speakers")
+            << QStringLiteral("--straight-to-output") << oddThenGood;
+        QTest::newRow("odd, then two good ones, handed to the speakers")
+            << QStringLiteral("--straight-to-output") << (oddThenGood + QStringList{QStringLiteral("Blank.wav")});
+    }
+    void theProgramEndsAfterARecordingTheLibraryCannotFinish()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, files);
+        writeWav(folder.filePath(QStringLiteral("odd.wav")), {.seconds = 0.5, .amplitude = 0.5, .dropBytes = 1});
+        writeWav(folder.filePath(QStringLiteral("short.wav")), {.seconds = 0.2, .amplitude = 0.5});
+        QStringList args{mode};
+        for (const QString& name : files)
+            args.append(folder.filePath(name));
+
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QCoreApplication::applicationFilePath(), args);
+        QVERIFY(program.waitForStarted(5000));
+        // It plays for a second or so; an exit that waits for the stuck recording never comes.
+        const bool ended = program.waitForFinished(15000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+        }
+        QVERIFY2(ended, "the program did not end");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
 };
 
-QTEST_MAIN(AudioOutputTest)
+int main(int argc, char** argv)
+{
+    if (argc > 1 && QByteArray(argv[1]).startsWith("--"))
+        return playThenEnd(argc, argv);
+    QApplication app(argc, argv);
+    AudioOutputTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_audio_output.moc"

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QStringEncoder>
 #include <QtEndian>
+#include <cmath>
 
 namespace {
 
@@ -82,25 +83,50 @@ void DataFolder::writePicture(const QString& path, const QColor& colour)
         qFatal("cannot write the test picture %s", qPrintable(path));
 }
 
-void DataFolder::writeSound(const QString& path)
+void DataFolder::writeSound(const QString& path) { writeFile(path, waveBytes({})); }
+
+QByteArray waveBytes(const WaveSpec& spec)
 {
-    constexpr quint32 rate = 22050;
-    constexpr quint32 samples = rate / 10;
-    QByteArray wav(44 + samples * 2, '\0');
-    char* d = wav.data();
-    const auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, d + at); };
-    const auto put16 = [&](int at, quint16 v) { qToLittleEndian(v, d + at); };
-    memcpy(d, "RIFF", 4);
-    put32(4, 36 + samples * 2);
-    memcpy(d + 8, "WAVEfmt ", 8);
-    put32(16, 16);
-    put16(20, 1); // PCM
-    put16(22, 1); // mono
-    put32(24, rate);
-    put32(28, rate * 2);
-    put16(32, 2);
-    put16(34, 16);
-    memcpy(d + 36, "data", 4);
-    put32(40, samples * 2);
-    writeFile(path, wav);
+    constexpr int Rate = 22050;
+    const int sampleBytes = spec.bits / 8;
+    const int frames = static_cast<int>(spec.seconds * Rate);
+    QByteArray samples;
+    samples.reserve(frames * spec.channels * sampleBytes);
+    const double fullScale = std::ldexp(1.0, spec.bits - 1) - 1;
+    for (int i = 0; i < frames; ++i) {
+        const auto level = qint32(std::lround(spec.amplitude * fullScale * std::sin(2 * M_PI * 440 * i / Rate)));
+        // Little-endian, signed; 8-bit samples are unsigned around 128.
+        const quint32 sample = spec.bits == 8 ? quint32(level + 128) : quint32(level);
+        for (int channel = 0; channel < spec.channels; ++channel) {
+            for (int b = 0; b < sampleBytes; ++b)
+                samples.append(char((sample >> (8 * b)) & 0xFF));
+        }
+    }
+    samples.chop(spec.dropBytes);
+
+    QByteArray wav;
+    const auto put32 = [&wav](quint32 v) {
+        char bytes[4];
+        qToLittleEndian(v, bytes);
+        wav.append(bytes, 4);
+    };
+    const auto put16 = [&wav](quint16 v) {
+        char bytes[2];
+        qToLittleEndian(v, bytes);
+        wav.append(bytes, 2);
+    };
+    const quint16 blockAlign = quint16(spec.channels * sampleBytes);
+    wav.append("RIFF");
+    put32(spec.riffSize.value_or(quint32(36 + samples.size())));
+    wav.append("WAVEfmt ");
+    put32(16);
+    put16(1); // PCM
+    put16(quint16(spec.channels));
+    put32(Rate);
+    put32(Rate * blockAlign);
+    put16(blockAlign);
+    put16(quint16(spec.bits));
+    wav.append("data");
+    put32(spec.dataSize.value_or(quint32(samples.size())));
+    return wav + samples;
 }

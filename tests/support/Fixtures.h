@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <optional>
 
 class DataFolder
 {
@@ -49,3 +50,18 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// A PCM WAV recording at 22050 Hz: a 440 Hz tone, or silence at amplitude 0.
+struct WaveSpec
+{
+    int bits = 16;
+    int channels = 1;
+    double seconds = 0.1;
+    double amplitude = 0; // of full scale
+    // Bytes cut off the end of the samples (the header counts what is left): part of a frame.
+    int dropBytes = 0;
+    // The sizes the header gives, when not the true ones.
+    std::optional<quint32> riffSize{};
+    std::optional<quint32> dataSize{};
+};
+QByteArray waveBytes(const WaveSpec& spec);

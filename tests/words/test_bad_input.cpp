@@ -300,6 +300,8 @@ const std::vector<Row>& rows()
          [](auto& d) { return catalogue(d, Garden.left(Garden.indexOf("Garden mot 5"))); }, Outcome::InvalidFile},
         {"catalogue: DOS end-of-file byte", Loader::Catalogue, [](auto& d) { return catalogue(d, Garden + '\x1A'); },
          Outcome::Loads},
+        {"catalogue: saved with a UTF-8 byte-order mark", Loader::Catalogue,
+         [](auto& d) { return catalogue(d, "\xEF\xBB\xBF" + Garden); }, Outcome::Loads},
         {"catalogue: a FIFO", Loader::Catalogue,
          [](auto& d) {
              fifo(d.path() + "Words_f.txt");
@@ -325,6 +327,31 @@ const std::vector<Row>& rows()
         {"recording: block size that lies", Loader::Recording, [](auto& d) { return recording(d, wavWith(32, 7, 2)); },
          Outcome::Silent},
         {"recording: a text file", Loader::Recording, [](auto& d) { return recording(d, "RIFF is not enough\n"); },
+         Outcome::Silent},
+        // The audio library waits for ever for the rest of a frame cut short; it plays 8-, 16-,
+        // 24- and 32-bit samples, and takes sizes of 0 (a recorder that could not seek back to
+        // write them) to mean "to the end of the file".
+        {"recording: 16-bit, half a sample at the end", Loader::Recording,
+         [](auto& d) { return recording(d, waveBytes({.dropBytes = 1})); }, Outcome::Silent},
+        {"recording: 16-bit stereo, half a frame at the end", Loader::Recording,
+         [](auto& d) { return recording(d, waveBytes({.channels = 2, .dropBytes = 2})); }, Outcome::Silent},
+        {"recording: 8-bit, an odd number of samples", Loader::Recording,
+         [](auto& d) { return recording(d, waveBytes({.bits = 8, .dropBytes = 1})); }, Outcome::Plays},
+        {"recording: 24-bit", Loader::Recording, [](auto& d) { return recording(d, waveBytes({.bits = 24})); },
+         Outcome::Plays},
+        {"recording: 24-bit, part of a sample at the end", Loader::Recording,
+         [](auto& d) { return recording(d, waveBytes({.bits = 24, .dropBytes = 2})); }, Outcome::Silent},
+        {"recording: 32-bit", Loader::Recording, [](auto& d) { return recording(d, waveBytes({.bits = 32})); },
+         Outcome::Plays},
+        {"recording: streamed sizes", Loader::Recording,
+         [](auto& d) { return recording(d, waveBytes({.riffSize = 0, .dataSize = 0})); }, Outcome::Plays},
+        {"recording: streamed data size", Loader::Recording,
+         [](auto& d) { return recording(d, waveBytes({.dataSize = 0})); }, Outcome::Plays},
+        {"recording: streamed sizes, half a sample at the end", Loader::Recording,
+         [](auto& d) { return recording(d, waveBytes({.dropBytes = 1, .riffSize = 0, .dataSize = 0})); },
+         Outcome::Silent},
+        {"recording: sizes of 0xFFFFFFFF", Loader::Recording,
+         [](auto& d) { return recording(d, waveBytes({.riffSize = 0xFFFFFFFF, .dataSize = 0xFFFFFFFF})); },
          Outcome::Silent},
         {"recording: a FIFO", Loader::Recording, [](auto& d) { return fifo(d.userFolder() + "Sons0.wav"); },
          Outcome::Silent},
@@ -455,6 +482,49 @@ private Q_SLOTS:
         QVERIFY2(peakMemoryKb() - memoryBefore < 100 * 1024,
                  qPrintable(QStringLiteral("peak memory grew by %1 MB").arg((peakMemoryKb() - memoryBefore) / 1024)));
         expect(input, path);
+    }
+
+    // A word file is read in one encoding, whatever a stray byte says: the words the games and
+    // the list maker read from it.
+    void aWordFileIsReadInOneEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("words");
+        const QStringList animals{QStringLiteral("l’éléphant"), QStringLiteral("le zèbre"), QStringLiteral("l’ours")};
+        // "l’ours" pasted from an older editor: its apostrophe is the Windows-1252 byte 146.
+        QTest::newRow("UTF-8 with one Windows-1252 byte")
+            << QByteArray("l\xE2\x80\x99\xC3\xA9l\xC3\xA9phant\nle z\xC3\xA8"
+                          "bre\nl\x92ours\n")
+            << animals;
+        QTest::newRow("UTF-8 with a byte-order mark and one Windows-1252 byte")
+            << QByteArray("\xEF\xBB\xBFl\xE2\x80\x99\xC3\xA9l\xC3\xA9phant\nle z\xC3\xA8"
+                          "bre\nl\x92ours\n")
+            << animals;
+        QTest::newRow("UTF-8 with a Windows-1252 accent") << QByteArray("l\xE2\x80\x99\xC3\xA9l\xC3\xA9phant\nle z\xE8"
+                                                                        "bre\nl\xE2\x80\x99ours\n")
+                                                          << animals;
+        QTest::newRow("Windows-1252") << QByteArray("l\x92\xE9l\xE9phant\nle z\xE8"
+                                                    "bre\nl\x92ours\n")
+                                      << animals;
+        // Two Windows-1252 letters that happen to make one UTF-8 character ("Ã©" reads "é").
+        QTest::newRow("Windows-1252 with a pair that reads as UTF-8") << QByteArray("l\x92\xE9l\xE9phant\nle z\xE8"
+                                                                                    "bre\nl\x92ours\nA\xC3\xA9\n")
+                                                                      << animals + QStringList{QStringLiteral("AÃ©")};
+        QTest::newRow("UTF-8 cut in the middle of its last character")
+            << QByteArray("l\xE2\x80\x99\xC3\xA9l\xC3\xA9phant\nle z\xC3\xA8"
+                          "bre\nl\xE2\x80\x99ours\n\xC3")
+            << animals + QStringList{QStringLiteral("Ã")};
+    }
+    void aWordFileIsReadInOneEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, words);
+        QDir().mkpath(data->userFolder());
+        const QString path = data->userFolder() + QStringLiteral("Animaux.txt");
+        writeBytes(path, bytes);
+        const std::optional<UserFileEntries> entries = readUserFileEntries(path);
+        QVERIFY(entries);
+        QCOMPARE(entries->words, words);
     }
 
     void aLargePhotoIsDecodedToTheSizeItIsShownAt()

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -345,15 +346,43 @@ private Q_SLOTS:
         QCOMPARE(state().SetFolderName, QStringLiteral("Mots"));
     }
 
-    void theFileDialogOpensOnTheProgramFolderAndItsCancelChangesNothing()
+    // "Autres" opens where the user keeps files: the documents folder, then the folder of the list
+    // chosen last in this run, whatever became of it; never the program's own folder.
+    void theFileDialogOpensWhereTheUserKeepsFilesAndItsCancelChangesNothing()
     {
+        QTemporaryDir home;
+        const QByteArray homeBefore = qgetenv("HOME");
+        const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", homeBefore);
+            if (!configBefore.isEmpty())
+                qputenv("XDG_CONFIG_HOME", configBefore);
+        });
+        const auto folderOfOpening = [this](int k) { return env->fileDialogs.at(k).section(u'|', 1, 1); };
+
         state().WordFilePath = QStringLiteral("before");
         env->fileAnswers = {QString()};
         QVERIFY(!OpenUserFile(nullptr));
-        QCOMPARE(env->fileDialogs.size(), 1);
-        QVERIFY(env->fileDialogs[0].startsWith(QStringLiteral("Open|") + state().AppFolder + u'|'));
+        QCOMPARE(folderOfOpening(0), home.path() + u'/');
         QCOMPARE(state().WordFilePath, QStringLiteral("before"));
         QVERIFY(env->messages.isEmpty());
+
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        env->fileAnswers = {folder->wordFile(QStringLiteral("Courte"), 3, {}, QStringLiteral("Listes"))};
+        QVERIFY(OpenUserFile(nullptr));
+        QCOMPARE(folderOfOpening(1), home.path() + QStringLiteral("/Documents/"));
+        QVERIFY(!state().setLoaded()); // three words: refused
+
+        env->fileAnswers = {QString()};
+        QVERIFY(!OpenUserFile(nullptr));
+        QCOMPARE(folderOfOpening(2), folder->path() + QStringLiteral("Listes/"));
+        env->fileAnswers = {QString()};
+        QVERIFY(!OpenUserFile(nullptr));
+        QCOMPARE(folderOfOpening(3), folder->path() + QStringLiteral("Listes/"));
+        for (int k = 0; k < 4; ++k)
+            QVERIFY(folderOfOpening(k) != state().AppFolder);
     }
 
     void theFileDialogShowsWordFilesInAnyLetterCase_data()

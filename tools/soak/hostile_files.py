@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Lays hostile word files beside the program's data for the soak: the file dialog opens on
-that folder, so a random walk through it may choose any of them.
+"""Lays hostile word files in the user's documents folder for the soak: "Autres" opens its file
+dialog there, so a random walk through it may choose any of them. The pictures they borrow come
+from the program's data folder.
 
-    hostile_files.py FOLDER
+    hostile_files.py DATA_FOLDER DOCUMENTS_FOLDER
 """
 import os
 import shutil
@@ -23,14 +24,16 @@ def flat_jpeg(width, height):
             + segment(0xDA, b"\x01\x01\x00\x00\x3f\x00") + b"\x00" * ((blocks * 2 + 7) // 8) + b"\xff\xd9")
 
 
-def wav(rate=22050, samples=2205, fmt_size=16, data_size=None):
-    data_size = samples * 2 if data_size is None else data_size
-    fmt = struct.pack("<HHIIHH", 1, 1, rate, rate * 2, 2, 16)
-    return (b"RIFF" + struct.pack("<I", 36 + samples * 2) + b"WAVEfmt " + struct.pack("<I", fmt_size) + fmt
-            + b"data" + struct.pack("<I", data_size) + b"\x00" * samples * 2)
+def wav(rate=22050, samples=2205, fmt_size=16, data_size=None, bits=16, extra=b""):
+    frame = bits // 8
+    data_size = samples * frame + len(extra) if data_size is None else data_size
+    fmt = struct.pack("<HHIIHH", 1, 1, rate, rate * frame, frame, bits)
+    body = b"\x00" * samples * frame + extra
+    return (b"RIFF" + struct.pack("<I", 36 + len(body)) + b"WAVEfmt " + struct.pack("<I", fmt_size) + fmt
+            + b"data" + struct.pack("<I", data_size) + body)
 
 
-def main(folder):
+def main(data_folder, folder):
     def path(name):
         return os.path.join(folder, name)
 
@@ -38,7 +41,7 @@ def main(folder):
         with open(path(name), "wb") as f:
             f.write(data)
 
-    farm = os.path.join(folder, "Pictures", "Farm")
+    farm = os.path.join(data_folder, "Pictures", "Farm")
     pictures = sorted(p for p in os.listdir(farm) if p[-5].isdigit())[:9] if os.path.isdir(farm) else []
     words = ["le chat", "la vache", "le cochon", "le mouton", "l’âne", "la poule", "le canard", "le cheval",
              "la chèvre", "le lapin", "le chien", "la dinde"]
@@ -54,6 +57,25 @@ def main(folder):
     write("Ferme2.wav", wav(data_size=1 << 30))
     os.mkfifo(path("Ferme3.wav"))
     write("Ferme4.wav", wav())
+    write("Ferme5.wav", wav(extra=b"\x00"))  # ends in half a sample frame
+    write("Ferme6.wav", wav(bits=24))
+    write("Ferme7.wav", wav(data_size=0))  # streamed: no sizes in the header
+
+    # Words that look like markup: a picture read from /dev/zero or from a FIFO, bold, an entity.
+    os.mkfifo(path("Balises-tube"))
+    markup = ['<img src="/dev/zero">', f'<img src="{path("Balises-tube")}">', "<b>gras</b>", "&amp;",
+              '<a href="file:///dev/zero">lien</a>', "<i>le chat</i>", "le <u>chien</u>", "<br>la vache",
+              "<table><tr><td>le cochon"]
+    write("Balises.txt", "\n".join(markup).encode("utf-8"))
+    for m in range(len(markup)):
+        if pictures:
+            shutil.copy(os.path.join(farm, pictures[m % len(pictures)]), path(f"Balises{m}.jpg"))
+
+    # UTF-8 with one stray Windows-1252 apostrophe.
+    write("Melange.txt", "\n".join(words).encode("utf-8").replace("l’âne".encode("utf-8"), b"l\x92\xc3\xa2ne"))
+    for m in range(len(words)):
+        if pictures:
+            shutil.copy(os.path.join(farm, pictures[m % len(pictures)]), path(f"Melange{m}.jpg"))
 
     # Empty fields, a DOS end, Windows-1252.
     write("Trous.txt", ",".join(["mot0", "", "mot2", " ", "mot4"]).encode() + b"\r\n"
@@ -83,4 +105,4 @@ def main(folder):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    main(sys.argv[1], sys.argv[2])

@@ -8,6 +8,14 @@
  *                                   "screen CAPTION" (a window come on top) lines;
  *                                   exits 0 when PID ended (by design or not: the caller
  *                                   looks), 3 when it stopped answering for 60 s.
+ *                                   What a user knows and chance does not, the caller may
+ *                                   tell through the environment: XPROBE_KEYS_ON (a caption)
+ *                                   and XPROBE_KEYS (key names, or click:X,Y with X and Y
+ *                                   fractions of the window: "click:0.5,0.9 Return"): while
+ *                                   that window is on top, one event in four is those;
+ *                                   XPROBE_TYPE_ON and XPROBE_TYPE (words, "a.txt b.txt"):
+ *                                   while that window is on top, one event in two types one
+ *                                   of the words and Return.
  *   xprobe first-paint CMD ARGS...  starts CMD and prints the milliseconds from its start to
  *                                   the first frame of it on the screen.
  *   xprobe ping PID                 waits until PID has a window that answers a ping.
@@ -23,6 +31,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <ctype.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -184,6 +193,78 @@ static void key(KeySym sym)
     XFlush(dpy);
 }
 
+/* A character typed as on a keyboard: a capital with Shift held. */
+static void typeChar(char c)
+{
+    const int capital = c >= 'A' && c <= 'Z';
+    const KeyCode shift = XKeysymToKeycode(dpy, XK_Shift_L);
+    if (capital)
+        XTestFakeKeyEvent(dpy, shift, True, CurrentTime);
+    key(capital ? (KeySym)(c - 'A' + 'a') : (KeySym)(unsigned char)c);
+    if (capital)
+        XTestFakeKeyEvent(dpy, shift, False, CurrentTime);
+    XFlush(dpy);
+}
+
+/* The n-th of the words separated by white space in list (0 when there are fewer), copied to out. */
+static int nthWord(const char* list, int n, char* out, size_t size)
+{
+    int at = 0;
+    while (*list) {
+        while (isspace((unsigned char)*list))
+            ++list;
+        const char* end = list;
+        while (*end && !isspace((unsigned char)*end))
+            ++end;
+        if (end > list && at++ == n) {
+            snprintf(out, size, "%.*s", (int)(end - list), list);
+            return 1;
+        }
+        list = end;
+    }
+    return 0;
+}
+
+static int countWords(const char* list)
+{
+    char word[256];
+    int n = 0;
+    while (nthWord(list, n, word, sizeof word))
+        ++n;
+    return n;
+}
+
+/* The guided events of XPROBE_KEYS_ON / XPROBE_TYPE_ON, when the window on top is theirs and
+ * chance picks them; 0 when this event is left to chance. */
+static int guidedEvent(const char* caption, Window top, const XWindowAttributes* a)
+{
+    const char *keysOn = getenv("XPROBE_KEYS_ON"), *keys = getenv("XPROBE_KEYS");
+    const char *typeOn = getenv("XPROBE_TYPE_ON"), *words = getenv("XPROBE_TYPE");
+    char word[256];
+    const int ours =
+        (keysOn && keys && strcmp(caption, keysOn) == 0) || (typeOn && words && strcmp(caption, typeOn) == 0);
+    if (ours)
+        XSetInputFocus(dpy, top, RevertToParent, CurrentTime);
+    if (keysOn && keys && strcmp(caption, keysOn) == 0 && rand() % 4 == 0) {
+        for (int n = 0; nthWord(keys, n, word, sizeof word); ++n) {
+            double fx, fy;
+            if (sscanf(word, "click:%lf,%lf", &fx, &fy) == 2)
+                click(a->x + (int)(fx * a->width), a->y + (int)(fy * a->height));
+            else
+                key(XStringToKeysym(word));
+        }
+        return 1;
+    }
+    if (typeOn && words && strcmp(caption, typeOn) == 0 && rand() % 2 == 0 && countWords(words) > 0) {
+        nthWord(words, rand() % countWords(words), word, sizeof word);
+        for (const char* c = word; *c; ++c)
+            typeChar(*c);
+        key(XK_Return);
+        return 1;
+    }
+    return 0;
+}
+
 static KeySym randomKey(void)
 {
     static const KeySym special[] = {XK_Return, XK_Escape, XK_Tab,   XK_Left,     XK_Right,
@@ -250,6 +331,7 @@ static int monkey(long pid, long events, unsigned seed)
         return alive(pid) ? 3 : 0;
     long done = 0;
     Window lastTop = 0;
+    char caption[256] = "";
     for (; done < events; ++done) {
         if (!topWindows(pid, &top, &pingable, &a) || !pingable) {
             /* Between two windows (a dialog closing, the program ending). */
@@ -259,13 +341,17 @@ static int monkey(long pid, long events, unsigned seed)
         if (top != lastTop) {
             /* Which screens the walk reaches: the caption of each window that comes on top. */
             char* name = NULL;
+            caption[0] = 0;
             if (XFetchName(dpy, top, &name) && name) {
                 printf("screen %s\n", name);
+                snprintf(caption, sizeof caption, "%s", name);
                 XFree(name);
             }
             lastTop = top;
         }
-        if (rand() % 100 < 60) {
+        if (guidedEvent(caption, top, &a)) {
+            /* counted as one event */
+        } else if (rand() % 100 < 60) {
             click(a.x + rand() % (a.width > 0 ? a.width : 1), a.y + rand() % (a.height > 0 ? a.height : 1));
         } else {
             /* As a window manager would: the window on top has the keyboard. */
