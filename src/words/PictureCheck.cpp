@@ -4,6 +4,7 @@
 #include "base/RegularFile.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -11,7 +12,12 @@ namespace {
 
 // A phone photo of 108 megapixels is some 40 MB; a word picture is a few kilobytes.
 constexpr qint64 PictureFileSizeLimit = 64 * 1024 * 1024;
-constexpr qint64 PicturePixelLimit = 120'000'000;
+// A JPEG decodes straight to 1/8 of its size, so even the largest photo costs about what its
+// file's bytes cost to read. Every other format decodes each of its pixels before the picture
+// is made smaller (measured here: a PNG 10 ms a megapixel, an 8-bit BMP 24 ms), so those stop at
+// the size of a phone's photo, 4000 x 3000, which costs about what a JPEG of that size does.
+constexpr qint64 ScaledDecodePixelLimit = 120'000'000;
+constexpr qint64 WholeDecodePixelLimit = 12'000'000;
 
 bool isPictureFormat(const QByteArray& format) { return format == "jpeg" || format == "png" || format == "bmp"; }
 
@@ -39,25 +45,47 @@ bool jpegIsWhole(const QByteArray& bytes)
     return false;
 }
 
+// Why a file that readRegularFile refused cannot be shown.
+PictureProblem problemOfRefusedFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return PictureProblem::Missing;
+    if (file.isFile() && file.size() > PictureFileSizeLimit)
+        return PictureProblem::TooLarge;
+    return PictureProblem::Unreadable;
+}
+
 } // namespace
 
-QImage readPicture(const QString& path, QSize shownSize)
+DecodedPicture decodePicture(const QString& path, QSize shownSize)
 {
     std::optional<QByteArray> bytes = readRegularFile(path, PictureFileSizeLimit);
     if (!bytes)
-        return {};
+        return {{}, problemOfRefusedFile(path)};
     QBuffer buffer(&*bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
     const QByteArray format = reader.format();
-    if (!isPictureFormat(format) || (format == "jpeg" && !jpegIsWhole(*bytes)))
-        return {};
     const QSize size = reader.size();
-    if (size.isEmpty() || qint64(size.width()) * size.height() > PicturePixelLimit)
-        return {};
-    if (size.width() > shownSize.width() || size.height() > shownSize.height())
-        reader.setScaledSize(size.scaled(shownSize, Qt::KeepAspectRatio).expandedTo({1, 1}));
-    return reader.read();
+    if (!isPictureFormat(format) || size.isEmpty())
+        return {{}, PictureProblem::Unreadable};
+    if (qint64(size.width()) * size.height() > (format == "jpeg" ? ScaledDecodePixelLimit : WholeDecodePixelLimit))
+        return {{}, PictureProblem::TooLarge};
+    if (format == "jpeg" && !jpegIsWhole(*bytes))
+        return {{}, PictureProblem::Unreadable};
+    // The size is the stored one: a picture to be turned a quarter is fitted lying down.
+    const QSize storedShownSize =
+        reader.transformation() & QImageIOHandler::TransformationRotate90 ? shownSize.transposed() : shownSize;
+    if (size.width() > storedShownSize.width() || size.height() > storedShownSize.height())
+        reader.setScaledSize(size.scaled(storedShownSize, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    QImage image = reader.read();
+    if (image.isNull())
+        return {{}, PictureProblem::Unreadable};
+    return {std::move(image), PictureProblem::None};
 }
 
-bool pictureLoads(const QString& path) { return !readPicture(path).isNull(); }
+QImage readPicture(const QString& path, QSize shownSize) { return decodePicture(path, shownSize).image; }
+
+PictureProblem pictureProblem(const QString& path) { return decodePicture(path).problem; }

@@ -150,6 +150,5 @@ void LoadUserWords()
     s.UserFileFolder = withoutEnding.left(nameStart);
     s.SetFolderName = withoutEnding.mid(nameStart);
 
-    if (!setPicturesLoad())
-        ReportSetError(PicturesNotFoundMessage);
+    checkSetPictures();
 }
