@@ -81,6 +81,8 @@ std::optional<UserFileEntries> readUserFileEntries(const QString& path)
         QString entry = reader.next();
         if (entry.trimmed().isEmpty())
             continue;
+        if (entryTooLongToShow(entry))
+            return std::nullopt;
         if (entries.words.size() == MaxUserEntries)
             return std::nullopt;
         entries.words.append(std::move(entry));

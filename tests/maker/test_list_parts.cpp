@@ -11,6 +11,7 @@
 #include "maker/Pictures.h"
 #include "maker/Voice.h"
 #include "maker/WordList.h"
+#include "words/WordListRules.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,6 +168,9 @@ private Q_SLOTS:
         QTest::newRow("a digit and a question mark") << "le 4x4 ?" << true
                                                      << QStringList{"les touches des jeux ne tapent pas « 4 », « ? »"};
         QTest::newRow("a letter with no key") << "le señor" << true << QStringList{"les touches des jeux ne tapent pas « ñ »"};
+        QTest::newRow("as long as a game shows") << QString(MaxEntryLength, u'i') << true << none;
+        QTest::newRow("longer than a game shows") << QString(MaxEntryLength + 1, u'i') << true
+                                                  << QStringList{"le mot est trop long pour les jeux (226 caractères au plus)"};
         QTest::newRow("a double quote") << "le \"chat\"" << false
                                         << QStringList{"un mot ne peut pas contenir de guillemets (\")", "pas d'image"};
         // clang-format on

@@ -241,6 +241,9 @@ const std::vector<Row>& rows()
         {"word file: over-long line", Loader::UserFile,
          [](auto& d) { return wordFile(d, "Long.txt", lines(9) + QByteArray(300 * 1024, 'a') + '\n', 9); },
          Outcome::InvalidFile},
+        {"word file: a word of 250,000 letters", Loader::UserFile,
+         [](auto& d) { return wordFile(d, "Mot.txt", lines(9) + QByteArray(250'000, 'a') + '\n', 10); },
+         Outcome::InvalidFile},
         {"word file: 1 GB sparse", Loader::UserFile,
          [](auto& d) {
              const QString path = wordFile(d, "Enorme.txt", lines(9), 9);
