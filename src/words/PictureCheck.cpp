@@ -14,8 +14,8 @@ namespace {
 constexpr qint64 PictureFileSizeLimit = 64 * 1024 * 1024;
 // A JPEG decodes straight to 1/8 of its size, so even the largest photo costs about what its
 // file's bytes cost to read. Every other format decodes each of its pixels before the picture
-// is made smaller (measured here: a PNG 10 ms a megapixel, an 8-bit BMP 24 ms), so those stop at
-// the size of a phone's photo, 4000 x 3000, which costs about what a JPEG of that size does.
+// is made smaller (a PNG, measured here: 10 ms a megapixel), so those stop at the size of a
+// phone's photo, 4000 x 3000, which costs about what a JPEG photo of that size does (0.1 s).
 constexpr qint64 ScaledDecodePixelLimit = 120'000'000;
 constexpr qint64 WholeDecodePixelLimit = 12'000'000;
 
@@ -56,6 +56,19 @@ PictureProblem problemOfRefusedFile(const QString& path)
     return PictureProblem::Unreadable;
 }
 
+// A picture decoded whole, made to fit within shownSize. Smoothing each of its pixels would cost
+// some four times its decoding (an 8-bit BMP of 4000 x 3000, measured: 59 ms to decode, 218 ms
+// more to smooth), so every few pixels are kept first, down to twice the size shown, and only
+// those are smoothed.
+QImage fittedWholePicture(const QImage& picture, QSize shownSize)
+{
+    if (picture.width() <= shownSize.width() && picture.height() <= shownSize.height())
+        return picture;
+    const QSize fitted = picture.size().scaled(shownSize, Qt::KeepAspectRatio).expandedTo({1, 1});
+    return picture.scaled((fitted * 2).boundedTo(picture.size()), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
 DecodedPicture decodePicture(const QString& path, QSize shownSize)
@@ -75,15 +88,17 @@ DecodedPicture decodePicture(const QString& path, QSize shownSize)
         return {{}, PictureProblem::TooLarge};
     if (format == "jpeg" && !jpegIsWhole(*bytes))
         return {{}, PictureProblem::Unreadable};
+    // A JPEG decodes straight to a smaller size, a PNG a line at a time; a BMP decodes whole.
+    const bool fittedWhileDecoding = reader.supportsOption(QImageIOHandler::ScaledSize);
     // The size is the stored one: a picture to be turned a quarter is fitted lying down.
     const QSize storedShownSize =
         reader.transformation() & QImageIOHandler::TransformationRotate90 ? shownSize.transposed() : shownSize;
-    if (size.width() > storedShownSize.width() || size.height() > storedShownSize.height())
+    if (fittedWhileDecoding && (size.width() > storedShownSize.width() || size.height() > storedShownSize.height()))
         reader.setScaledSize(size.scaled(storedShownSize, Qt::KeepAspectRatio).expandedTo({1, 1}));
     QImage image = reader.read();
     if (image.isNull())
         return {{}, PictureProblem::Unreadable};
-    return {std::move(image), PictureProblem::None};
+    return {fittedWhileDecoding ? std::move(image) : fittedWholePicture(image, shownSize), PictureProblem::None};
 }
 
 QImage readPicture(const QString& path, QSize shownSize) { return decodePicture(path, shownSize).image; }
