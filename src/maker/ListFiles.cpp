@@ -147,9 +147,10 @@ std::optional<OpenedList> openList(const QString& path, QString* error)
     if (!entries) {
         *error =
             QStringLiteral("« %1 » n'est pas une liste de mots que les jeux savent lire : un fichier texte « .txt » "
-                           "d'au plus %2 mots, un mot par ligne.")
+                           "d'au plus %2 mots, un mot par ligne, chacun de %3 caractères au plus.")
                 .arg(QFileInfo(path).fileName())
-                .arg(MaxUserEntries);
+                .arg(MaxUserEntries)
+                .arg(MaxEntryLength);
         return std::nullopt;
     }
     const QString folder = folderOf(path);

@@ -60,6 +60,9 @@ QStringList entryProblems(const ListEntry& entry)
     QStringList problems;
     if (entry.word.trimmed().isEmpty()) {
         problems.append(QStringLiteral("le mot est vide"));
+    } else if (entryTooLongToShow(entry.word)) {
+        problems.append(
+            QStringLiteral("le mot est trop long pour les jeux (%1 caractères au plus)").arg(MaxEntryLength));
     } else if (!entryFitsWordFile(entry.word)) {
         problems.append(QStringLiteral("un mot ne peut pas contenir de guillemets (\")"));
     } else if (const QString untypeable = untypeableCharacters(entry.word); !untypeable.isEmpty()) {

@@ -41,8 +41,8 @@ void reframePicture(ListEntry& entry, Framing framing, QPointF focus);
 // Moves the entry at from to the place to, the others closing up around it.
 void moveEntry(WordList& list, int from, int to);
 
-// What keeps an entry out of the games: an empty word, a word the word file cannot hold, a
-// letter the games' keys cannot type, no picture. Empty when the entry is ready.
+// What keeps an entry out of the games: an empty word, a word longer than the games show, a
+// word the word file cannot hold, a letter the games' keys cannot type, no picture. Empty when the entry is ready.
 QStringList entryProblems(const ListEntry& entry);
 
 // What keeps the list as a whole out of the games: too few or too many entries.

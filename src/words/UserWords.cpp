@@ -79,6 +79,8 @@ std::optional<UserFileEntries> readUserFileEntries(const QString& path)
         QString entry = reader.next();
         if (entry.trimmed().isEmpty())
             continue;
+        if (entryTooLongToShow(entry))
+            return std::nullopt;
         if (entries.words.size() == MaxUserEntries)
             return std::nullopt;
         entries.words.append(std::move(entry));
@@ -150,6 +152,5 @@ void LoadUserWords()
     s.UserFileFolder = withoutEnding.left(nameStart);
     s.SetFolderName = withoutEnding.mid(nameStart);
 
-    if (!setPicturesLoad())
-        ReportSetError(PicturesNotFoundMessage);
+    checkSetPictures();
 }

@@ -32,5 +32,6 @@ struct UserFileEntries
 };
 
 // The file's entries as the loader reads them, or nothing when it cannot be used as a word
-// file (not a ".txt" name, not a regular text file of a few kilobytes, more than 101 entries).
+// file (not a ".txt" name, not a regular text file of a few kilobytes, more than 101 entries,
+// an entry longer than any game shows).
 std::optional<UserFileEntries> readUserFileEntries(const QString& path);

@@ -5,6 +5,8 @@ QString userPictureName(const QString& base, int m) { return base + QString::num
 
 QString userRecordingName(const QString& base, int m) { return base + QString::number(m) + QStringLiteral(".wav"); }
 
+bool entryTooLongToShow(const QString& entry) { return entry.trimmed().size() > MaxEntryLength; }
+
 bool entryFitsWordFile(const QString& entry)
 {
     return !entry.trimmed().isEmpty() && !entry.contains(u'"') && !entry.contains(u'\n') && !entry.contains(u'\r');

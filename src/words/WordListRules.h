@@ -15,6 +15,19 @@ constexpr int MaxUserEntries = 101;
 QString userPictureName(const QString& base, int m);
 QString userRecordingName(const QString& base, int m);
 
+// The most characters of an entry that any game shows. The widest place a word of the user's is
+// shown in is guess-what's word list, which widens with its words up to the whole window (13935
+// twips, 929 pixels); in its 15.75-point Comic Neue the narrowest character the games' keys
+// type, the apostrophe, takes 4.1 pixels, so 226 of them fill it. Every other place shows fewer
+// (measured in the program's fonts, with the narrowest characters): memory's plain card 216 over
+// its lines, the word boxes of Snap and the review 89 at their smallest type, tic-tac-toe's 72,
+// the guess-what answer field 55. A longer entry shows whole nowhere, and every label given it
+// pays to lay it out.
+constexpr int MaxEntryLength = 226;
+
+// An entry no game can show whole: longer than MaxEntryLength, the blanks at its ends apart.
+bool entryTooLongToShow(const QString& entry);
+
 // An entry survives being written as one field when it holds something besides blanks, no
 // double quote (a quoted field ends at the next one) and no line end; its blanks at either end
 // are dropped by the reader, so an entry is kept without them.

@@ -40,15 +40,18 @@ std::optional<TopicWords> topicFromCatalogue(const QByteArray& catalogue, const 
     return topic;
 }
 
-bool setPicturesLoad()
+void checkSetPictures()
 {
     SharedState& s = state();
     for (int n = 0; n < s.WordCount; ++n) {
         s.ScratchPath = wordPicturePath(n);
-        if (!pictureLoads(s.ScratchPath))
-            return false;
+        switch (pictureProblem(s.ScratchPath)) {
+        case PictureProblem::None: continue;
+        case PictureProblem::Missing: ReportSetError(PicturesNotFoundMessage); return;
+        case PictureProblem::TooLarge: ReportSetError(PicturesTooLargeMessage); return;
+        case PictureProblem::Unreadable: ReportSetError(PicturesUnreadableMessage); return;
+        }
     }
-    return true;
 }
 
 void ReportSetError(const QString& message)
@@ -78,8 +81,7 @@ void LoadTopic()
         s.SetWordsUpper[k] = topic->words[k].capitals;
     }
 
-    if (!setPicturesLoad())
-        ReportSetError(PicturesNotFoundMessage);
+    checkSetPictures();
 }
 
 bool LoadOtherRandomTopic(int& lastTopic, const std::function<bool()>& playable)

@@ -42,12 +42,15 @@ void LoadTopic();
 // to another; false when three in a row have failed, the pictures being then plainly missing.
 bool LoadOtherRandomTopic(int& lastTopic, const std::function<bool()>& playable);
 
-// Loads each picture of the loaded set once (ScratchPath: the one tried last); false as soon as
-// one is missing or cannot be decoded.
-bool setPicturesLoad();
+// Loads each picture of the loaded set once (ScratchPath: the one tried last). At the first that
+// cannot be shown the user is told why (ReportSetError: missing, too large or unreadable) and
+// no set is loaded.
+void checkSetPictures();
 
 // Beep, a message box titled "Ludomot", and no set loaded.
 void ReportSetError(const QString& message);
 
 inline const QString InvalidFileMessage = QStringLiteral("  Invalid file ! ");
 inline const QString PicturesNotFoundMessage = QStringLiteral("  Picture(s) not found ! ");
+inline const QString PicturesTooLargeMessage = QStringLiteral("  Picture(s) too large ! ");
+inline const QString PicturesUnreadableMessage = QStringLiteral("  Picture(s) unreadable ! ");

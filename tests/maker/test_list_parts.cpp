@@ -4,14 +4,15 @@
 // words found by typing, and vocabulary files imported.
 
 #include "MakerTestSupport.h"
+#include "TestPictures.h"
 
 #include "maker/BuiltInWords.h"
 #include "maker/Kvtml.h"
 #include "maker/Pictures.h"
 #include "maker/Voice.h"
 #include "maker/WordList.h"
+#include "words/WordListRules.h"
 
-#include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,20 +59,6 @@ class ListPartsTest : public QObject
 
     QString file(const QString& name) const { return folder.filePath(name); }
 
-    // A picture in two halves, left red and right blue, with a black band along its top.
-    QImage halves(QSize size)
-    {
-        QImage image(size, QImage::Format_RGB32);
-        for (int y = 0; y < size.height(); ++y) {
-            for (int x = 0; x < size.width(); ++x)
-                image.setPixelColor(x, y,
-                                    y < size.height() / 10 ? Qt::black
-                                    : x < size.width() / 2 ? Qt::red
-                                                           : Qt::blue);
-        }
-        return image;
-    }
-
 private Q_SLOTS:
     void fittingKeepsTheWholePictureWithMargins()
     {
@@ -115,23 +102,9 @@ private Q_SLOTS:
     void aPhotoIsTurnedUprightAndReadSmall()
     {
         // A camera held upright writes its picture lying down, with a tag that says to turn it.
-        const QImage lying = halves({4000, 3000}).transformed(QTransform().rotate(-90));
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(lying.save(&buffer, "jpeg"));
-        // An EXIF block of one tag, Orientation = 6: turn a quarter clockwise to show.
-        const QByteArray exif("\xFF\xE1\x00\x22"
-                              "Exif\0\0"
-                              "II*\0\x08\0\0\0"
-                              "\x01\0"
-                              "\x12\x01\x03\0\x01\0\0\0\x06\0\0\0"
-                              "\0\0\0\0",
-                              36);
-        jpeg.insert(2, exif);
         QFile photo(file(QStringLiteral("photo.jpg")));
         QVERIFY(photo.open(QIODevice::WriteOnly));
-        photo.write(jpeg);
+        photo.write(uprightPhotoLyingDown(halves({4000, 3000})));
         photo.close();
 
         const ReadPicture read = readAnyPicture(file(QStringLiteral("photo.jpg")));
@@ -195,6 +168,9 @@ private Q_SLOTS:
         QTest::newRow("a digit and a question mark") << "le 4x4 ?" << true
                                                      << QStringList{"les touches des jeux ne tapent pas « 4 », « ? »"};
         QTest::newRow("a letter with no key") << "le señor" << true << QStringList{"les touches des jeux ne tapent pas « ñ »"};
+        QTest::newRow("as long as a game shows") << QString(MaxEntryLength, u'i') << true << none;
+        QTest::newRow("longer than a game shows") << QString(MaxEntryLength + 1, u'i') << true
+                                                  << QStringList{"le mot est trop long pour les jeux (226 caractères au plus)"};
         QTest::newRow("a double quote") << "le \"chat\"" << false
                                         << QStringList{"un mot ne peut pas contenir de guillemets (\")", "pas d'image"};
         // clang-format on

@@ -11,6 +11,7 @@
 #include "maker/Pictures.h"
 #include "maker/Voice.h"
 #include "words/UserWords.h"
+#include "words/WordListRules.h"
 #include "words/WordMedia.h"
 #include "words/WordSet.h"
 
@@ -173,6 +174,22 @@ private Q_SLOTS:
         QVERIFY2(opened->notes.isEmpty(), qPrintable(opened->notes.join(u'\n')));
         list[0].word = QStringLiteral("l’été");
         QCOMPARE(fingerprint(opened->entries), fingerprint(list));
+    }
+
+    void aListWithAWordLongerThanTheGamesShowIsNotOpenedAndSaysWhy()
+    {
+        const QString path = lists.filePath(QStringLiteral("long.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int n = 0; n < 9; ++n)
+            file.write("le mot\n");
+        file.write(QByteArray(MaxEntryLength + 1, 'a') + '\n');
+        file.close();
+
+        QString error;
+        QVERIFY(!openList(path, &error));
+        QVERIFY2(error.contains(QStringLiteral("chacun de %1 caractères au plus").arg(MaxEntryLength)),
+                 qPrintable(error));
     }
 };
 

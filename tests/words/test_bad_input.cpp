@@ -6,6 +6,7 @@
 
 #include "Fixtures.h"
 #include "TestEnvironment.h"
+#include "TestPictures.h"
 
 #include "base/SharedState.h"
 #include "base/Sound.h"
@@ -30,6 +31,8 @@ namespace {
 
 const QString InvalidFile = QStringLiteral("  Invalid file ! ");
 const QString NoPictures = QStringLiteral("  Picture(s) not found ! ");
+const QString PicturesTooLarge = QStringLiteral("  Picture(s) too large ! ");
+const QString PicturesUnreadable = QStringLiteral("  Picture(s) unreadable ! ");
 
 // A flat grey baseline JPEG of any size, written straight as bytes: one Huffman code of one bit
 // for "no change" and one for "end of block" make every 8 x 8 block two zero bits, so even a
@@ -125,7 +128,7 @@ long peakMemoryKb()
 }
 
 enum class Loader { UserFile, Catalogue, Recording };
-enum class Outcome { Loads, InvalidFile, PicturesNotFound, Plays, Silent };
+enum class Outcome { Loads, InvalidFile, PicturesNotFound, PicturesTooLarge, PicturesUnreadable, Plays, Silent };
 
 // One hostile input: what to make in the data folder, which loader meets it, and how.
 struct Row
@@ -146,6 +149,27 @@ QString wordFile(const DataFolder& data, const QString& name, const QByteArray& 
     for (int m = 0; m < pictures; ++m)
         DataFolder::writePicture(stem + QString::number(m) + QStringLiteral(".jpg"));
     return path;
+}
+
+// A word file of nine entries whose pictures are the given files, in turn (the last one for the
+// rest).
+QString wordFileWithPictures(const DataFolder& data, const QString& base, const QList<QByteArray>& pictures)
+{
+    const QString path = wordFile(data, base + QStringLiteral(".txt"), lines(9));
+    for (int m = 0; m < 9; ++m)
+        writeBytes(data.userFolder() + base + QString::number(m) + QStringLiteral(".jpg"),
+                   pictures[std::min<qsizetype>(m, pictures.size() - 1)]);
+    return path;
+}
+
+// A picture of one colour in a file of format: an 8-bit BMP holds a byte a pixel; a black and
+// white PNG compresses to almost nothing.
+QByteArray plainPicture(QSize size, const char* format)
+{
+    QImage picture(size, QImage::Format_Indexed8);
+    picture.setColorTable({qRgb(0, 128, 128), qRgb(255, 255, 255)});
+    picture.fill(0);
+    return pictureFile(QByteArray(format) == "png" ? picture.convertToFormat(QImage::Format_Mono) : picture, format);
 }
 
 QString fifo(const QString& path)
@@ -217,6 +241,9 @@ const std::vector<Row>& rows()
         {"word file: over-long line", Loader::UserFile,
          [](auto& d) { return wordFile(d, "Long.txt", lines(9) + QByteArray(300 * 1024, 'a') + '\n', 9); },
          Outcome::InvalidFile},
+        {"word file: a word of 250,000 letters", Loader::UserFile,
+         [](auto& d) { return wordFile(d, "Mot.txt", lines(9) + QByteArray(250'000, 'a') + '\n', 10); },
+         Outcome::InvalidFile},
         {"word file: 1 GB sparse", Loader::UserFile,
          [](auto& d) {
              const QString path = wordFile(d, "Enorme.txt", lines(9), 9);
@@ -265,28 +292,67 @@ const std::vector<Row>& rows()
              writeBytes(d.userFolder() + "Texte4.jpg", "this is no picture\n");
              return path;
          },
-         Outcome::PicturesNotFound},
+         Outcome::PicturesUnreadable},
         {"picture: a truncated JPEG", Loader::UserFile,
          [](auto& d) {
              const QString path = wordFile(d, "Coupe.txt", lines(9), 9);
              writeBytes(d.userFolder() + "Coupe4.jpg", flatJpeg(640, 480).left(300));
              return path;
          },
-         Outcome::PicturesNotFound},
+         Outcome::PicturesUnreadable},
         {"picture: a 20000 x 20000 JPEG header", Loader::UserFile,
          [](auto& d) {
              const QString path = wordFile(d, "Geant.txt", lines(9), 9);
              writeBytes(d.userFolder() + "Geant4.jpg", flatJpeg(20000, 20000, false));
              return path;
          },
-         Outcome::PicturesNotFound},
+         Outcome::PicturesTooLarge},
         {"picture: a FIFO", Loader::UserFile,
          [](auto& d) {
              const QString path = wordFile(d, "Tuyau.txt", lines(9), 9);
              fifo(d.userFolder() + "Tuyau4.jpg");
              return path;
          },
-         Outcome::PicturesNotFound},
+         Outcome::PicturesUnreadable},
+        {"picture: a folder", Loader::UserFile,
+         [](auto& d) {
+             const QString path = wordFile(d, "Dossier.txt", lines(9), 9);
+             QFile::remove(d.userFolder() + "Dossier4.jpg");
+             QDir().mkpath(d.userFolder() + "Dossier4.jpg");
+             return path;
+         },
+         Outcome::PicturesUnreadable},
+        {"picture: a PPM, a format the games do not read", Loader::UserFile,
+         [](auto& d) {
+             return wordFileWithPictures(d, "Ppm", {pictureFile(halves({250, 180}), "ppm")});
+         },
+         Outcome::PicturesUnreadable},
+        {"picture: a 100 MB sparse file", Loader::UserFile,
+         [](auto& d) {
+             const QString path = wordFile(d, "Lourd.txt", lines(9), 9);
+             QFile file(d.userFolder() + "Lourd4.jpg");
+             if (!file.resize(qint64(100) << 20))
+                 qFatal("cannot grow the sparse file");
+             return path;
+         },
+         Outcome::PicturesTooLarge},
+        {"picture: nine 5600 x 5600 BMPs named .jpg", Loader::UserFile,
+         [](auto& d) {
+             return wordFileWithPictures(d, "Bmp", {plainPicture({5600, 5600}, "bmp")});
+         },
+         Outcome::PicturesTooLarge},
+        {"picture: nine 8000 x 6000 PNGs named .jpg", Loader::UserFile,
+         [](auto& d) {
+             return wordFileWithPictures(d, "Png", {plainPicture({8000, 6000}, "png")});
+         },
+         Outcome::PicturesTooLarge},
+        {"picture: a 4000 x 3000 BMP and PNG named .jpg", Loader::UserFile,
+         [](auto& d) {
+             return wordFileWithPictures(
+                 d, "Ecran",
+                 {plainPicture({4000, 3000}, "bmp"), plainPicture({4000, 3000}, "png"), flatJpeg(250, 180)});
+         },
+         Outcome::Loads},
         {"picture: nine 8000 x 6000 photos", Loader::UserFile,
          [](auto& d) {
              const QString path = wordFile(d, "Photos.txt", lines(9));
@@ -409,7 +475,11 @@ class BadInputTest : public QObject
                 const QString word = row.loader == Loader::UserFile ? QStringLiteral("mot%1").arg(s.UserFileIndex[i])
                                                                     : QStringLiteral("Garden mot %1").arg(i);
                 QCOMPARE(s.SetWords[i], word);
-                QVERIFY(pictureLoads(wordPicturePath(i)));
+                const QImage picture = readPicture(wordPicturePath(i));
+                QVERIFY(!picture.isNull());
+                // Decoded no larger than it is shown, whatever its format.
+                QVERIFY(picture.width() <= LargestPictureShown.width()
+                        && picture.height() <= LargestPictureShown.height());
             }
             break;
         case Outcome::InvalidFile:
@@ -425,7 +495,11 @@ class BadInputTest : public QObject
             }
             break;
         case Outcome::PicturesNotFound:
-            QCOMPARE(env->messages, QStringList{NoPictures});
+        case Outcome::PicturesTooLarge:
+        case Outcome::PicturesUnreadable:
+            QCOMPARE(env->messages, QStringList{row.outcome == Outcome::PicturesNotFound   ? NoPictures
+                                                : row.outcome == Outcome::PicturesTooLarge ? PicturesTooLarge
+                                                                                           : PicturesUnreadable});
             QCOMPARE(env->beeps, 1);
             QVERIFY(!s.setLoaded());
             QVERIFY(s.UserFileLoaded);
@@ -549,6 +623,24 @@ private Q_SLOTS:
         QVERIFY(state().setLoaded());
         QCOMPARE(wordPicture(0, QSize(186, 139)).size(), QSize(185, 139));
         QCOMPARE(cardPicture(0).picture.size(), QSize(485, 364));
+    }
+
+    void aPhotoTakenUprightIsShownUpright()
+    {
+        const QString file =
+            wordFileWithPictures(*data, QStringLiteral("Portable"), {uprightPhotoLyingDown(halves({4000, 3000}))});
+        state().WordFilePath = file;
+        LoadUserWords();
+        QVERIFY(state().setLoaded());
+        // Upright and fitted as it stands: the band on top, red on the left.
+        const QImage shown = wordPicture(0).toImage();
+        QCOMPARE(shown.size(), QSize(485, 364));
+        const auto alike = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
+        };
+        QVERIFY(alike(shown.pixelColor(shown.width() / 2, 5), Qt::black));
+        QVERIFY(alike(shown.pixelColor(5, shown.height() / 2), Qt::red));
+        QVERIFY(alike(shown.pixelColor(shown.width() - 5, shown.height() / 2), Qt::blue));
     }
 };
 

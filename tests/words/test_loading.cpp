@@ -225,7 +225,9 @@ private Q_SLOTS:
         }
         state().TopicTitle = QStringLiteral("Le jardin");
         LoadTopic();
-        expectNoSetAfter(QStringLiteral("  Picture(s) not found ! "));
+        // A file that is there says so: it is not reported as not found.
+        expectNoSetAfter(broken ? QStringLiteral("  Picture(s) unreadable ! ")
+                                : QStringLiteral("  Picture(s) not found ! "));
     }
 };
 

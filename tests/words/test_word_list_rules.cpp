@@ -29,6 +29,29 @@ private Q_SLOTS:
         QTest::newRow("blanks only") << " \t " << false;
         // clang-format on
     }
+
+    void theLoaderTakesNoEntryLongerThanAGameShows_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("as long as a game shows") << QString(MaxEntryLength, u'\'') << true;
+        QTest::newRow("and blanks around it")
+            << QStringLiteral("  ") + QString(MaxEntryLength, u'i') + QStringLiteral("\t") << true;
+        QTest::newRow("one character longer") << QString(MaxEntryLength + 1, u'i') << false;
+        QTest::newRow("250,000 letters") << QString(250'000, u'a') << false;
+    }
+    void theLoaderTakesNoEntryLongerThanAGameShows()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, loads);
+        QCOMPARE(entryTooLongToShow(entry), !loads);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("liste.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((QStringLiteral("le premier\n") + entry + QStringLiteral("\nle dernier\n")).toUtf8());
+        file.close();
+        QCOMPARE(readUserFileEntries(file.fileName()).has_value(), loads);
+    }
     void anEntryThatFitsComesBackAsItWas()
     {
         QFETCH(QString, entry);
