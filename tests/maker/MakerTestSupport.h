@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
-#include <QtEndian>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -72,8 +71,9 @@ struct Wave
 };
 inline std::optional<Wave> readWave(const QByteArray& bytes)
 {
-    auto le16 = [&](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
-    auto le32 = [&](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    // Byte by byte: the compiler cannot then mistake an empty array's data for the file's.
+    auto le16 = [&](qsizetype at) { return quint16(quint8(bytes.at(at)) | quint8(bytes.at(at + 1)) << 8); };
+    auto le32 = [&](qsizetype at) { return quint32(le16(at)) | quint32(le16(at + 2)) << 16; };
     if (bytes.size() < 44 || !bytes.startsWith("RIFF") || bytes.mid(8, 8) != "WAVEfmt "
         || le32(4) != quint32(bytes.size() - 8) || le32(16) != 16 || le16(20) != 1 || le16(22) != 1 || le16(34) != 16
         || bytes.mid(36, 4) != "data" || le32(40) != quint32(bytes.size() - 44) || le32(28) != le32(24) * 2
@@ -82,7 +82,7 @@ inline std::optional<Wave> readWave(const QByteArray& bytes)
     Wave wave;
     wave.rate = int(le32(24));
     for (qsizetype at = 44; at + 1 < bytes.size(); at += 2)
-        wave.samples.push_back(qFromLittleEndian<qint16>(bytes.constData() + at));
+        wave.samples.push_back(qint16(le16(at)));
     return wave;
 }
 
