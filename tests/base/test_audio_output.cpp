@@ -183,6 +183,16 @@ private Q_SLOTS:
 
         QProcess program;
         program.setProcessChannelMode(QProcess::ForwardedChannels);
+        if (mode == QStringLiteral("--straight-to-output")) {
+            // The stuck recording is left to the end of the process on purpose, so that the exit
+            // need not wait for it: in a sanitizer build that is a leak by design here. (The
+            // program's own check refuses such a recording before the library sees it.)
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
+            program.setProcessEnvironment(environment);
+        }
         program.start(QCoreApplication::applicationFilePath(), args);
         QVERIFY(program.waitForStarted(5000));
         // It plays for a second or so; an exit that waits for the stuck recording never comes.
