@@ -51,6 +51,8 @@ int pcmFrameBytes(const QByteArray& head, qint64 at, quint32 size)
     return plain ? blockAlign : 0;
 }
 
+} // namespace
+
 // head: the start of the file, fileSize: its whole size. True when the RIFF/WAVE header fits
 // inside the file, and a plain PCM format chunk comes before a data chunk that fits too and
 // holds whole frames. The audio library reads a sample cut short as one still to come, and
@@ -85,6 +87,8 @@ bool isPlayableWave(const QByteArray& head, qint64 fileSize)
     }
     return false;
 }
+
+namespace {
 
 // True when the file at path is a regular file holding a playable WAV recording.
 bool isPlayableWaveFile(const QString& path)

@@ -6,6 +6,7 @@
 
 #include "base/SoundOutput.h"
 
+#include <QByteArray>
 #include <QString>
 
 // Plays SoundsFolder + name ("dingdong.wav", "Farm/Farm3.wav").
@@ -17,6 +18,11 @@ void StopSound();
 // An effect sound (cheers, bleeps, jingles) from the sounds folder, played only while the
 // sound effects are switched on; spoken words never depend on that switch.
 void PlayEffect(const QString& name);
+
+// head: the start of a WAV file (its first 64 KiB hold every header), fileSize: the whole
+// file's size. True when the audio library can play it to its end: a plain PCM recording whose
+// header agrees with the file and whose data holds whole frames.
+bool isPlayableWave(const QByteArray& head, qint64 fileSize);
 
 // Where sounds go (SoundOutput); nullptr gives back the real output.
 void setSoundOutput(SoundOutput* output);

@@ -2,6 +2,7 @@
 #include "maker/ListFiles.h"
 
 #include "base/RegularFile.h"
+#include "base/Sound.h"
 #include "words/UserWords.h"
 #include "words/WordListRules.h"
 
@@ -125,7 +126,8 @@ void openRecording(ListEntry& entry, const QString& path, QStringList& notes, co
     if (!QFileInfo::exists(path))
         return;
     const std::optional<QByteArray> bytes = readRegularFile(path, RecordingSizeLimit);
-    if (!bytes || !bytes->startsWith("RIFF") || bytes->mid(8, 4) != "WAVE") {
+    // The games skip a recording their sound check refuses: the list does not keep it either.
+    if (!bytes || !isPlayableWave(*bytes, bytes->size())) {
         notes.append(
             QStringLiteral("%1 : l'enregistrement « %2 » n'est pas un fichier WAV lisible ; il est laissé de côté.")
                 .arg(named, QFileInfo(path).fileName()));

@@ -3,6 +3,7 @@
 // words in the same order, each with its own picture at the games' size and its own recording;
 // and the same after the list has been reordered and an entry removed.
 
+#include "Fixtures.h"
 #include "MakerTestSupport.h"
 #include "TestEnvironment.h"
 
@@ -15,6 +16,7 @@
 #include "words/WordMedia.h"
 #include "words/WordSet.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
@@ -174,6 +176,33 @@ private Q_SLOTS:
         QVERIFY2(opened->notes.isEmpty(), qPrintable(opened->notes.join(u'\n')));
         list[0].word = QStringLiteral("l’été");
         QCOMPARE(fingerprint(opened->entries), fingerprint(list));
+    }
+
+    // A recording the games' sound check refuses (its last sample cut in half) is left out and
+    // named; the word stays.
+    void aRecordingTheGamesWouldNotPlayIsLeftOutAndNamed()
+    {
+        WordList list;
+        for (std::size_t n = 0; n < nineWords().size(); ++n)
+            list.push_back(entryFor(nineWords()[n], int(n)));
+        list[4].recording = waveFile(tone(0.5, 440, 0.3), VoiceSampleRate);
+        const QString path = lists.filePath(QStringLiteral("coupe.txt"));
+        QCOMPARE(saveList(list, path), QString());
+        const QStringList recordings = QDir(lists.path()).entryList({QStringLiteral("coupe*.wav")});
+        QCOMPARE(recordings.size(), 1);
+        QFile recording(lists.filePath(recordings[0]));
+        QVERIFY(recording.open(QIODevice::WriteOnly));
+        recording.write(waveBytes({.seconds = 0.2, .amplitude = 0.5, .dropBytes = 1}));
+        recording.close();
+
+        QString error;
+        const std::optional<OpenedList> opened = openList(path, &error);
+        QVERIFY2(opened, qPrintable(error));
+        QCOMPARE(opened->entries.size(), list.size());
+        QVERIFY(!opened->entries[4].hasRecording());
+        QCOMPARE(opened->notes.size(), 1);
+        QVERIFY2(opened->notes[0].contains(QStringLiteral("n'est pas un fichier WAV lisible")),
+                 qPrintable(opened->notes[0]));
     }
 
     void aListWithAWordLongerThanTheGamesShowIsNotOpenedAndSaysWhy()
