@@ -46,7 +46,6 @@ const TopicGameDescription& guessDescription()
                  .optionsTip = QStringLiteral(" Options "),
                  .notesTip = QStringLiteral(" Notes "),
                  .menuTip = QStringLiteral(" Menu "),
-                 .handOffMs = 20,
                  .options = {.levels = true,
                              // The first of the pair stands for HideUsedWords true.
                              .usedWords = UsedWordsCaptions{.hideCaption = QStringLiteral(" Montrer les mots"),
@@ -61,8 +60,7 @@ const TopicGameDescription& guessDescription()
                    .changeWordsButton = {5700, 8160},
                    .seeWordsButton = {5700, 9000},
                    .reviewStepButton = {6150, 5760},
-                   .reviewAgainButton = {6150, 7200}},
-        .backToMenuMs = 20};
+                   .reviewAgainButton = {6150, 7200}}};
     return description;
 }
 

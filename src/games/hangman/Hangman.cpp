@@ -38,7 +38,6 @@ const SoloGameDescription& hangmanDescription()
                                                           .notesButton = {2280, 8040},
                                                           .menuButton = {8880, 8040},
                                                           .frameButtonsShownAtLoad = true,
-                                                          .handOffMs = 20,
                                                           .leavingForgetsSet = true},
                                                  .startButton = {6000, 7200},
                                                  .stopButton = {6000, 8040}};

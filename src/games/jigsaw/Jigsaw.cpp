@@ -64,7 +64,6 @@ const SoloGameDescription& jigsawDescription()
                                                           .frameButtonsShownAtLoad = true,
                                                           .optionsTip = QStringLiteral(" Options "),
                                                           .notesTip = QStringLiteral(" Notes "),
-                                                          .handOffMs = 20,
                                                           .leavingForgetsSet = true,
                                                           .options = {.typedAnswers = true}},
                                                  .startButton = {6150, 7080},

@@ -40,7 +40,6 @@ const TopicGameDescription& memoryDescription()
                  .optionsTip = QStringLiteral(" Options "),
                  .notesTip = QStringLiteral(" Notes "),
                  .menuTip = QStringLiteral(" Menu "),
-                 .handOffMs = 20,
                  .options = {.levels = true}},
         .layout = {.startButton = {6090, 7200},
                    .stopButton = {6090, 8880},
@@ -50,8 +49,7 @@ const TopicGameDescription& memoryDescription()
                    .seeWordsButton = {5610, 9240},
                    .reviewStepButton = {6090, 6600},
                    .reviewAgainButton = {6090, 7920},
-                   .reviewCard = TopicScreenLayout::ReviewCard{.pictureFrame = {5040, 2760}, .wordBox = {4320, 5715}}},
-        .backToMenuMs = 20};
+                   .reviewCard = TopicScreenLayout::ReviewCard{.pictureFrame = {5040, 2760}, .wordBox = {4320, 5715}}}};
     return description;
 }
 

@@ -45,7 +45,6 @@ const SoloGameDescription& millionaireDescription()
                                                           .optionsTip = QStringLiteral(" Options "),
                                                           .notesTip = QStringLiteral(" Notes"),
                                                           .menuTip = QStringLiteral(" Menu "),
-                                                          .handOffMs = 20,
                                                           .leavingForgetsSet = true,
                                                           .options = {.letterCase = false}},
                                                  .startButton = {6150, 7080},

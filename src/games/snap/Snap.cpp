@@ -45,8 +45,7 @@ const TopicGameDescription& snapDescription()
                    .reviewStepButton = {6150, 6960},
                    .reviewAgainButton = {6150, 8880},
                    .reviewCard = TopicScreenLayout::ReviewCard{.pictureFrame = {5160, 1680}, .wordBox = {4320, 4800}}},
-        .players = {.snapKeys = true},
-        .backToMenuMs = 20};
+        .players = {.snapKeys = true}};
     return description;
 }
 

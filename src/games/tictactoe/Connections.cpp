@@ -35,7 +35,6 @@ const TopicGameDescription& ticTacToeDescription()
                  .optionsTip = QStringLiteral(" Options "),
                  .notesTip = QStringLiteral(" Notes "),
                  .menuTip = QStringLiteral(" Menu "),
-                 .handOffMs = 20,
                  .options = {.levels = true,
                              .usedWords = UsedWordsCaptions{.hideCaption = QStringLiteral(" Cacher les mots utilisés"),
                                                             .hideTip = QStringLiteral(" Hide used words "),
