@@ -144,10 +144,10 @@ MakerWindow::MakerWindow(const QString& dataFolder, Prompts prompts, QWidget* pa
 
     connect(&m_recorder, &VoiceRecorder::levelChanged, this,
             [this](double level) { voiceLevel->setValue(int(level * 300)); });
-    connect(&m_recorder, &VoiceRecorder::full, this, &MakerWindow::finishRecording);
-    connect(&m_recorder, &VoiceRecorder::failed, this, [this](const QString& error) {
-        finishRecording();
-        m_prompts.tell(this, error);
+    connect(&m_recorder, &VoiceRecorder::ended, this, [this](RecordingEnd why) { finishRecording(why); });
+    connect(&m_recorder, &VoiceRecorder::nothingHeard, this, [this] {
+        m_nothingHeard = true;
+        refreshEditor();
     });
 
     resize(1100, 800);
@@ -482,7 +482,9 @@ void MakerWindow::refreshEditor()
     }
     const QSizeF slack = reframable && entry.framing == Framing::Fill ? fillSlack(entry.source.size()) : QSizeF();
     preview->showPicture(entry.picture, slack, entry.focus);
-    if (recording)
+    if (recording && m_nothingHeard)
+        voiceState->setText(QStringLiteral("⚠ Le micro n'entend rien : est-il branché, et son volume levé ?"));
+    else if (recording)
         voiceState->setText(QStringLiteral("Parlez maintenant… puis « Arrêter »."));
     else
         voiceState->setText(entry.hasRecording() ? duration(entry.recording)
@@ -642,11 +644,12 @@ void MakerWindow::toggleRecording()
         return;
     }
     m_recordingEntry = row;
+    m_nothingHeard = false;
     voiceLevel->setValue(0);
     refreshEditor();
 }
 
-void MakerWindow::finishRecording()
+void MakerWindow::finishRecording(std::optional<RecordingEnd> why)
 {
     if (!m_recorder.isRecording())
         return;
@@ -654,14 +657,27 @@ void MakerWindow::finishRecording()
     QByteArray wave = m_recorder.stop(&error);
     const int row = m_recordingEntry;
     m_recordingEntry = -1;
-    if (wave.isEmpty()) {
+    m_nothingHeard = false;
+    const bool kept = !wave.isEmpty();
+    if (kept) {
+        m_list[std::size_t(row)].recording = std::move(wave);
+        refreshItem(row);
+        changed();
+    } else {
         refreshEditor();
-        m_prompts.tell(this, error);
-        return;
     }
-    m_list[std::size_t(row)].recording = std::move(wave);
-    refreshItem(row);
-    changed();
+    if (why == RecordingEnd::Full) {
+        m_prompts.tell(this, kept ? QStringLiteral("L'enregistrement s'est arrêté de lui-même au bout de %1 secondes.")
+                                        .arg(LongestRecordingSeconds)
+                                  : error);
+    } else if (why == RecordingEnd::MicrophoneGone) {
+        m_prompts.tell(this, kept ? QStringLiteral("Le micro s'est arrêté pendant l'enregistrement (débranché ?) : "
+                                                   "ce qui a été dit jusque-là est gardé.")
+                                  : QStringLiteral("Le micro s'est arrêté pendant l'enregistrement (débranché ?) avant "
+                                                   "d'avoir entendu un mot : la voix du mot n'a pas changé."));
+    } else if (!kept) {
+        m_prompts.tell(this, error);
+    }
 }
 
 void MakerWindow::listen()
@@ -787,6 +803,9 @@ bool MakerWindow::settleUnsavedChanges()
 
 void MakerWindow::closeEvent(QCloseEvent* event)
 {
+    // Quitting ends a recording as "Arrêter" would: what was said is kept, and saved if the
+    // teacher says so.
+    finishRecording();
     if (settleUnsavedChanges())
         event->accept();
     else

@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <QTemporaryDir>
+#include <optional>
 
 class PicturePreview;
 class QAction;
@@ -36,6 +37,7 @@ public:
     // The list's file, "" for a list never saved.
     const QString& listPath() const { return m_path; }
     int currentEntry() const;
+    const VoiceRecorder& recorder() const { return m_recorder; }
 
     // Opens the list at path (after asking about unsaved changes); false when it was not opened.
     bool openListAt(const QString& path);
@@ -95,7 +97,8 @@ private:
     void choosePicture();
     void takeBuiltIn();
     void toggleRecording();
-    void finishRecording();
+    // Ends the recording and gives its word what it recorded; why, when it ended by itself.
+    void finishRecording(std::optional<RecordingEnd> why = std::nullopt);
     void listen();
     void removeVoice();
 
@@ -118,5 +121,6 @@ private:
     bool m_modified = false;
     VoiceRecorder m_recorder;
     int m_recordingEntry = -1;
+    bool m_nothingHeard = false;
     QTemporaryDir m_listening;
 };

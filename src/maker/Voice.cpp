@@ -4,7 +4,9 @@
 #include <QAudioSource>
 #include <QDataStream>
 #include <QIODevice>
+#include <QMediaDevices>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -68,13 +70,29 @@ QByteArray waveFile(const std::vector<qint16>& samples, int sampleRate)
     return bytes;
 }
 
-VoiceRecorder::VoiceRecorder(QObject* parent) : QObject(parent) {}
+VoiceRecorder::VoiceRecorder(QObject* parent) : QObject(parent)
+{
+    connect(&m_quietTimer, &Timer::tick, this, [this] {
+        m_quietTimer.setEnabled(false);
+        if (isRecording() && !m_heardSomething && !m_ended)
+            Q_EMIT nothingHeard();
+    });
+}
 
-VoiceRecorder::~VoiceRecorder() = default;
+VoiceRecorder::~VoiceRecorder()
+{
+    // An audio source deleted while it records may still be fed afterwards (Qt 6.4 with
+    // PulseAudio): it is stopped first.
+    if (m_source)
+        m_source->stop();
+}
 
 bool VoiceRecorder::start(const QAudioDevice& device, QString* error)
 {
-    if (device.isNull()) {
+    // A microphone pulled out is no longer among the inputs, and the sound server would wait
+    // for it for ever.
+    const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+    if (device.isNull() || std::find(inputs.begin(), inputs.end(), device) == inputs.end()) {
         *error = QStringLiteral("Aucun micro n'a été trouvé. Branchez un micro (ou un casque avec micro), puis "
                                 "essayez encore.");
         return false;
@@ -90,6 +108,9 @@ bool VoiceRecorder::start(const QAudioDevice& device, QString* error)
     }
     m_samples.clear();
     m_partialSample.clear();
+    m_heardSomething = false;
+    m_ended = false;
+    m_device = device;
     m_source = std::make_unique<QAudioSource>(device, format);
     m_input = m_source->start();
     if (!m_input || m_source->error() != QAudio::NoError) {
@@ -101,14 +122,27 @@ bool VoiceRecorder::start(const QAudioDevice& device, QString* error)
     connect(m_input, &QIODevice::readyRead, this, &VoiceRecorder::takeSamples);
     connect(m_source.get(), &QAudioSource::stateChanged, this, [this](QAudio::State) {
         if (m_source && m_source->error() != QAudio::NoError && m_source->error() != QAudio::UnderrunError)
-            Q_EMIT failed(QStringLiteral("Le micro a cessé d'enregistrer."));
+            endBySelf(RecordingEnd::MicrophoneGone);
     });
+    m_quietTimer.setEnabled(true);
     return true;
+}
+
+void VoiceRecorder::checkDevice()
+{
+    // An unplugged microphone leaves the desktop's inputs, while the sound server may go on
+    // feeding the recording from elsewhere (another input's silence).
+    const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+    if (std::find(inputs.begin(), inputs.end(), m_device) == inputs.end())
+        endBySelf(RecordingEnd::MicrophoneGone);
 }
 
 void VoiceRecorder::takeSamples()
 {
-    if (!m_input)
+    if (!m_input || m_ended)
+        return;
+    checkDevice();
+    if (m_ended)
         return;
     const QByteArray bytes = m_partialSample + m_input->readAll();
     const qsizetype whole = bytes.size() & ~qsizetype(1);
@@ -121,20 +155,44 @@ void VoiceRecorder::takeSamples()
         m_samples.push_back(sample);
         sum += double(sample) * sample;
     }
-    if (count > 0)
-        Q_EMIT levelChanged(std::sqrt(sum / double(count)) / 32768.0);
+    if (count > 0) {
+        const double level = std::sqrt(sum / double(count));
+        m_heardSomething = m_heardSomething || level > QuietLevel;
+        Q_EMIT levelChanged(level / 32768.0);
+    }
     if (count == room)
-        Q_EMIT full();
+        endBySelf(RecordingEnd::Full);
+}
+
+void VoiceRecorder::endBySelf(RecordingEnd why)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_quietTimer.setEnabled(false);
+    // Queued: the audio source is still inside its own signal here, and the owner's stop()
+    // deletes it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, why] {
+            if (isRecording())
+                Q_EMIT ended(why);
+        },
+        Qt::QueuedConnection);
 }
 
 QByteArray VoiceRecorder::stop(QString* error)
 {
     if (!m_source)
         return {};
-    takeSamples();
-    m_source->stop();
-    m_source.reset();
+    // What the microphone still holds, unless it has failed: then its input is gone.
+    if (!m_ended && m_source->error() == QAudio::NoError)
+        takeSamples();
+    m_quietTimer.setEnabled(false);
+    std::unique_ptr<QAudioSource> source = std::move(m_source);
     m_input = nullptr;
+    source->stop();
+    source.reset();
     const std::vector<qint16> trimmed = trimSilence(m_samples, VoiceSampleRate);
     m_samples.clear();
     if (trimmed.empty()) {
