@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -116,9 +118,109 @@ QString duration(const QByteArray& wave)
 
 } // namespace
 
+// One change to the list that Ctrl+Z takes back. Each keeps whole entries, before and after,
+// so that undoing gives back everything an entry holds (its picture as read, its framing, its
+// voice), whatever it holds.
+class ListCommand : public QUndoCommand
+{
+public:
+    ListCommand(MakerWindow* window, const QString& text) : m_window(window) { setText(text); }
+
+protected:
+    void putEntry(int row, const ListEntry& entry) { m_window->putEntry(row, entry); }
+    void insertEntries(int at, const WordList& entries) { m_window->insertEntries(at, entries); }
+    void removeEntries(int at, int count) { m_window->removeEntries(at, count); }
+    void moveEntryTo(int from, int to) { m_window->moveEntryTo(from, to); }
+    MakerWindow* window() const { return m_window; }
+
+private:
+    MakerWindow* m_window;
+};
+
+namespace {
+
+class EntryChanged : public ListCommand
+{
+public:
+    EntryChanged(MakerWindow* window, const QString& text, int row, ListEntry before, ListEntry after,
+                 EditGesture gesture = EditGesture::None, int session = 0)
+        : ListCommand(window, text), m_row(row), m_before(std::move(before)), m_after(std::move(after)),
+          m_gesture(gesture), m_session(session)
+    {}
+    void redo() override { putEntry(m_row, m_after); }
+    void undo() override { putEntry(m_row, m_before); }
+    int id() const override { return int(m_gesture); }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = static_cast<const EntryChanged*>(other);
+        if (next->m_row != m_row || next->m_session != m_session)
+            return false;
+        m_after = next->m_after;
+        return true;
+    }
+
+private:
+    int m_row;
+    ListEntry m_before;
+    ListEntry m_after;
+    EditGesture m_gesture;
+    int m_session;
+};
+
+class EntriesInserted : public ListCommand
+{
+public:
+    EntriesInserted(MakerWindow* window, const QString& text, int at, WordList entries)
+        : ListCommand(window, text), m_at(at), m_entries(std::move(entries))
+    {}
+    void redo() override { insertEntries(m_at, m_entries); }
+    void undo() override { removeEntries(m_at, int(m_entries.size())); }
+
+private:
+    int m_at;
+    WordList m_entries;
+};
+
+class EntryRemoved : public ListCommand
+{
+public:
+    EntryRemoved(MakerWindow* window, const QString& text, int row, ListEntry entry)
+        : ListCommand(window, text), m_row(row), m_entry(std::move(entry))
+    {}
+    void redo() override { removeEntries(m_row, 1); }
+    void undo() override { insertEntries(m_row, {m_entry}); }
+
+private:
+    int m_row;
+    ListEntry m_entry;
+};
+
+class EntryMoved : public ListCommand
+{
+public:
+    EntryMoved(MakerWindow* window, const QString& text, int from, int to)
+        : ListCommand(window, text), m_from(from), m_to(to)
+    {}
+    void redo() override { moveEntryTo(m_from, m_to); }
+    void undo() override { moveEntryTo(m_to, m_from); }
+
+private:
+    int m_from;
+    int m_to;
+};
+
+// The word as a command's text names it.
+QString named(const ListEntry& entry)
+{
+    const QString word = entry.word.trimmed();
+    return word.isEmpty() ? QStringLiteral("un mot") : QStringLiteral("« %1 »").arg(word);
+}
+
+} // namespace
+
 MakerWindow::MakerWindow(const QString& dataFolder, Prompts prompts, QWidget* parent)
     : QMainWindow(parent), m_prompts(std::move(prompts)), m_dataFolder(dataFolder), m_builtIn(dataFolder),
-      m_lastFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+      m_lastFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)), m_undo(new QUndoStack(this))
 {
     auto* splitter = new QSplitter(this);
     splitter->addWidget(buildEntryColumn());
@@ -174,6 +276,31 @@ void MakerWindow::buildMenus()
     file->addSeparator();
     QAction* quit = file->addAction(QStringLiteral("&Quitter"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+
+    // Undo takes back changes to the list, the letters of a word typed included: the word's
+    // field leaves Ctrl+Z to it.
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("É&dition"));
+    undoAction = edit->addAction(QStringLiteral("&Annuler"), this, &MakerWindow::undo);
+    undoAction->setShortcut(QKeySequence::Undo);
+    redoAction = edit->addAction(QStringLiteral("&Rétablir"), this, &MakerWindow::redo);
+    redoAction->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    const auto followStack = [this] {
+        undoAction->setEnabled(m_undo->canUndo());
+        undoAction->setText(m_undo->canUndo() ? QStringLiteral("&Annuler ") + m_undo->undoText()
+                                              : QStringLiteral("&Annuler"));
+        redoAction->setEnabled(m_undo->canRedo());
+        redoAction->setText(m_undo->canRedo() ? QStringLiteral("&Rétablir ") + m_undo->redoText()
+                                              : QStringLiteral("&Rétablir"));
+    };
+    connect(m_undo, &QUndoStack::indexChanged, this, followStack);
+    connect(m_undo, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        // Undone back to the list as it was saved (or opened).
+        if (clean) {
+            m_modified = false;
+            refreshTitle();
+        }
+    });
+    followStack();
 
     QMenu* word = menuBar()->addMenu(QStringLiteral("&Mot"));
     auto mirror = [&](QPushButton* button, const QString& caption, const QString& keys) {
@@ -263,9 +390,12 @@ QWidget* MakerWindow::buildEditorColumn()
         const int row = currentEntry();
         if (row < 0)
             return;
-        m_list[std::size_t(row)].word = text;
-        changed();
+        ListEntry after = m_list[std::size_t(row)];
+        after.word = text;
+        changeEntry(row, std::move(after), QStringLiteral("la saisie du mot"), EditGesture::Typing);
     });
+    // The letters typed in one visit to the field are undone together.
+    wordEdit->installEventFilter(this);
     layout->addWidget(wordBox);
 
     auto* media = new QHBoxLayout;
@@ -293,16 +423,17 @@ QWidget* MakerWindow::buildEditorColumn()
         const int row = currentEntry();
         if (row < 0)
             return;
-        ListEntry& entry = m_list[std::size_t(row)];
-        reframePicture(entry, entry.framing, focus);
-        changed();
+        ListEntry after = m_list[std::size_t(row)];
+        reframePicture(after, after.framing, focus);
+        changeEntry(row, std::move(after), QStringLiteral("le cadrage"), EditGesture::Cropping);
     });
     auto reframeAs = [this](Framing mode) {
         const int row = currentEntry();
         if (row < 0 || m_list[std::size_t(row)].source.isNull() || m_list[std::size_t(row)].framing == mode)
             return;
-        reframePicture(m_list[std::size_t(row)], mode, {0.5, 0.5});
-        changed();
+        ListEntry after = m_list[std::size_t(row)];
+        reframePicture(after, mode, {0.5, 0.5});
+        changeEntry(row, std::move(after), QStringLiteral("le cadrage"));
     };
     connect(fillButton, &QRadioButton::toggled, this, [=](bool on) {
         if (on)
@@ -346,6 +477,7 @@ QWidget* MakerWindow::buildEditorColumn()
     searchEdit = new QLineEdit(builtInBox);
     searchEdit->setPlaceholderText(QStringLiteral("tapez un mot : chat, pomme, vélo…"));
     searchEdit->setClearButtonEnabled(true);
+    searchEdit->installEventFilter(this);
     searchLabel->setBuddy(searchEdit);
     searchLine->addWidget(searchLabel);
     searchLine->addWidget(searchEdit, 1);
@@ -397,6 +529,7 @@ void MakerWindow::replaceList(WordList list, const QString& path)
     m_list = std::move(list);
     m_path = path;
     m_modified = false;
+    m_undo->clear();
     entries->clear();
     for (std::size_t row = 0; row < m_list.size(); ++row) {
         entries->addItem(QString());
@@ -526,40 +659,118 @@ void MakerWindow::selectEntry(int row)
 
 void MakerWindow::addEntry()
 {
-    m_list.push_back({});
-    entries->addItem(QString());
-    refreshItem(int(m_list.size()) - 1);
-    selectEntry(int(m_list.size()) - 1);
-    changed();
+    finishRecording();
+    m_undo->push(new EntriesInserted(this, QStringLiteral("l'ajout d'un mot"), int(m_list.size()), {ListEntry{}}));
     wordEdit->setFocus();
 }
 
 void MakerWindow::removeEntry()
 {
+    finishRecording();
     const int row = currentEntry();
     if (row < 0)
         return;
-    if (m_recordingEntry == row)
-        finishRecording();
-    m_list.erase(m_list.begin() + row);
-    delete entries->takeItem(row);
-    for (int later = row; later < int(m_list.size()); ++later)
-        refreshItem(later);
-    selectEntry(std::min(row, int(m_list.size()) - 1));
-    changed();
+    const ListEntry& entry = m_list[std::size_t(row)];
+    if (entry.hasPicture() || entry.hasRecording()) {
+        const QString what = entry.hasPicture() && entry.hasRecording() ? QStringLiteral("son image et sa voix")
+                             : entry.hasPicture()                       ? QStringLiteral("son image")
+                                                                        : QStringLiteral("sa voix");
+        const QString question =
+            QStringLiteral("Supprimer %1 avec %2 ?\n(Ctrl+Z le remettra.)").arg(named(entry), what);
+        if (!m_prompts.confirm(this, question, QStringLiteral("Supprimer le mot")))
+            return;
+    }
+    m_undo->push(new EntryRemoved(this, QStringLiteral("la suppression de %1").arg(named(entry)), row, entry));
 }
 
 void MakerWindow::moveCurrent(int step)
 {
+    finishRecording();
     const int row = currentEntry();
     const int to = row + step;
-    if (row < 0 || to < 0 || to >= int(m_list.size()) || m_recorder.isRecording())
+    if (row < 0 || to < 0 || to >= int(m_list.size()))
         return;
-    moveEntry(m_list, row, to);
+    m_undo->push(
+        new EntryMoved(this, QStringLiteral("le déplacement de %1").arg(named(m_list[std::size_t(row)])), row, to));
+}
+
+void MakerWindow::changeEntry(int row, ListEntry after, const QString& what, EditGesture gesture)
+{
+    m_undo->push(
+        new EntryChanged(this, what, row, m_list[std::size_t(row)], std::move(after), gesture, m_gestureSession));
+}
+
+void MakerWindow::putEntry(int row, const ListEntry& entry)
+{
+    m_list[std::size_t(row)] = entry;
     refreshItem(row);
-    refreshItem(to);
+    selectEntry(row);
+    changed();
+}
+
+void MakerWindow::insertEntries(int at, const WordList& added)
+{
+    m_list.insert(m_list.begin() + at, added.begin(), added.end());
+    for (int k = 0; k < int(added.size()); ++k)
+        entries->insertItem(at + k, QString());
+    // The entries after them are numbered anew.
+    for (int row = at; row < int(m_list.size()); ++row)
+        refreshItem(row);
+    selectEntry(at);
+    changed();
+}
+
+void MakerWindow::removeEntries(int at, int count)
+{
+    m_list.erase(m_list.begin() + at, m_list.begin() + at + count);
+    for (int k = 0; k < count; ++k)
+        delete entries->takeItem(at);
+    for (int row = at; row < int(m_list.size()); ++row)
+        refreshItem(row);
+    selectEntry(std::min(at, int(m_list.size()) - 1));
+    changed();
+}
+
+void MakerWindow::moveEntryTo(int from, int to)
+{
+    moveEntry(m_list, from, to);
+    for (int row = std::min(from, to); row <= std::max(from, to); ++row)
+        refreshItem(row);
     selectEntry(to);
     changed();
+}
+
+void MakerWindow::undo()
+{
+    finishRecording();
+    m_undo->undo();
+}
+
+void MakerWindow::redo()
+{
+    finishRecording();
+    m_undo->redo();
+}
+
+bool MakerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == wordEdit && event->type() == QEvent::FocusOut)
+        ++m_gestureSession;
+    if ((watched == wordEdit || watched == searchEdit) && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Ctrl+Del and Ctrl+Backspace delete a word of text in a text field, as anywhere else;
+        // Ctrl+Z and Ctrl+Shift+Z are the list's.
+        if (key->matches(QKeySequence::DeleteEndOfWord) || key->matches(QKeySequence::DeleteStartOfWord)) {
+            key->accept();
+            return true;
+        }
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+            || QKeySequence(key->keyCombination()) == QKeySequence(QStringLiteral("Ctrl+Shift+Z"))) {
+            key->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MakerWindow::usePictureFile(const QString& path, int entry)
@@ -572,10 +783,9 @@ void MakerWindow::usePictureFile(const QString& path, int entry)
         return;
     }
     m_lastFolder = QFileInfo(path).absolutePath();
-    givePicture(m_list[std::size_t(entry)], std::move(read.image));
-    refreshItem(entry);
-    selectEntry(entry);
-    changed();
+    ListEntry after = m_list[std::size_t(entry)];
+    givePicture(after, std::move(read.image));
+    changeEntry(entry, std::move(after), QStringLiteral("l'image de %1").arg(named(after)));
 }
 
 void MakerWindow::choosePicture()
@@ -617,7 +827,7 @@ void MakerWindow::takeBuiltIn()
         m_prompts.tell(this, read.error);
         return;
     }
-    ListEntry& entry = m_list[std::size_t(row)];
+    ListEntry entry = m_list[std::size_t(row)];
     givePicture(entry, std::move(read.image));
     if (withRecording->isChecked()) {
         QFile recording(found.recordingPath);
@@ -626,7 +836,7 @@ void MakerWindow::takeBuiltIn()
     }
     if (entry.word.trimmed().isEmpty())
         entry.word = found.word;
-    changed();
+    changeEntry(row, std::move(entry), QStringLiteral("l'image du jeu pour %1").arg(named(entry)));
 }
 
 void MakerWindow::toggleRecording()
@@ -660,9 +870,9 @@ void MakerWindow::finishRecording(std::optional<RecordingEnd> why)
     m_nothingHeard = false;
     const bool kept = !wave.isEmpty();
     if (kept) {
-        m_list[std::size_t(row)].recording = std::move(wave);
-        refreshItem(row);
-        changed();
+        ListEntry after = m_list[std::size_t(row)];
+        after.recording = std::move(wave);
+        changeEntry(row, std::move(after), QStringLiteral("la voix de %1").arg(named(after)));
     } else {
         refreshEditor();
     }
@@ -704,8 +914,9 @@ void MakerWindow::removeVoice()
     const int row = currentEntry();
     if (row < 0 || !m_list[std::size_t(row)].hasRecording())
         return;
-    m_list[std::size_t(row)].recording.clear();
-    changed();
+    ListEntry after = m_list[std::size_t(row)];
+    after.recording.clear();
+    changeEntry(row, std::move(after), QStringLiteral("la suppression de la voix de %1").arg(named(after)));
 }
 
 void MakerWindow::newList()
@@ -775,14 +986,9 @@ void MakerWindow::importVocabulary()
         m_prompts.tell(this, error);
         return;
     }
-    const int first = int(m_list.size());
-    for (ListEntry& entry : imported->entries) {
-        m_list.push_back(std::move(entry));
-        entries->addItem(QString());
-        refreshItem(int(m_list.size()) - 1);
-    }
-    selectEntry(first);
-    changed();
+    finishRecording();
+    m_undo->push(new EntriesInserted(this, QStringLiteral("l'import de « %1 »").arg(QFileInfo(path).fileName()),
+                                     int(m_list.size()), imported->entries));
     QString report = QStringLiteral("%1 mot(s) importé(s) à la fin de la liste.").arg(imported->entries.size());
     if (!imported->notes.isEmpty())
         report += QStringLiteral("\n• ") + imported->notes.join(QStringLiteral("\n• "));

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
+class ListCommand;
 class PicturePreview;
 class QAction;
 class QCheckBox;
@@ -24,6 +25,11 @@ class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QUndoStack;
+
+// Changes that follow each other on one entry and make one step for the teacher to undo: the
+// letters of a word typed in one visit to its field, the crop dragged or zoomed in one go.
+enum class EditGesture { None = -1, Typing = 1, Cropping = 2 };
 
 class MakerWindow : public QMainWindow
 {
@@ -74,8 +80,12 @@ public:
     QAction* saveAsAction;
     QAction* importAction;
 
+    QAction* undoAction;
+    QAction* redoAction;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -90,6 +100,16 @@ private:
     void importVocabulary();
     // False when the teacher cancels; otherwise the changes are saved or may be dropped.
     bool settleUnsavedChanges();
+
+    // Every change to the list is a command on the undo stack, made of these.
+    friend class ListCommand;
+    void changeEntry(int row, ListEntry after, const QString& what, EditGesture gesture = EditGesture::None);
+    void putEntry(int row, const ListEntry& entry);
+    void insertEntries(int at, const WordList& added);
+    void removeEntries(int at, int count);
+    void moveEntryTo(int from, int to);
+    void undo();
+    void redo();
 
     void addEntry();
     void removeEntry();
@@ -119,6 +139,8 @@ private:
     QString m_path;
     QString m_lastFolder;
     bool m_modified = false;
+    QUndoStack* m_undo;
+    int m_gestureSession = 0;
     VoiceRecorder m_recorder;
     int m_recordingEntry = -1;
     bool m_nothingHeard = false;

@@ -55,6 +55,15 @@ Prompts desktopPrompts()
         box.setTextFormat(Qt::PlainText);
         box.exec();
     };
+    prompts.confirm = [](QWidget* parent, const QString& question, const QString& yes) {
+        QMessageBox box(QMessageBox::Question, MakerTitle, question, QMessageBox::NoButton, parent);
+        box.setTextFormat(Qt::PlainText);
+        QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+        QPushButton* no = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        box.setDefaultButton(no);
+        box.exec();
+        return box.clickedButton() == yesButton;
+    };
     prompts.microphone = [] { return QMediaDevices::defaultAudioInput(); };
     return prompts;
 }

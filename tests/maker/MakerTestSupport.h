@@ -123,7 +123,9 @@ struct Answers
 {
     std::deque<QString> paths; // for every file dialog; with none left, Cancel
     std::deque<UnsavedChanges> unsaved;
+    std::deque<bool> confirmations; // with none left, Annuler
     QStringList told;
+    QStringList asked; // the questions confirm was asked
     QAudioDevice microphone;
 
     Prompts prompts()
@@ -148,6 +150,14 @@ struct Answers
             return answer;
         };
         p.tell = [this](QWidget*, const QString& text) { told.append(text); };
+        p.confirm = [this](QWidget*, const QString& question, const QString&) {
+            asked.append(question);
+            if (confirmations.empty())
+                return false;
+            const bool yes = confirmations.front();
+            confirmations.pop_front();
+            return yes;
+        };
         p.microphone = [this] { return microphone; };
         return p;
     }

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -244,6 +245,115 @@ private Q_SLOTS:
         QTest::keyClicks(window->searchEdit, QStringLiteral("chat"));
         QCOMPARE(window->searchEdit->text(), QStringLiteral("chat"));
         QCOMPARE(window->searchResults->item(0)->text(), QStringLiteral("le chat"));
+    }
+
+    // Every change is one step back with Ctrl+Z and forward with Ctrl+Shift+Z, each giving back
+    // whole entries: the word, the picture as read and as framed, the voice.
+    void everyChangeIsUndoneAndRedoneWhole()
+    {
+        const auto state = [this] {
+            QStringList lines;
+            for (const ListEntry& entry : window->list()) {
+                lines.append(QStringLiteral("%1|%2|%3|%4|%5,%6|%7x%8")
+                                 .arg(entry.word,
+                                      QCryptographicHash::hash(entry.pictureFile, QCryptographicHash::Sha1).toHex(),
+                                      QCryptographicHash::hash(entry.recording, QCryptographicHash::Sha1).toHex())
+                                 .arg(int(entry.framing))
+                                 .arg(entry.focus.x())
+                                 .arg(entry.focus.y())
+                                 .arg(entry.source.width())
+                                 .arg(entry.source.height()));
+            }
+            return lines;
+        };
+        QImage flag(720, 180, QImage::Format_RGB32);
+        flag.fill(Qt::blue);
+        flag.save(folder.filePath(QStringLiteral("drapeau.png")));
+        const QString photo = writePicture(folder.filePath(QStringLiteral("photo.jpg")), Qt::red, {800, 600}, "jpeg");
+
+        // Each step, and what the list holds after it.
+        const std::vector<std::pair<const char*, std::function<void()>>> steps{
+            {"add", [&] { QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier); }},
+            {"type a word", [&] { QTest::keyClicks(window->wordEdit, QStringLiteral("le drapeau")); }},
+            {"choose a picture",
+             [&] {
+                 answers->paths.push_back(folder.filePath(QStringLiteral("drapeau.png")));
+                 QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
+             }},
+            {"move the crop",
+             [&] {
+                 window->preview->setFocus();
+                 for (int n = 0; n < 5; ++n)
+                     QTest::keyClick(window->preview, Qt::Key_Right);
+             }},
+            {"fit the picture", [&] { window->fitButton->click(); }},
+            {"add another", [&] { window->addButton->click(); }},
+            {"take the games' picture and voice",
+             [&] {
+                 window->searchEdit->setText(QStringLiteral("chèvre"));
+                 window->takeBuiltInButton->click();
+             }},
+            {"remove its voice", [&] { window->removeVoiceButton->click(); }},
+            {"take them again", [&] { window->takeBuiltInButton->click(); }},
+            {"drop a photo on it", [&] { drop(window->preview, window->preview->rect().center(), photo); }},
+            {"move it up", [&] { QTest::keyClick(window.get(), Qt::Key_Up, Qt::AltModifier); }},
+            {"remove the first word's voice and photo, asked",
+             [&] {
+                 answers->confirmations.push_back(true);
+                 window->removeButton->click();
+             }},
+        };
+        std::vector<QStringList> states{state()};
+        for (const auto& [name, step] : steps) {
+            step();
+            states.push_back(state());
+            QVERIFY2(states.back() != states[states.size() - 2], name);
+        }
+        QCOMPARE(answers->asked.size(), 1);
+        QCOMPARE(answers->asked[0],
+                 QStringLiteral("Supprimer « la chèvre » avec son image et sa voix ?\n(Ctrl+Z le remettra.)"));
+
+        // Back to the empty list, a step at a time, then forward again; from the word's field,
+        // Ctrl+Z is the list's too.
+        window->wordEdit->setFocus();
+        for (std::size_t k = steps.size(); k-- > 0;) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY2(state() == states[k], steps[k].first);
+        }
+        QVERIFY(!window->undoAction->isEnabled());
+        QVERIFY(!window->isWindowModified());
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY2(state() == states[k + 1], steps[k].first);
+        }
+        QVERIFY(window->isWindowModified());
+    }
+
+    void deletingAWordWithAPhotoOrAVoiceAsksFirst()
+    {
+        typeWord(QStringLiteral("le vide"));
+        window->removeButton->click();
+        QVERIFY(window->list().empty());
+        QVERIFY(answers->asked.isEmpty());
+
+        typeWord(QStringLiteral("le rouge"));
+        window->usePictureFile(writePicture(folder.filePath(QStringLiteral("r.png")), Qt::red, {300, 200}, "png"), 0);
+        window->entries->setFocus();
+        QTest::keyClick(window.get(), Qt::Key_Delete, Qt::ControlModifier); // "Annuler"
+        QCOMPARE(answers->asked.size(), 1);
+        QCOMPARE(int(window->list().size()), 1);
+        QVERIFY(window->list()[0].hasPicture());
+    }
+
+    // In the word's field Ctrl+Del deletes the next word of text, as in any text field.
+    void controlDeleteInTheWordFieldDeletesTextNotTheWord()
+    {
+        typeWord(QStringLiteral("le chat noir"));
+        window->wordEdit->setCursorPosition(0);
+        QTest::keyClick(window->wordEdit, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(int(window->list().size()), 1);
+        QCOMPARE(window->list()[0].word, QStringLiteral("chat noir"));
+        QVERIFY(answers->asked.isEmpty());
     }
 
     void changesAreNotDroppedWithoutAsking()
