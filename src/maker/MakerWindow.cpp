@@ -971,6 +971,7 @@ bool MakerWindow::saveTo(const QString& chosen)
     m_path = QFileInfo(path).absoluteFilePath();
     m_lastFolder = QFileInfo(path).absolutePath();
     m_modified = false;
+    m_undo->setClean();
     refreshTitle();
     return true;
 }
