@@ -4,7 +4,36 @@
 #include "words/Catalogue.h"
 #include "words/WordSet.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
+
+namespace {
+
+// Longest first, so that "de la " is taken before "de ".
+const QStringList& articles()
+{
+    static const QStringList all{QStringLiteral("de la "), QStringLiteral("de l'"), QStringLiteral("les "),
+                                 QStringLiteral("une "),   QStringLiteral("des "),  QStringLiteral("le "),
+                                 QStringLiteral("la "),    QStringLiteral("un "),   QStringLiteral("du "),
+                                 QStringLiteral("l'")};
+    return all;
+}
+
+// The word without its article.
+QStringView withoutArticle(const QString& folded) { return QStringView(folded).mid(articleOf(folded).size()); }
+
+} // namespace
+
+QString articleOf(const QString& word)
+{
+    const QString folded = foldedForSearch(word);
+    for (const QString& article : articles()) {
+        if (folded.startsWith(article) && folded.size() > article.size())
+            return word.left(article.size());
+    }
+    return {};
+}
 
 QString foldedForSearch(const QString& text)
 {
@@ -63,4 +92,38 @@ std::vector<BuiltInWord> BuiltInWords::find(const QString& text, int limit) cons
     if (same.size() > std::size_t(limit))
         same.resize(std::size_t(limit));
     return same;
+}
+
+std::optional<BuiltInWord> BuiltInWords::sameWord(const QString& text) const
+{
+    const QString wanted = foldedForSearch(text.simplified());
+    if (wanted.isEmpty())
+        return std::nullopt;
+    const QStringView noun = withoutArticle(wanted);
+    std::optional<BuiltInWord> found;
+    for (std::size_t i = 0; i < m_words.size(); ++i) {
+        if (m_folded[i] == wanted)
+            return m_words[i];
+        if (!found && withoutArticle(m_folded[i]) == noun)
+            found = m_words[i];
+    }
+    return found;
+}
+
+std::optional<QString> BuiltInWords::wordSpokenBy(const QByteArray& recording) const
+{
+    if (recording.isEmpty())
+        return std::nullopt;
+    if (!m_recordingSizes) {
+        m_recordingSizes.emplace();
+        for (std::size_t i = 0; i < m_words.size(); ++i)
+            m_recordingSizes->emplace(QFileInfo(m_words[i].recordingPath).size(), i);
+    }
+    const auto [first, last] = m_recordingSizes->equal_range(recording.size());
+    for (auto candidate = first; candidate != last; ++candidate) {
+        QFile file(m_words[candidate->second].recordingPath);
+        if (file.open(QIODevice::ReadOnly) && file.read(recording.size() + 1) == recording)
+            return m_words[candidate->second].word;
+    }
+    return std::nullopt;
 }

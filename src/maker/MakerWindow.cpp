@@ -10,12 +10,14 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,15 +28,23 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <cmath>
 #include <functional>
 
 namespace {
 
 const QSize ThumbnailSize{100, 72};
+const QSize OfferIconSize{64, 46};
+const QColor HintColour{40, 70, 150};
+// How much one turn of the mouse wheel, or + and −, enlarges or reduces a cropped picture.
+constexpr double ZoomStep = 1.25;
 const QColor ActionFace{0, 192, 192};
 const QColor ProblemColour{176, 0, 32};
 const QColor ReadyColour{0, 110, 40};
@@ -99,6 +109,32 @@ QPushButton* actionButton(QWidget* parent, const QString& caption, const QString
     button->setMinimumHeight(34);
     button->setMinimumWidth(button->fontMetrics().horizontalAdvance(caption) + 28);
     return button;
+}
+
+bool clipboardHoldsPicture()
+{
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    if (!copied)
+        return false;
+    if (!droppedFile(copied).isEmpty())
+        return true;
+    const QStringList formats = copied->formats();
+    return std::any_of(formats.begin(), formats.end(),
+                       [](const QString& format) { return format.startsWith(u"image/"); });
+}
+
+// "1 mot", "2 mots": French counts 0 and 1 as one.
+QString counted(qsizetype count, const QString& one, const QString& many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count > 1 ? many : one);
+}
+
+QIcon thumbnailOf(const QString& picturePath, QSize size)
+{
+    const QImage picture(picturePath);
+    if (picture.isNull())
+        return {};
+    return QIcon(QPixmap::fromImage(picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 QString duration(const QByteArray& wave)
@@ -220,7 +256,9 @@ QString named(const ListEntry& entry)
 
 MakerWindow::MakerWindow(const QString& dataFolder, Prompts prompts, QWidget* parent)
     : QMainWindow(parent), m_prompts(std::move(prompts)), m_dataFolder(dataFolder), m_builtIn(dataFolder),
-      m_lastFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)), m_undo(new QUndoStack(this))
+      m_lastFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
+      m_lastPictureFolder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)),
+      m_undo(new QUndoStack(this))
 {
     auto* splitter = new QSplitter(this);
     splitter->addWidget(buildEntryColumn());
@@ -229,18 +267,7 @@ MakerWindow::MakerWindow(const QString& dataFolder, Prompts prompts, QWidget* pa
     splitter->setStretchFactor(1, 2);
     splitter->setChildrenCollapsible(false);
 
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    layout->addWidget(splitter, 1);
-    listVerdict = new QLabel(central);
-    listVerdict->setObjectName(QStringLiteral("listVerdict"));
-    listVerdict->setWordWrap(true);
-    listVerdict->setTextFormat(Qt::PlainText);
-    listVerdict->setFrameStyle(QFrame::Box | QFrame::Plain);
-    listVerdict->setMargin(8);
-    listVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(listVerdict);
-    setCentralWidget(central);
+    setCentralWidget(splitter);
     buildMenus();
     markFocusOfPlainControls(this);
 
@@ -252,7 +279,8 @@ MakerWindow::MakerWindow(const QString& dataFolder, Prompts prompts, QWidget* pa
         refreshEditor();
     });
 
-    resize(1100, 800);
+    // A school laptop's screen (1366 x 768) takes the whole window with room for its frame.
+    resize(QSize(1240, 720).boundedTo(screen()->availableGeometry().size() - QSize(16, 48)));
     replaceList({}, {});
 }
 
@@ -265,9 +293,9 @@ void MakerWindow::buildMenus()
     newAction->setShortcut(QKeySequence::New);
     openAction = file->addAction(QStringLiteral("&Ouvrir une liste…"), this, &MakerWindow::openList);
     openAction->setShortcut(QKeySequence::Open);
-    saveAction = file->addAction(QStringLiteral("&Enregistrer"), this, &MakerWindow::save);
+    saveAction = file->addAction(QStringLiteral("&Enregistrer la liste"), this, &MakerWindow::save);
     saveAction->setShortcut(QKeySequence::Save);
-    saveAsAction = file->addAction(QStringLiteral("Enregistrer &sous…"), this, &MakerWindow::saveAs);
+    saveAsAction = file->addAction(QStringLiteral("Enregistrer la liste &sous…"), this, &MakerWindow::saveAs);
     saveAsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     file->addSeparator();
     importAction = file->addAction(QStringLiteral("&Importer un fichier de vocabulaire (.kvtml)…"), this,
@@ -317,12 +345,14 @@ void MakerWindow::buildMenus()
     mirror(downButton, QStringLiteral("&Descendre"), QStringLiteral("Alt+Down"));
     word->addSeparator();
     mirror(pictureButton, QStringLiteral("Choisir une &image…"), QStringLiteral("Ctrl+P"));
+    pasteAction = mirror(pasteButton, QStringLiteral("C&oller une image"), QStringLiteral("Ctrl+V"));
+    offerAction = mirror(offerButton, QStringLiteral("Prendre l'image et la voix du &jeu"), QStringLiteral("Ctrl+J"));
     QAction* find = word->addAction(QStringLiteral("&Chercher une image du jeu"), searchEdit, [this] {
         searchEdit->setFocus();
         searchEdit->selectAll();
     });
     find->setShortcut(QKeySequence::Find);
-    mirror(recordButton, QStringLiteral("&Enregistrer ou arrêter la voix"), QStringLiteral("Ctrl+R"));
+    mirror(recordButton, QStringLiteral("&Enregistrer ma voix ou arrêter"), QStringLiteral("Ctrl+R"));
     mirror(listenButton, QStringLiteral("É&couter"), QStringLiteral("Ctrl+L"));
     mirror(removeVoiceButton, QStringLiteral("Supprimer la &voix"), QStringLiteral("Ctrl+Shift+Del"));
 }
@@ -347,7 +377,12 @@ QWidget* MakerWindow::buildEntryColumn()
     list->setWordWrap(true);
     entries = list;
     title->setBuddy(entries);
-    connect(entries, &QListWidget::currentRowChanged, this, [this](int) { refreshEditor(); });
+    connect(entries, &QListWidget::currentRowChanged, this, [this](int row) {
+        ++m_gestureSession;
+        refreshEditor();
+        if (row >= 0 && row < int(m_list.size()))
+            searchEdit->setText(m_list[std::size_t(row)].word.simplified());
+    });
     layout->addWidget(entries, 1);
 
     auto* buttons = new QGridLayout;
@@ -366,6 +401,27 @@ QWidget* MakerWindow::buildEntryColumn()
     connect(removeButton, &QPushButton::clicked, this, &MakerWindow::removeEntry);
     connect(upButton, &QPushButton::clicked, this, [this] { moveCurrent(-1); });
     connect(downButton, &QPushButton::clicked, this, [this] { moveCurrent(+1); });
+
+    // The games' verdict on the list: a box of its own height whatever it says, scrolled when
+    // it says more, so that nothing above it moves as problems come and go.
+    listVerdict = new QLabel(column);
+    listVerdict->setObjectName(QStringLiteral("listVerdict"));
+    listVerdict->setWordWrap(true);
+    listVerdict->setTextFormat(Qt::PlainText);
+    listVerdict->setMargin(6);
+    listVerdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    listVerdict->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    verdictArea = new QScrollArea(column);
+    verdictArea->setWidget(listVerdict);
+    verdictArea->setWidgetResizable(true);
+    verdictArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verdictArea->setFixedHeight(listVerdict->fontMetrics().lineSpacing() * 6 + 16);
+    layout->addWidget(verdictArea);
+
+    saveButton = actionButton(column, QStringLiteral("Enregistrer la liste"),
+                              QStringLiteral("Écrire la liste, ses images et ses voix pour les jeux"));
+    connect(saveButton, &QPushButton::clicked, this, &MakerWindow::save);
+    layout->addWidget(saveButton);
     return column;
 }
 
@@ -375,17 +431,40 @@ QWidget* MakerWindow::buildEditorColumn()
     auto* layout = new QVBoxLayout(column);
 
     auto* wordBox = new QGroupBox(QStringLiteral("Le mot, avec son article"), column);
-    auto* wordLayout = new QVBoxLayout(wordBox);
+    auto* wordLayout = new QGridLayout(wordBox);
     wordEdit = new QLineEdit(wordBox);
     wordEdit->setPlaceholderText(QStringLiteral("le chat, la maison, l'arbre…"));
     QFont large = wordEdit->font();
     large.setPointSizeF(large.pointSizeF() * 1.4);
     wordEdit->setFont(large);
-    wordLayout->addWidget(wordEdit);
+    wordLayout->addWidget(wordEdit, 0, 0);
+    // The games' own picture and voice of the word typed, taken with one click or key.
+    offerButton = new QPushButton(wordBox);
+    offerButton->setIconSize(OfferIconSize);
+    offerButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    offerButton->setText(QStringLiteral("Prendre l'image\net la voix du jeu"));
+    // Its size with a picture, kept whichever picture it shows.
+    QPixmap sizing(OfferIconSize);
+    sizing.fill(Qt::transparent);
+    offerButton->setIcon(QIcon(sizing));
+    offerButton->setFixedSize(offerButton->sizeHint() + QSize(16, 10));
+    QSizePolicy offerPolicy = offerButton->sizePolicy();
+    offerPolicy.setRetainSizeWhenHidden(true);
+    offerButton->setSizePolicy(offerPolicy);
+    wordLayout->addWidget(offerButton, 0, 1, 2, 1, Qt::AlignTop);
+    // Two lines whatever the entry's verdict says, so that the boxes below stay where they are.
     entryVerdict = new QLabel(wordBox);
     entryVerdict->setTextFormat(Qt::PlainText);
     entryVerdict->setWordWrap(true);
-    wordLayout->addWidget(entryVerdict);
+    entryVerdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    entryVerdict->setFixedHeight(entryVerdict->fontMetrics().lineSpacing() * 2 + 2);
+    wordLayout->addWidget(entryVerdict, 1, 0);
+    entryHint = new QLabel(wordBox);
+    entryHint->setTextFormat(Qt::PlainText);
+    entryHint->setFixedHeight(entryHint->fontMetrics().lineSpacing() + 2);
+    setTextColour(entryHint, HintColour);
+    wordLayout->addWidget(entryHint, 2, 0, 1, 2);
+    wordLayout->setColumnStretch(0, 1);
     connect(wordEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int row = currentEntry();
         if (row < 0)
@@ -393,30 +472,46 @@ QWidget* MakerWindow::buildEditorColumn()
         ListEntry after = m_list[std::size_t(row)];
         after.word = text;
         changeEntry(row, std::move(after), QStringLiteral("la saisie du mot"), EditGesture::Typing);
+        // The games' pictures of the word typed show at once.
+        searchEdit->setText(text.simplified());
     });
     // The letters typed in one visit to the field are undone together.
     wordEdit->installEventFilter(this);
+    // Enter goes on to the next word, once this one has been typed.
+    connect(wordEdit, &QLineEdit::returnPressed, this, [this] {
+        if (!wordEdit->text().trimmed().isEmpty())
+            addEntry();
+    });
+    connect(offerButton, &QPushButton::clicked, this, &MakerWindow::takeOffer);
     layout->addWidget(wordBox);
 
     auto* media = new QHBoxLayout;
     auto* pictureBox = new QGroupBox(QStringLiteral("L'image, comme dans les jeux"), column);
-    auto* pictureLayout = new QVBoxLayout(pictureBox);
+    auto* pictureLayout = new QGridLayout(pictureBox);
     preview = new PicturePreview(pictureBox);
-    preview->setToolTip(
-        QStringLiteral("Faites glisser l'image (ou utilisez les flèches) pour choisir la partie gardée"));
-    pictureLayout->addWidget(preview, 0, Qt::AlignHCenter);
-    fillButton = new QRadioButton(QStringLiteral("Remplir le cadre (l'image est rognée)"), pictureBox);
-    fitButton = new QRadioButton(QStringLiteral("Image entière (avec des marges)"), pictureBox);
+    preview->setToolTip(QStringLiteral("Faites glisser l'image (ou utilisez les flèches) pour choisir la partie "
+                                       "gardée ; la molette ou + et − l'agrandissent ou la réduisent"));
+    pictureLayout->addWidget(preview, 0, 0, 4, 1, Qt::AlignTop);
+    fillButton = new QRadioButton(QStringLiteral("Remplir le cadre"), pictureBox);
+    fillButton->setToolTip(QStringLiteral("L'image est rognée à la taille du cadre"));
+    fitButton = new QRadioButton(QStringLiteral("Image entière"), pictureBox);
+    fitButton->setToolTip(QStringLiteral("Toute l'image, avec des marges"));
     auto* framing = new QButtonGroup(pictureBox);
     framing->addButton(fillButton);
     framing->addButton(fitButton);
-    pictureLayout->addWidget(fillButton);
-    pictureLayout->addWidget(fitButton);
+    pictureLayout->addWidget(fillButton, 0, 1);
+    pictureLayout->addWidget(fitButton, 1, 1);
     pictureButton = actionButton(pictureBox, QStringLiteral("Choisir une image…"),
                                  QStringLiteral("Une photo ou un dessin de l'ordinateur"));
-    pictureLayout->addWidget(pictureButton);
-    pictureLayout->addStretch();
+    pasteButton = actionButton(pictureBox, QStringLiteral("Coller une image"),
+                               QStringLiteral("L'image copiée (ou le fichier d'image copié) devient celle de ce mot"));
+    pictureLayout->addWidget(pictureButton, 2, 1, Qt::AlignBottom);
+    pictureLayout->addWidget(pasteButton, 3, 1, Qt::AlignTop);
+    pictureLayout->setRowStretch(2, 1);
+    pictureLayout->setRowStretch(3, 1);
     connect(pictureButton, &QPushButton::clicked, this, &MakerWindow::choosePicture);
+    connect(pasteButton, &QPushButton::clicked, this, &MakerWindow::pastePicture);
+    connect(preview, &PicturePreview::zoomRequested, this, &MakerWindow::zoomBy);
     connect(preview, &PicturePreview::fileDropped, this,
             [this](const QString& path) { usePictureFile(path, currentEntry()); });
     connect(preview, &PicturePreview::focusMoved, this, [this](QPointF focus) {
@@ -447,16 +542,25 @@ QWidget* MakerWindow::buildEditorColumn()
 
     auto* voiceBox = new QGroupBox(QStringLiteral("La voix"), column);
     auto* voiceLayout = new QVBoxLayout(voiceBox);
+    // Two lines whatever it says, and the level bar's room kept while it is hidden: the
+    // buttons below stay under the pointer when a recording starts.
     voiceState = new QLabel(voiceBox);
     voiceState->setWordWrap(true);
+    voiceState->setTextFormat(Qt::PlainText);
+    voiceState->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    voiceState->setFixedHeight(voiceState->fontMetrics().lineSpacing() * 2 + 2);
     voiceLayout->addWidget(voiceState);
     voiceLevel = new QProgressBar(voiceBox);
     voiceLevel->setRange(0, 100);
     voiceLevel->setTextVisible(false);
-    voiceLevel->setMaximumHeight(12);
+    voiceLevel->setFixedHeight(12);
     voiceLevel->setToolTip(QStringLiteral("Le volume du micro"));
+    QSizePolicy levelPolicy = voiceLevel->sizePolicy();
+    levelPolicy.setRetainSizeWhenHidden(true);
+    voiceLevel->setSizePolicy(levelPolicy);
     voiceLayout->addWidget(voiceLevel);
-    recordButton = actionButton(voiceBox, QStringLiteral("● Enregistrer"), QStringLiteral("Dire le mot au micro"));
+    recordButton =
+        actionButton(voiceBox, QStringLiteral("● Enregistrer ma voix"), QStringLiteral("Dire le mot au micro"));
     listenButton = actionButton(voiceBox, QStringLiteral("▶ Écouter"), QStringLiteral("Entendre la voix de ce mot"));
     removeVoiceButton =
         actionButton(voiceBox, QStringLiteral("Supprimer la voix"), QStringLiteral("Le mot restera muet"));
@@ -489,9 +593,13 @@ QWidget* MakerWindow::buildEditorColumn()
     searchResults->setMovement(QListView::Static);
     searchResults->setWrapping(false);
     searchResults->setFlow(QListView::LeftToRight);
-    searchResults->setMinimumHeight(ThumbnailSize.height() + 60);
-    searchResults->setGridSize(ThumbnailSize + QSize(30, 44));
+    searchResults->setGridSize(ThumbnailSize + QSize(30, 40));
+    searchResults->setFixedHeight(searchResults->gridSize().height()
+                                  + searchResults->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
     builtInLayout->addWidget(searchResults);
+    searchNote = new QLabel(builtInBox);
+    searchNote->setTextFormat(Qt::PlainText);
+    searchNote->setAlignment(Qt::AlignCenter);
     auto* takeLine = new QHBoxLayout;
     takeBuiltInButton = actionButton(builtInBox, QStringLiteral("Prendre cette image"),
                                      QStringLiteral("L'image choisie devient celle de ce mot"));
@@ -499,9 +607,10 @@ QWidget* MakerWindow::buildEditorColumn()
     withRecording->setChecked(true);
     takeLine->addWidget(takeBuiltInButton);
     takeLine->addWidget(withRecording);
-    takeLine->addStretch();
+    takeLine->addWidget(searchNote, 1);
     builtInLayout->addLayout(takeLine);
     connect(searchEdit, &QLineEdit::textChanged, this, &MakerWindow::searchBuiltIn);
+    connect(searchEdit, &QLineEdit::returnPressed, this, &MakerWindow::takeBuiltIn);
     connect(searchResults, &QListWidget::itemActivated, this, &MakerWindow::takeBuiltIn);
     connect(searchResults, &QListWidget::currentRowChanged, this, [this](int) { refreshEditor(); });
     connect(takeBuiltInButton, &QPushButton::clicked, this, &MakerWindow::takeBuiltIn);
@@ -509,7 +618,8 @@ QWidget* MakerWindow::buildEditorColumn()
         builtInBox->setEnabled(false);
         builtInBox->setToolTip(QStringLiteral("Les données du jeu n'ont pas été trouvées"));
     }
-    layout->addWidget(builtInBox, 1);
+    layout->addWidget(builtInBox);
+    layout->addStretch();
     return column;
 }
 
@@ -577,18 +687,20 @@ void MakerWindow::refreshEditor()
     const int row = currentEntry();
     const bool some = row >= 0;
     for (QWidget* control :
-         std::initializer_list<QWidget*>{wordEdit, preview, pictureButton, recordButton, removeButton})
+         std::initializer_list<QWidget*>{wordEdit, preview, pictureButton, pasteButton, recordButton, removeButton})
         control->setEnabled(some);
     upButton->setEnabled(some && row > 0);
     downButton->setEnabled(some && row + 1 < int(m_list.size()));
     takeBuiltInButton->setEnabled(some && searchResults->currentRow() >= 0);
     const bool recording = m_recorder.isRecording();
-    recordButton->setText(recording ? QStringLiteral("■ Arrêter") : QStringLiteral("● Enregistrer"));
+    recordButton->setText(recording ? QStringLiteral("■ Arrêter") : QStringLiteral("● Enregistrer ma voix"));
     voiceLevel->setVisible(recording);
+    refreshOffer();
     if (!some) {
         wordEdit->clear();
         entryVerdict->setText(QStringLiteral("Ajoutez un mot pour commencer."));
         setTextColour(entryVerdict, palette().color(QPalette::WindowText));
+        entryHint->clear();
         preview->showPicture({}, {}, {});
         fitButton->setEnabled(false);
         fillButton->setEnabled(false);
@@ -603,7 +715,10 @@ void MakerWindow::refreshEditor()
     const QStringList problems = entryProblems(entry);
     entryVerdict->setText(problems.isEmpty() ? QStringLiteral("✔ Ce mot est prêt.")
                                              : QStringLiteral("⚠ ") + problems.join(QStringLiteral(" ; ")) + u'.');
+    entryVerdict->setToolTip(entryVerdict->text());
     setTextColour(entryVerdict, problems.isEmpty() ? ReadyColour : ProblemColour);
+    entryHint->setText(hintFor(entry));
+    entryHint->setToolTip(entryHint->text());
     const bool reframable = !entry.source.isNull();
     fitButton->setEnabled(reframable);
     fillButton->setEnabled(reframable);
@@ -613,8 +728,9 @@ void MakerWindow::refreshEditor()
         fitButton->setChecked(entry.framing == Framing::Fit);
         fillButton->setChecked(entry.framing == Framing::Fill);
     }
-    const QSizeF slack = reframable && entry.framing == Framing::Fill ? fillSlack(entry.source.size()) : QSizeF();
-    preview->showPicture(entry.picture, slack, entry.focus);
+    const bool croppable = reframable && entry.framing == Framing::Fill;
+    const QSizeF slack = croppable ? fillSlack(entry.source.size(), entry.zoom) : QSizeF();
+    preview->showPicture(entry.picture, slack, entry.focus, croppable);
     if (recording && m_nothingHeard)
         voiceState->setText(QStringLiteral("⚠ Le micro n'entend rien : est-il branché, et son volume levé ?"));
     else if (recording)
@@ -626,6 +742,46 @@ void MakerWindow::refreshEditor()
     removeVoiceButton->setEnabled(entry.hasRecording() && !recording);
 }
 
+QString MakerWindow::hintFor(const ListEntry& entry) const
+{
+    const QString word = entry.word.simplified();
+    if (word.isEmpty())
+        return {};
+    // A voice taken from the games says the games' word, which may not be the word written.
+    if (const std::optional<QString> spoken = m_builtIn.wordSpokenBy(entry.recording);
+        spoken && foldedForSearch(*spoken) != foldedForSearch(word))
+        return QStringLiteral("ℹ La voix dit « %1 » : écrivez le mot de même, ou enregistrez votre voix.").arg(*spoken);
+    if (articleOf(word).isEmpty()) {
+        const std::optional<BuiltInWord> same = m_builtIn.sameWord(word);
+        if (same && !articleOf(same->word).isEmpty())
+            return QStringLiteral("ℹ Sans article : les jeux écrivent « %1 ».").arg(same->word);
+        if (!same)
+            return QStringLiteral("ℹ Sans article (le, la, l', un, une…) : les jeux le montreront ainsi.");
+    }
+    return {};
+}
+
+void MakerWindow::refreshOffer()
+{
+    const int row = currentEntry();
+    m_offer.reset();
+    if (row >= 0 && !m_builtIn.isEmpty()) {
+        const ListEntry& entry = m_list[std::size_t(row)];
+        m_offer = m_builtIn.sameWord(entry.word);
+        // Offered until taken.
+        if (m_offer && entry.hasPicture() && m_builtIn.wordSpokenBy(entry.recording) == m_offer->word)
+            m_offer.reset();
+    }
+    offerButton->setEnabled(m_offer.has_value());
+    offerButton->setVisible(m_offer.has_value());
+    if (m_offer) {
+        offerButton->setIcon(thumbnailOf(m_offer->picturePath, OfferIconSize));
+        offerButton->setToolTip(
+            QStringLiteral("« %1 » (%2) : son image et sa voix deviennent celles de ce mot (%3)")
+                .arg(m_offer->word, m_offer->topic, offerAction->shortcut().toString(QKeySequence::NativeText)));
+    }
+}
+
 void MakerWindow::refreshVerdict()
 {
     const QStringList problems = allProblems(m_list);
@@ -634,11 +790,14 @@ void MakerWindow::refreshVerdict()
     if (problems.isEmpty()) {
         text = QStringLiteral("✔ %1 mots : les jeux prendront cette liste.").arg(m_list.size());
     } else {
-        text = QStringLiteral("%1 mot(s). Pour que les jeux prennent cette liste :").arg(m_list.size());
+        text = counted(qsizetype(m_list.size()), QStringLiteral("mot"), QStringLiteral("mots"))
+               + QStringLiteral(". Pour que les jeux prennent cette liste :");
         for (int i = 0; i < std::min<int>(ShownProblems, int(problems.size())); ++i)
             text += QStringLiteral("\n• ") + problems[i];
         if (problems.size() > ShownProblems)
-            text += QStringLiteral("\n… et %1 autre(s).").arg(problems.size() - ShownProblems);
+            text +=
+                QStringLiteral("\n… et %1.")
+                    .arg(counted(problems.size() - ShownProblems, QStringLiteral("autre"), QStringLiteral("autres")));
     }
     listVerdict->setText(text);
     setTextColour(listVerdict, problems.isEmpty() ? ReadyColour : ProblemColour);
@@ -764,6 +923,11 @@ bool MakerWindow::eventFilter(QObject* watched, QEvent* event)
             key->accept();
             return true;
         }
+        // Ctrl+V pastes text there, unless what was copied is a picture or a picture file.
+        if (key->matches(QKeySequence::Paste) && clipboardHoldsPicture()) {
+            key->ignore();
+            return true;
+        }
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
             || QKeySequence(key->keyCombination()) == QKeySequence(QStringLiteral("Ctrl+Shift+Z"))) {
             key->ignore();
@@ -782,7 +946,7 @@ void MakerWindow::usePictureFile(const QString& path, int entry)
         m_prompts.tell(this, read.error);
         return;
     }
-    m_lastFolder = QFileInfo(path).absolutePath();
+    m_lastPictureFolder = QFileInfo(path).absolutePath();
     ListEntry after = m_list[std::size_t(entry)];
     givePicture(after, std::move(read.image));
     changeEntry(entry, std::move(after), QStringLiteral("l'image de %1").arg(named(after)));
@@ -793,9 +957,43 @@ void MakerWindow::choosePicture()
     const int row = currentEntry();
     if (row < 0)
         return;
-    const QString path = m_prompts.pictureToUse(this, m_lastFolder);
+    const QString path = m_prompts.pictureToUse(this, m_lastPictureFolder);
     if (!path.isEmpty())
         usePictureFile(path, row);
+}
+
+void MakerWindow::pastePicture()
+{
+    const int row = currentEntry();
+    if (row < 0)
+        return;
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    // A picture file copied in a file manager, or a picture copied from a program (its bytes,
+    // read as a file would be, within the same bounds).
+    if (const QString path = droppedFile(copied); !path.isEmpty()) {
+        usePictureFile(path, row);
+        return;
+    }
+    const QStringList formats = copied ? copied->formats() : QStringList();
+    const auto picture = std::find_if(formats.begin(), formats.end(),
+                                      [](const QString& format) { return format.startsWith(u"image/"); });
+    QTemporaryDir folder;
+    if (picture == formats.end() || !folder.isValid()) {
+        m_prompts.tell(this, QStringLiteral("Il n'y a pas d'image à coller : copiez une image, ou un fichier d'image, "
+                                            "puis essayez encore."));
+        return;
+    }
+    const QString path = folder.filePath(QStringLiteral("image collée.") + picture->mid(6));
+    QFile file(path);
+    const QByteArray bytes = copied->data(*picture);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        m_prompts.tell(this, QStringLiteral("L'image collée n'a pas pu être préparée (le disque est-il plein ?)."));
+        return;
+    }
+    file.close();
+    const QString lastPictureFolder = m_lastPictureFolder;
+    usePictureFile(path, row);
+    m_lastPictureFolder = lastPictureFolder;
 }
 
 void MakerWindow::searchBuiltIn()
@@ -803,25 +1001,36 @@ void MakerWindow::searchBuiltIn()
     searchResults->clear();
     m_found = m_builtIn.find(searchEdit->text());
     for (const BuiltInWord& found : m_found) {
-        const QImage picture(found.picturePath);
-        auto* item = new QListWidgetItem(found.word, searchResults);
+        auto* item = new QListWidgetItem(thumbnailOf(found.picturePath, ThumbnailSize), found.word, searchResults);
         item->setToolTip(found.topic);
-        if (!picture.isNull())
-            item->setIcon(QIcon(
-                QPixmap::fromImage(picture.scaled(ThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
     }
     if (!m_found.empty())
         searchResults->setCurrentRow(0);
+    const QString wanted = searchEdit->text().simplified();
+    searchNote->setText(m_found.empty() && !wanted.isEmpty() ? QStringLiteral("aucune image pour « %1 »").arg(wanted)
+                                                             : QString());
     refreshEditor();
 }
 
 void MakerWindow::takeBuiltIn()
 {
-    const int row = currentEntry();
     const int chosen = searchResults->currentRow();
-    if (row < 0 || chosen < 0 || chosen >= int(m_found.size()))
+    if (chosen < 0 || chosen >= int(m_found.size()))
         return;
-    const BuiltInWord& found = m_found[std::size_t(chosen)];
+    takeBuiltInWord(m_found[std::size_t(chosen)], withRecording->isChecked());
+}
+
+void MakerWindow::takeOffer()
+{
+    if (m_offer)
+        takeBuiltInWord(*m_offer, true);
+}
+
+void MakerWindow::takeBuiltInWord(const BuiltInWord& found, bool withVoice)
+{
+    const int row = currentEntry();
+    if (row < 0)
+        return;
     ReadPicture read = readAnyPicture(found.picturePath);
     if (read.image.isNull()) {
         m_prompts.tell(this, read.error);
@@ -829,7 +1038,7 @@ void MakerWindow::takeBuiltIn()
     }
     ListEntry entry = m_list[std::size_t(row)];
     givePicture(entry, std::move(read.image));
-    if (withRecording->isChecked()) {
+    if (withVoice) {
         QFile recording(found.recordingPath);
         if (recording.size() < 16 * 1024 * 1024 && recording.open(QIODevice::ReadOnly))
             entry.recording = recording.readAll();
@@ -837,6 +1046,23 @@ void MakerWindow::takeBuiltIn()
     if (entry.word.trimmed().isEmpty())
         entry.word = found.word;
     changeEntry(row, std::move(entry), QStringLiteral("l'image du jeu pour %1").arg(named(entry)));
+}
+
+void MakerWindow::zoomBy(int steps)
+{
+    const int row = currentEntry();
+    if (row < 0)
+        return;
+    const ListEntry& entry = m_list[std::size_t(row)];
+    if (entry.source.isNull() || entry.framing != Framing::Fill)
+        return;
+    const double zoom = std::clamp(entry.zoom * std::pow(ZoomStep, steps), 1.0, MaxZoom);
+    if (qFuzzyCompare(zoom, entry.zoom))
+        return;
+    ListEntry after = entry;
+    after.zoom = zoom;
+    reframePicture(after, after.framing, after.focus);
+    changeEntry(row, std::move(after), QStringLiteral("le cadrage"), EditGesture::Cropping);
 }
 
 void MakerWindow::toggleRecording()
@@ -988,9 +1214,36 @@ void MakerWindow::importVocabulary()
         return;
     }
     finishRecording();
+    // The words the games know can take the games' pictures and voices, all at once.
+    std::vector<std::pair<ListEntry*, BuiltInWord>> known;
+    for (ListEntry& entry : imported->entries) {
+        if (entry.hasPicture() && entry.hasRecording())
+            continue;
+        if (std::optional<BuiltInWord> same = m_builtIn.sameWord(entry.word))
+            known.emplace_back(&entry, *same);
+    }
+    const auto count = qsizetype(imported->entries.size());
+    if (!known.empty()
+        && m_prompts.confirm(this,
+                             QStringLiteral("Les jeux ont l'image et la voix de %1 sur les %2 de ce fichier. Les "
+                                            "prendre pour ces mots ?\n(Une image du fichier reste à son mot.)")
+                                 .arg(counted(qsizetype(known.size()), QStringLiteral("mot"), QStringLiteral("mots")))
+                                 .arg(counted(count, QStringLiteral("mot"), QStringLiteral("mots"))),
+                             QStringLiteral("Prendre les images et les voix"))) {
+        for (auto& [entry, same] : known) {
+            if (!entry->hasPicture()) {
+                if (ReadPicture read = readAnyPicture(same.picturePath); !read.image.isNull())
+                    givePicture(*entry, std::move(read.image));
+            }
+            QFile recording(same.recordingPath);
+            if (!entry->hasRecording() && recording.size() < 16 * 1024 * 1024 && recording.open(QIODevice::ReadOnly))
+                entry->recording = recording.readAll();
+        }
+    }
     m_undo->push(new EntriesInserted(this, QStringLiteral("l'import de « %1 »").arg(QFileInfo(path).fileName()),
                                      int(m_list.size()), imported->entries));
-    QString report = QStringLiteral("%1 mot(s) importé(s) à la fin de la liste.").arg(imported->entries.size());
+    QString report = count > 1 ? QStringLiteral("%1 mots importés à la fin de la liste.").arg(count)
+                               : QStringLiteral("1 mot importé à la fin de la liste.");
     if (!imported->notes.isEmpty())
         report += QStringLiteral("\n• ") + imported->notes.join(QStringLiteral("\n• "));
     m_prompts.tell(this, report);

@@ -23,6 +23,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
+class QScrollArea;
 class QPushButton;
 class QRadioButton;
 class QUndoStack;
@@ -58,13 +59,17 @@ public:
     QPushButton* upButton;
     QPushButton* downButton;
     QLineEdit* wordEdit;
+    QPushButton* offerButton;
     QLabel* entryVerdict;
+    QLabel* entryHint;
     PicturePreview* preview;
     QRadioButton* fitButton;
     QRadioButton* fillButton;
     QPushButton* pictureButton;
+    QPushButton* pasteButton;
     QLineEdit* searchEdit;
     QListWidget* searchResults;
+    QLabel* searchNote;
     QPushButton* takeBuiltInButton;
     QCheckBox* withRecording;
     QLabel* voiceState;
@@ -73,6 +78,8 @@ public:
     QPushButton* listenButton;
     QPushButton* removeVoiceButton;
     QLabel* listVerdict;
+    QScrollArea* verdictArea;
+    QPushButton* saveButton;
 
     QAction* newAction;
     QAction* openAction;
@@ -80,6 +87,8 @@ public:
     QAction* saveAsAction;
     QAction* importAction;
 
+    QAction* offerAction;
+    QAction* pasteAction;
     QAction* undoAction;
     QAction* redoAction;
 
@@ -115,7 +124,11 @@ private:
     void removeEntry();
     void moveCurrent(int step);
     void choosePicture();
+    void pastePicture();
     void takeBuiltIn();
+    void takeOffer();
+    void takeBuiltInWord(const BuiltInWord& found, bool withVoice);
+    void zoomBy(int steps);
     void toggleRecording();
     // Ends the recording and gives its word what it recorded; why, when it ended by itself.
     void finishRecording(std::optional<RecordingEnd> why = std::nullopt);
@@ -130,14 +143,20 @@ private:
     void refreshTitle();
     void selectEntry(int row);
     void searchBuiltIn();
+    // The games' word that the current entry's word is, offered beside it.
+    void refreshOffer();
+    // What the teacher may want to know of the entry, which the games do not mind.
+    QString hintFor(const ListEntry& entry) const;
 
     Prompts m_prompts;
     QString m_dataFolder;
     BuiltInWords m_builtIn;
     std::vector<BuiltInWord> m_found;
+    std::optional<BuiltInWord> m_offer;
     WordList m_list;
     QString m_path;
     QString m_lastFolder;
+    QString m_lastPictureFolder;
     bool m_modified = false;
     QUndoStack* m_undo;
     int m_gestureSession = 0;

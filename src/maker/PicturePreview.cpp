@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
+#include <QWheelEvent>
 #include <algorithm>
 
 QString droppedFile(const QMimeData* data)
@@ -32,11 +33,12 @@ PicturePreview::PicturePreview(QWidget* parent) : QFrame(parent)
     setAcceptDrops(true);
 }
 
-void PicturePreview::showPicture(const QImage& picture, QSizeF slack, QPointF focus)
+void PicturePreview::showPicture(const QImage& picture, QSizeF slack, QPointF focus, bool zoomable)
 {
     m_picture = picture;
     m_slack = slack;
     m_focus = focus;
+    m_zoomable = zoomable;
     const bool movable = slack.width() > 0 || slack.height() > 0;
     setCursor(movable ? Qt::OpenHandCursor : Qt::ArrowCursor);
     update();
@@ -96,8 +98,35 @@ void PicturePreview::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Right: dragBy({ArrowStep, 0}); break;
     case Qt::Key_Up: dragBy({0, -ArrowStep}); break;
     case Qt::Key_Down: dragBy({0, ArrowStep}); break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: // + without Shift on many keyboards
+        if (!m_zoomable)
+            return QFrame::keyPressEvent(event);
+        Q_EMIT zoomRequested(1);
+        break;
+    case Qt::Key_Minus:
+        if (!m_zoomable)
+            return QFrame::keyPressEvent(event);
+        Q_EMIT zoomRequested(-1);
+        break;
     default: QFrame::keyPressEvent(event); return;
     }
+    event->accept();
+}
+
+void PicturePreview::wheelEvent(QWheelEvent* event)
+{
+    if (!m_zoomable) {
+        event->ignore();
+        return;
+    }
+    // A notch is 120 eighths of a degree; a touchpad sends a notch in small parts.
+    constexpr int Notch = 120;
+    m_wheelEighths += event->angleDelta().y();
+    const int steps = m_wheelEighths / Notch;
+    m_wheelEighths -= steps * Notch;
+    if (steps != 0)
+        Q_EMIT zoomRequested(steps);
     event->accept();
 }
 

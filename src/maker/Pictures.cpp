@@ -65,13 +65,14 @@ ReadPicture readAnyPicture(const QString& path)
     return {std::move(image), {}};
 }
 
-QSizeF fillSlack(QSize sourceSize)
+QSizeF fillSlack(QSize sourceSize, double zoom)
 {
-    const QSizeF covering = QSizeF(sourceSize).scaled(GamePictureSize, Qt::KeepAspectRatioByExpanding);
+    const QSizeF covering =
+        QSizeF(sourceSize).scaled(GamePictureSize, Qt::KeepAspectRatioByExpanding) * std::clamp(zoom, 1.0, MaxZoom);
     return {covering.width() - GamePictureSize.width(), covering.height() - GamePictureSize.height()};
 }
 
-QImage framePicture(const QImage& source, Framing framing, QPointF focus)
+QImage framePicture(const QImage& source, Framing framing, QPointF focus, double zoom)
 {
     QImage picture(GamePictureSize, QImage::Format_RGB32);
     picture.fill(Qt::white); // the margins, and what shows through a transparent picture
@@ -84,7 +85,7 @@ QImage framePicture(const QImage& source, Framing framing, QPointF focus)
             QPointF((GamePictureSize.width() - fitted.width()) / 2, (GamePictureSize.height() - fitted.height()) / 2),
             fitted);
     } else {
-        const QSizeF slack = fillSlack(source.size());
+        const QSizeF slack = fillSlack(source.size(), zoom);
         const double x = std::clamp(focus.x(), 0.0, 1.0);
         const double y = std::clamp(focus.y(), 0.0, 1.0);
         target = QRectF(QPointF(-slack.width() * x, -slack.height() * y), QSizeF(GamePictureSize) + slack);

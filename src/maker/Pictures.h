@@ -24,12 +24,16 @@ struct ReadPicture
 };
 ReadPicture readAnyPicture(const QString& path);
 
-// The game picture of source. With Fill, focus (0 to 1 each way) says where the kept part lies
-// between the two ends of the side that is too long: 0.5 keeps the middle.
-QImage framePicture(const QImage& source, Framing framing, QPointF focus = {0.5, 0.5});
+// How far a picture that fills the frame can be enlarged.
+inline constexpr double MaxZoom = 4.0;
 
-// How many pixels of the game picture the crop can move each way with Fill (one of them is 0).
-QSizeF fillSlack(QSize sourceSize);
+// The game picture of source. With Fill, the picture covers the frame, enlarged zoom times (1
+// to MaxZoom), and focus (0 to 1 each way) says where the kept part lies between the two ends
+// of what overflows: 0.5 keeps the middle.
+QImage framePicture(const QImage& source, Framing framing, QPointF focus = {0.5, 0.5}, double zoom = 1.0);
+
+// How many pixels of the game picture the crop can move each way with Fill at zoom.
+QSizeF fillSlack(QSize sourceSize, double zoom = 1.0);
 
 // The game picture as the file the games read.
 QByteArray gameJpeg(const QImage& picture);

@@ -25,6 +25,7 @@ const QString& typeableCharacters()
 void givePicture(ListEntry& entry, QImage source)
 {
     entry.source = std::move(source);
+    entry.zoom = 1.0;
     reframePicture(entry, entry.framing, {0.5, 0.5});
 }
 
@@ -32,7 +33,7 @@ void reframePicture(ListEntry& entry, Framing framing, QPointF focus)
 {
     entry.framing = framing;
     entry.focus = focus;
-    entry.picture = framePicture(entry.source, framing, focus);
+    entry.picture = framePicture(entry.source, framing, focus, entry.zoom);
     entry.pictureFile = gameJpeg(entry.picture);
 }
 

@@ -21,6 +21,8 @@ struct ListEntry
     QImage source;
     Framing framing = Framing::Fill;
     QPointF focus{0.5, 0.5};
+    // How much larger than filling the frame the picture is drawn (Fill only), 1 to MaxZoom.
+    double zoom = 1.0;
     // The picture as the games will show it, and the file that holds it.
     QImage picture;
     QByteArray pictureFile;
@@ -33,9 +35,9 @@ struct ListEntry
 
 using WordList = std::vector<ListEntry>;
 
-// Gives entry a picture read from a file (its crop in the middle again).
+// Gives entry a picture read from a file (its crop in the middle again, not enlarged).
 void givePicture(ListEntry& entry, QImage source);
-// Frames entry's picture anew.
+// Frames entry's picture anew, at its zoom.
 void reframePicture(ListEntry& entry, Framing framing, QPointF focus);
 
 // Moves the entry at from to the place to, the others closing up around it.

@@ -122,6 +122,7 @@ inline QStringList fingerprint(const WordList& list)
 struct Answers
 {
     std::deque<QString> paths; // for every file dialog; with none left, Cancel
+    QStringList folders;       // where each file dialog opened
     std::deque<UnsavedChanges> unsaved;
     std::deque<bool> confirmations; // with none left, Annuler
     QStringList told;
@@ -131,7 +132,8 @@ struct Answers
     Prompts prompts()
     {
         Prompts p;
-        auto nextPath = [this](QWidget*, const QString&) {
+        auto nextPath = [this](QWidget*, const QString& folder) {
+            folders.append(folder);
             if (paths.empty())
                 return QString();
             QString path = paths.front();

@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -354,6 +355,167 @@ private Q_SLOTS:
         QCOMPARE(int(window->list().size()), 1);
         QCOMPARE(window->list()[0].word, QStringLiteral("chat noir"));
         QVERIFY(answers->asked.isEmpty());
+    }
+
+    // A word the games know, typed with or without its article, in any case or accent, is
+    // offered the games' picture and voice beside it, taken with one key.
+    void typingAGamesWordOffersItsPictureAndVoice_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("offered"); // "" for none
+        QTest::addColumn<QString>("recording");
+        QTest::newRow("with its article") << "la pomme"
+                                          << "la pomme"
+                                          << "Fruit1/Fruit10.wav";
+        QTest::newRow("without") << "pomme"
+                                 << "la pomme"
+                                 << "Fruit1/Fruit10.wav";
+        QTest::newRow("capitals") << "LA POMME"
+                                  << "la pomme"
+                                  << "Fruit1/Fruit10.wav";
+        QTest::newRow("another article") << "une pomme"
+                                         << "la pomme"
+                                         << "Fruit1/Fruit10.wav";
+        QTest::newRow("no accent") << "la chevre"
+                                   << "la chèvre"
+                                   << "Farm/Farm3.wav";
+        QTest::newRow("capital accent") << "CHÈVRE"
+                                        << "la chèvre"
+                                        << "Farm/Farm3.wav";
+        QTest::newRow("a longer word") << "pomme de terre"
+                                       << "la pomme de terre"
+                                       << "";
+        QTest::newRow("not a games' word") << "le zorglub"
+                                           << ""
+                                           << "";
+        QTest::newRow("only its start") << "la pom"
+                                        << ""
+                                        << "";
+    }
+    void typingAGamesWordOffersItsPictureAndVoice()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, offered);
+        QFETCH(QString, recording);
+        typeWord(typed);
+        QCOMPARE(window->offerButton->isVisibleTo(window.get()), !offered.isEmpty());
+        QCOMPARE(window->offerAction->isEnabled(), !offered.isEmpty());
+        if (offered.isEmpty())
+            return;
+        QVERIFY2(window->offerButton->toolTip().startsWith(QStringLiteral("« %1 »").arg(offered)),
+                 qPrintable(window->offerButton->toolTip()));
+        QTest::keyClick(window->wordEdit, Qt::Key_J, Qt::ControlModifier);
+        const ListEntry& entry = window->list()[0];
+        QCOMPARE(entry.word, typed);
+        QVERIFY(entry.hasPicture());
+        if (!recording.isEmpty()) {
+            QFile games(QStringLiteral(LUDOMOT_DATA_DIR) + QStringLiteral("Sounds/") + recording);
+            QVERIFY(games.open(QIODevice::ReadOnly));
+            QCOMPARE(entry.recording, games.readAll());
+        }
+        // Taken, it is offered no more.
+        QVERIFY(!window->offerButton->isVisibleTo(window.get()));
+    }
+
+    // Enter in the word's field goes on to the next word; Enter in the search takes the picture.
+    void enterMakesTheListWordAfterWord()
+    {
+        typeWord(QStringLiteral("le chat"));
+        QTest::keyClick(window->wordEdit, Qt::Key_Return);
+        QCOMPARE(int(window->list().size()), 2);
+        QCOMPARE(window->currentEntry(), 1);
+        QCOMPARE(QApplication::focusWidget(), window->wordEdit);
+        // Not from an empty word.
+        QTest::keyClick(window->wordEdit, Qt::Key_Return);
+        QCOMPARE(int(window->list().size()), 2);
+
+        QTest::keyClicks(window->wordEdit, QStringLiteral("le chien"));
+        QCOMPARE(window->searchEdit->text(), QStringLiteral("le chien")); // the search follows the word
+        window->searchEdit->setFocus();
+        window->searchEdit->selectAll();
+        QTest::keyClicks(window->searchEdit, QStringLiteral("chiot"));
+        QTest::keyClick(window->searchEdit, Qt::Key_Return);
+        QCOMPARE(int(window->list().size()), 2);
+        QVERIFY(window->list()[1].hasPicture());
+        QFile puppy(QStringLiteral(LUDOMOT_DATA_DIR) + QStringLiteral("Sounds/BabyAnimals/BabyAnimals1.wav"));
+        QVERIFY(puppy.open(QIODevice::ReadOnly));
+        QCOMPARE(window->list()[1].recording, puppy.readAll());
+
+        // A search that finds nothing says so.
+        window->searchEdit->setText(QStringLiteral("zorglub"));
+        QCOMPARE(window->searchResults->count(), 0);
+        QCOMPARE(window->searchNote->text(), QStringLiteral("aucune image pour « zorglub »"));
+    }
+
+    // What the games do not mind but the teacher may want to know.
+    void aWordWithoutArticleOrWithAnotherWordsVoiceGetsAHint_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("takeTheGamesVoice");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("the games' word") << "le raisin" << true << "";
+        QTest::newRow("without its article")
+            << "raisin" << false << "ℹ Sans article : les jeux écrivent « le raisin ».";
+        QTest::newRow("with the voice of the word with its article")
+            << "raisin" << true << "ℹ La voix dit « le raisin » : écrivez le mot de même, ou enregistrez votre voix.";
+        QTest::newRow("a word of no topic")
+            << "zorglub" << false << "ℹ Sans article (le, la, l', un, une…) : les jeux le montreront ainsi.";
+        QTest::newRow("a games' word without article") << "rouge" << true << "";
+        QTest::newRow("l'") << "l'arbre" << false << "";
+    }
+    void aWordWithoutArticleOrWithAnotherWordsVoiceGetsAHint()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, takeTheGamesVoice);
+        QFETCH(QString, hint);
+        typeWord(word);
+        if (takeTheGamesVoice)
+            window->offerButton->click();
+        QCOMPARE(window->entryHint->text(), hint);
+    }
+
+    // The French words of a vocabulary file that the games know take their pictures and voices
+    // at once, if the teacher says so; one Ctrl+Z takes the whole import back.
+    void anImportTakesTheGamesPicturesAndVoicesOfTheWordsTheyKnow()
+    {
+        const QString vocabulary = folder.filePath(QStringLiteral("automne.kvtml"));
+        QFile file(vocabulary);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\"><identifiers>"
+                   "<identifier id=\"0\"><locale>fr</locale></identifier></identifiers><entries>"
+                   "<entry id=\"0\"><translation id=\"0\"><text>la pomme</text></translation></entry>"
+                   "<entry id=\"1\"><translation id=\"0\"><text>raisin</text></translation></entry>"
+                   "<entry id=\"2\"><translation id=\"0\"><text>le zorglub</text></translation></entry>"
+                   "</entries></kvtml>\n");
+        file.close();
+        answers->paths.push_back(vocabulary);
+        answers->confirmations.push_back(true);
+        QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(answers->asked.size(), 1);
+        QVERIFY2(answers->asked[0].startsWith(QStringLiteral("Les jeux ont l'image et la voix de 2 mots sur les 3 ")),
+                 qPrintable(answers->asked[0]));
+        QCOMPARE(answers->told, QStringList{QStringLiteral("3 mots importés à la fin de la liste.")});
+        const WordList& list = window->list();
+        QCOMPARE(int(list.size()), 3);
+        QVERIFY(list[0].hasPicture() && list[0].hasRecording());
+        QVERIFY(list[1].hasPicture() && list[1].hasRecording());
+        QVERIFY(!list[2].hasPicture() && !list[2].hasRecording());
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(window->list().empty());
+    }
+
+    // The picture dialog opens in the pictures folder, then where the last picture came from.
+    void thePictureDialogOpensWhereThePicturesAre()
+    {
+        typeWord(QStringLiteral("le vert"));
+        QDir(folder.path()).mkdir(QStringLiteral("photos"));
+        const QString photo =
+            writePicture(folder.filePath(QStringLiteral("photos/vert.png")), Qt::green, {300, 200}, "png");
+        answers->paths.push_back(photo);
+        window->pictureButton->click();
+        window->pictureButton->click();
+        QCOMPARE(answers->folders, (QStringList{QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                                folder.filePath(QStringLiteral("photos"))}));
     }
 
     void changesAreNotDroppedWithoutAsking()

@@ -212,7 +212,7 @@ private Q_SLOTS:
         microphone.say(talk);
         QTRY_VERIFY_WITH_TIMEOUT((microphone.pump(), !maker.recorder().isRecording()), 30000);
 
-        QCOMPARE(maker.window->recordButton->text(), QStringLiteral("● Enregistrer"));
+        QCOMPARE(maker.window->recordButton->text(), QStringLiteral("● Enregistrer ma voix"));
         const std::optional<Wave> kept = readWave(maker.voice());
         QVERIFY2(kept, "a 16-bit mono PCM WAV file");
         // Fifteen seconds from the start, less the quiet before the tone (under a second), the
