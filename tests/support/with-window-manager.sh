@@ -2,8 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one command on a private X server (Xvfb) with a real window manager (openbox), so a
 # test can see where the window manager puts the program's windows and boxes. The screen is
-# wide, so that two game windows can stand far apart on it.
+# wide, so that two game windows can stand far apart on it, unless --screen WIDTHxHEIGHT gives
+# another.
 set -euo pipefail
+
+screen=2560x1080
+if [ "${1:-}" = --screen ]; then
+  screen=$2
+  shift 2
+fi
 
 for tool in Xvfb openbox xprop; do
   if ! command -v "$tool" >/dev/null; then
@@ -14,7 +21,7 @@ done
 
 displays=$(mktemp)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -f "$displays"' EXIT
-Xvfb -displayfd 3 -screen 0 2560x1080x24 -nolisten tcp 3>"$displays" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$displays" 2>/dev/null &
 for _ in $(seq 100); do
   [ -s "$displays" ] && break
   sleep 0.1
