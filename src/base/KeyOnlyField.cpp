@@ -30,7 +30,21 @@ void KeyOnlyField::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-void KeyOnlyField::inputMethodEvent(QInputMethodEvent* event) { event->ignore(); }
+void KeyOnlyField::inputMethodEvent(QInputMethodEvent* event)
+{
+    // The desktop's composing of dead keys reaches a text box as an input method's text even
+    // with input methods off. One character replacing nothing is a key typed; anything else
+    // (a word, text replacing the field's) is not.
+    const QString composed = event->commitString();
+    if (composed.size() == 1 && composed.at(0).isPrint() && event->replacementLength() == 0
+        && event->preeditString().isEmpty()) {
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, composed);
+        keyPressEvent(&typed);
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
 
 void KeyOnlyField::mousePressEvent(QMouseEvent* event)
 {

@@ -2,8 +2,10 @@
 #pragma once
 // A one-line text box whose text changes only through the keys a screen gives it: nothing is
 // pasted (Ctrl+V, Shift+Insert, the middle button), dropped, taken from a context menu or
-// composed by an input method into it. The games' answer fields build on it, so that what they
-// hold is always what their keys can type.
+// composed by an input method into it. A letter composed from a dead key ("¨" then "i" gives
+// "ï" on a French keyboard) is a key like any other: it comes as the key press of that letter.
+// The games' answer fields build on it, so that what they hold is always what their keys can
+// type.
 
 #include <QLineEdit>
 

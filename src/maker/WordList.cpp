@@ -1,26 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "maker/WordList.h"
 
-#include "dialogs/OnScreenKeyboard.h"
 #include "words/WordListRules.h"
 #include "words/WordSet.h"
-
-namespace {
-
-// What the answer fields of the games accept: the letter keys, the accent keys in either case,
-// "oe" for the ligature, space, apostrophe and hyphen.
-const QString& typeableCharacters()
-{
-    static const QString typeable = [] {
-        QString small = QStringLiteral("abcdefghijklmnopqrstuvwxyz\u0153");
-        for (int k = 0; k < AccentKeyCount; ++k)
-            small.append(QChar(accentKeyTag(k)));
-        return small + small.toUpper() + QStringLiteral(" '-");
-    }();
-    return typeable;
-}
-
-} // namespace
 
 void givePicture(ListEntry& entry, QImage source)
 {
@@ -50,7 +32,7 @@ QString untypeableCharacters(const QString& word)
     const QString shown = NormaliseWord(word).shown;
     QString untypeable;
     for (const QChar c : shown) {
-        if (!typeableCharacters().contains(c) && !untypeable.contains(c))
+        if (!isTypeableCharacter(c) && !untypeable.contains(c))
             untypeable.append(c);
     }
     return untypeable;

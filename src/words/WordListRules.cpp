@@ -5,6 +5,18 @@ QString userPictureName(const QString& base, int m) { return base + QString::num
 
 QString userRecordingName(const QString& base, int m) { return base + QString::number(m) + QStringLiteral(".wav"); }
 
+bool isTypeableCharacter(QChar c)
+{
+    static const QString typeable = [] {
+        const QString small = QStringLiteral("abcdefghijklmnopqrstuvwxyz"
+                                             "àâçèéêëîôùû"
+                                             "ïüÿæ"
+                                             "œ");
+        return small + small.toUpper() + QStringLiteral(" '-");
+    }();
+    return typeable.contains(c);
+}
+
 bool entryTooLongToShow(const QString& entry) { return entry.trimmed().size() > MaxEntryLength; }
 
 bool entryFitsWordFile(const QString& entry)

@@ -28,6 +28,12 @@ constexpr int MaxEntryLength = 226;
 // An entry no game can show whole: longer than MaxEntryLength, the blanks at its ends apart.
 bool entryTooLongToShow(const QString& entry);
 
+// Whether the games' answer fields take c from their keys: the letters a to z, the accented
+// letters of their on-screen keys (à â ç è é ê ë î ô ù û), those a computer's keyboard types
+// besides (ï ü ÿ æ, with a dead key or a key of their own), all in either case, "œ" (typed
+// "oe"), the blank, the apostrophe and the hyphen.
+bool isTypeableCharacter(QChar c);
+
 // An entry survives being written as one field when it holds something besides blanks, no
 // double quote (a quoted field ends at the next one) and no line end; its blanks at either end
 // are dropped by the reader, so an entry is kept without them.

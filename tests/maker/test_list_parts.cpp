@@ -6,6 +6,7 @@
 #include "MakerTestSupport.h"
 #include "TestPictures.h"
 
+#include "dialogs/OnScreenKeyboard.h"
 #include "maker/BuiltInWords.h"
 #include "maker/Kvtml.h"
 #include "maker/Pictures.h"
@@ -163,6 +164,9 @@ private Q_SLOTS:
         QTest::newRow("capitals and ligature") << "L'ŒUF D'ÉTÉ" << true << none;
         QTest::newRow("a curly apostrophe") << "l’île" << true << none;
         QTest::newRow("a hyphen") << "le porte-monnaie" << true << none;
+        QTest::newRow("letters a keyboard types with a dead key") << "le maïs de Noël à l'Haÿ au capharnaüm" << true << none;
+        QTest::newRow("and their capitals") << "LE MAÏS DE L'HAŸ AU CAPHARNAÜM" << true << none;
+        QTest::newRow("æ in either case") << "le tænia d'ÆSOPE" << true << none;
         QTest::newRow("no picture") << "le chat" << false << QStringList{"pas d'image"};
         QTest::newRow("an empty word") << "   " << true << QStringList{"le mot est vide"};
         QTest::newRow("a digit and a question mark") << "le 4x4 ?" << true
@@ -185,6 +189,16 @@ private Q_SLOTS:
         if (picture)
             givePicture(entry, halves({40, 30}));
         QCOMPARE(entryProblems(entry), problems);
+    }
+
+    // The list's rule and the games' on-screen keys agree: every accent key types a letter the
+    // rule takes, in either case.
+    void everyOnScreenAccentKeyTypesALetterTheRuleTakes()
+    {
+        for (int k = 0; k < AccentKeyCount; ++k) {
+            const QChar small(char16_t(accentKeyTag(k)));
+            QVERIFY2(isTypeableCharacter(small) && isTypeableCharacter(small.toUpper()), qPrintable(QString(small)));
+        }
     }
 
     void aListHoldsNineToAHundredAndOneEntries_data()
