@@ -10,7 +10,9 @@
 #include "maker/PicturePreview.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace makertest;
 
@@ -516,6 +519,94 @@ private Q_SLOTS:
         window->pictureButton->click();
         QCOMPARE(answers->folders, (QStringList{QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
                                                 folder.filePath(QStringLiteral("photos"))}));
+    }
+
+    // Ctrl+V pastes a picture copied in a program or a picture file copied in a file manager,
+    // from the word's field too, where it still pastes text.
+    void ctrlVPastesAPicture()
+    {
+        typeWord(QStringLiteral("le vert"));
+        QClipboard* clipboard = QGuiApplication::clipboard();
+
+        auto* file = new QMimeData;
+        const QString green = writePicture(folder.filePath(QStringLiteral("vert.png")), Qt::green, {300, 200}, "png");
+        file->setUrls({QUrl::fromLocalFile(green)});
+        file->setText(green);
+        clipboard->setMimeData(file);
+        QTest::keyClick(window->wordEdit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window->list()[0].word, QStringLiteral("le vert"));
+        QVERIFY(alike(window->list()[0].picture.pixelColor(125, 90), Qt::green));
+
+        auto* copied = new QMimeData;
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage magenta(400, 300, QImage::Format_RGB32);
+        magenta.fill(Qt::magenta);
+        magenta.save(&buffer, "PNG");
+        copied->setData(QStringLiteral("image/png"), png);
+        clipboard->setMimeData(copied);
+        QTest::keyClick(window->wordEdit, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(alike(window->list()[0].picture.pixelColor(125, 90), Qt::magenta));
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(alike(window->list()[0].picture.pixelColor(125, 90), Qt::green));
+
+        // Text is pasted as text into the word; anywhere else it is no picture.
+        clipboard->setText(QStringLiteral(" clair"));
+        window->wordEdit->end(false);
+        QTest::keyClick(window->wordEdit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window->list()[0].word, QStringLiteral("le vert clair"));
+        QVERIFY(answers->told.isEmpty());
+        window->entries->setFocus();
+        QTest::keyClick(window->entries, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(answers->told,
+                 QStringList{QStringLiteral(
+                     "Il n'y a pas d'image à coller : copiez une image, ou un fichier d'image, puis essayez encore.")});
+        QVERIFY(alike(window->list()[0].picture.pixelColor(125, 90), Qt::green));
+    }
+
+    // The mouse wheel, + and − enlarge and reduce a cropped picture; one Ctrl+Z undoes a zoom.
+    void theWheelAndPlusAndMinusZoomTheCrop()
+    {
+        typeWord(QStringLiteral("la cible"));
+        // White, with a black square in the middle a tenth of its size each way.
+        QImage target(500, 360, QImage::Format_RGB32);
+        target.fill(Qt::white);
+        for (int y = 162; y < 198; ++y)
+            for (int x = 225; x < 275; ++x)
+                target.setPixelColor(x, y, Qt::black);
+        QVERIFY(target.save(folder.filePath(QStringLiteral("cible.png"))));
+        window->usePictureFile(folder.filePath(QStringLiteral("cible.png")), 0);
+        // The square is 25 x 18 in the game picture: 30 pixels left of the middle is white.
+        const auto shade = [this] { return window->list()[0].picture.pixelColor(125 - 30, 90); };
+        QVERIFY(alike(shade(), Qt::white));
+
+        window->preview->setFocus();
+        const QPointF middle = window->preview->rect().center();
+        QWheelEvent notch(middle, window->preview->mapToGlobal(middle), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        for (int n = 0; n < 3; ++n)
+            QApplication::sendEvent(window->preview, &notch);
+        // 1.25 three times: about 2, the square 49 x 35.
+        QCOMPARE(window->list()[0].zoom, 1.25 * 1.25 * 1.25);
+        QVERIFY(alike(window->list()[0].picture.pixelColor(125 - 20, 90), Qt::black));
+        QVERIFY(alike(shade(), Qt::white));
+        for (int n = 0; n < 10; ++n)
+            QTest::keyClick(window->preview, Qt::Key_Plus);
+        QCOMPARE(window->list()[0].zoom, MaxZoom);
+        QVERIFY(alike(shade(), Qt::black));
+        QTest::keyClick(window->preview, Qt::Key_Minus);
+        QCOMPARE(window->list()[0].zoom, MaxZoom / 1.25);
+
+        // The zooming in one go is one step back.
+        QTest::keyClick(window->preview, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->list()[0].zoom, 1.0);
+        QVERIFY(alike(shade(), Qt::white));
+
+        // A whole picture with margins has nothing to zoom.
+        window->fitButton->click();
+        QTest::keyClick(window->preview, Qt::Key_Plus);
+        QCOMPARE(window->list()[0].zoom, 1.0);
     }
 
     void changesAreNotDroppedWithoutAsking()
