@@ -25,6 +25,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
+  qt6-translations-l10n
 )
 test_packages=(pulseaudio pulseaudio-utils xvfb openbox x11-utils)
 fuzz_packages=(clang libclang-rt-14-dev)

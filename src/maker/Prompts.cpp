@@ -2,6 +2,8 @@
 #include "maker/Prompts.h"
 
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QImageReader>
 #include <QMediaDevices>
 #include <QMessageBox>
@@ -16,6 +18,19 @@ QString pictureFilter()
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
     return QStringLiteral("Images (%1);;Tous les fichiers (*)").arg(patterns.join(u' '));
+}
+
+// A window manager cuts a title longer than the box ("Ludomot – L… es de mots"): the box is made
+// wide enough for the whole title in a bold face and the title bar's buttons.
+void makeRoomForTitle(QMessageBox& box)
+{
+    QFont bold = box.font();
+    bold.setBold(true);
+    constexpr int TitleBarButtons = 110;
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + TitleBarButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 } // namespace
@@ -41,10 +56,11 @@ Prompts desktopPrompts()
     prompts.unsavedChanges = [](QWidget* parent) {
         QMessageBox box(QMessageBox::Question, MakerTitle, QStringLiteral("La liste a changé. L'enregistrer ?"),
                         QMessageBox::NoButton, parent);
-        QPushButton* save = box.addButton(QStringLiteral("Enregistrer"), QMessageBox::AcceptRole);
+        QPushButton* save = box.addButton(QStringLiteral("Enregistrer la liste"), QMessageBox::AcceptRole);
         QPushButton* discard = box.addButton(QStringLiteral("Ne pas enregistrer"), QMessageBox::DestructiveRole);
         box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
         box.setDefaultButton(save);
+        makeRoomForTitle(box);
         box.exec();
         if (box.clickedButton() == save)
             return UnsavedChanges::Save;
@@ -53,6 +69,7 @@ Prompts desktopPrompts()
     prompts.tell = [](QWidget* parent, const QString& text) {
         QMessageBox box(QMessageBox::NoIcon, MakerTitle, text, QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);
+        makeRoomForTitle(box);
         box.exec();
     };
     prompts.confirm = [](QWidget* parent, const QString& question, const QString& yes) {
@@ -61,6 +78,7 @@ Prompts desktopPrompts()
         QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
         QPushButton* no = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
         box.setDefaultButton(no);
+        makeRoomForTitle(box);
         box.exec();
         return box.clickedButton() == yesButton;
     };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The word-list maker: a teacher's lists for the games, with pictures and their own voice.
 
+#include "base/QtTranslations.h"
 #include "base/SharedState.h"
 #include "base/Sound.h"
 #include "maker/DataFolder.h"
@@ -8,10 +9,14 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Qt's file dialogs, the buttons of its boxes and the key names in the menus in the
+    // desktop's language.
+    installQtTranslations(QLocale());
     QApplication::setApplicationName(QStringLiteral("Ludomot – Listes de mots"));
     QApplication::setDesktopFileName(QStringLiteral("org.ludomot.Ludomot.Listes"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ludomot-listes")));

@@ -11,6 +11,8 @@
 #include "maker/PicturePreview.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,28 +25,43 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <map>
 
 using namespace makertest;
 
 namespace {
 
-// Where the window manager has put a window, frame included, as the X server says: Qt's own
-// idea can lag behind.
-QRect framedOnServer(const QWidget& window)
+// The output of a command about a window.
+QString ask(const QString& tool, const QStringList& arguments)
 {
     QProcess info;
-    info.start(QStringLiteral("xwininfo"),
-               {QStringLiteral("-frame"), QStringLiteral("-id"), QString::number(window.winId())});
+    info.start(tool, arguments);
     if (!info.waitForFinished(10000))
         return {};
-    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
-    const auto field = [&text](const char* name) {
+    return QString::fromLocal8Bit(info.readAllStandardOutput());
+}
+
+// Where the window manager has put a window, its frame included, as the X server says: Qt's
+// own idea can lag behind. Empty until the window manager has framed it.
+QRect framedOnServer(const QWidget& window)
+{
+    const QString id = QString::number(window.winId());
+    const QString client = ask(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    const auto field = [&client](const char* name) {
         const QRegularExpressionMatch match =
-            QRegularExpression(QLatin1String(name) + QStringLiteral(":\\s*(-?\\d+)")).match(text);
-        return match.hasMatch() ? match.captured(1).toInt() : -100000;
+            QRegularExpression(QLatin1String(name) + QStringLiteral(":\\s*(-?\\d+)")).match(client);
+        return match.hasMatch() ? match.captured(1).toInt() : 0;
     };
-    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QRegularExpressionMatch extents =
+        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
+            .match(ask(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")}));
+    if (!extents.hasMatch())
+        return {};
+    const QRect inside(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+    return inside.adjusted(-extents.captured(1).toInt(), -extents.captured(3).toInt(), extents.captured(2).toInt(),
+                           extents.captured(4).toInt());
 }
 
 // What a control is called in the messages.
@@ -95,7 +112,7 @@ class MakerWindowManagerTest : public QObject
     {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(screen.size(), QSize(1366, 768));
-        QTRY_VERIFY2_WITH_TIMEOUT(screen.contains(framedOnServer(*window)),
+        QTRY_VERIFY2_WITH_TIMEOUT(!framedOnServer(*window).isEmpty() && screen.contains(framedOnServer(*window)),
                                   qPrintable(QStringLiteral("%1: the window stands at %2,%3 %4 x %5")
                                                  .arg(QLatin1String(when))
                                                  .arg(framedOnServer(*window).x())
@@ -183,6 +200,31 @@ private Q_SLOTS:
             QTest::keyClicks(window->wordEdit, QStringLiteral("2"));
         }
         checkEverythingOnScreen("maximised, with a problem for every word");
+    }
+
+    // A window manager cuts a title longer than its window: a short message's box is wide enough
+    // for its whole title, in a bold face, with the title bar's buttons.
+    void aMessageBoxShowsItsWholeTitle()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QRect framed;
+        QString title;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            QTRY_VERIFY(framedOnServer(*box).width() > 0);
+            framed = framedOnServer(*box);
+            title = box->windowTitle();
+            box->close();
+        });
+        desktopPrompts().tell(window.get(), QStringLiteral("Oui."));
+        QCOMPARE(title, MakerTitle);
+        QFont bold = window->font();
+        bold.setBold(true);
+        const int needed = QFontMetrics(bold).horizontalAdvance(title) + 90;
+        QVERIFY2(framed.width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(framed.width()).arg(needed)));
     }
 
     void nothingMovesUnderThePointer()
