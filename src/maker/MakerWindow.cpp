@@ -1226,7 +1226,7 @@ void MakerWindow::importVocabulary()
     if (!known.empty()
         && m_prompts.confirm(this,
                              QStringLiteral("Les jeux ont l'image et la voix de %1 sur les %2 de ce fichier. Les "
-                                            "prendre pour ces mots ?\n(Une image du fichier reste à son mot.)")
+                                            "prendre pour ces mots ?\n(Un mot qui a son image dans le fichier la garde.)")
                                  .arg(counted(qsizetype(known.size()), QStringLiteral("mot"), QStringLiteral("mots")))
                                  .arg(counted(count, QStringLiteral("mot"), QStringLiteral("mots"))),
                              QStringLiteral("Prendre les images et les voix"))) {
