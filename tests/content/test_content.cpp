@@ -98,6 +98,11 @@ std::optional<Wav> readWav(const QString& path)
     return std::nullopt;
 }
 
+// How far, in mean levels of 0..255 per colour over blocks of 10 x 10 pixels of the picture, a
+// card's middle may lie from its picture: the JPEG compression of both and the two scalings
+// (1.3 at most), not a change of what is shown (a card cut 19 pixels a side: 3 or more).
+constexpr double MostCardDifference = 2.0;
+
 // The rates a WAV player takes without a second thought.
 bool isCommonRate(int rate) { return QList<int>{8000, 11025, 16000, 22050, 32000, 44100, 48000}.contains(rate); }
 
@@ -220,6 +225,43 @@ private Q_SLOTS:
                     if (image.isNull() || image.size() != size)
                         problems.append(path);
                 }
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    // A card is the whole word picture, fitted to the card's width, the background carried on
+    // above and below: the card's middle, made the picture's size again, is the picture. A card
+    // cut from a larger drawing of the subject shows it bigger and differs at once.
+    void everyCardShowsItsWholePicture()
+    {
+        const QSize compared(25, 18); // blocks of 10 x 10 pixels of the picture
+        QStringList problems;
+        for (const Topic& topic : topics) {
+            for (int n = 0; n < 9; ++n) {
+                const QString base = state().PicturesFolder + topic.folder + u'/' + topic.folder + QString::number(n);
+                const QImage picture = QImage(base + QStringLiteral(".jpg")).convertToFormat(QImage::Format_RGB32);
+                const QImage card = QImage(base + QStringLiteral("a.jpg")).convertToFormat(QImage::Format_RGB32);
+                if (picture.isNull() || card.isNull())
+                    continue; // named by everyWordHasItsPictureAndCardPicture
+                const double fittedHeight = double(card.width()) * picture.height() / picture.width();
+                const QRect middle(0, qRound((card.height() - fittedHeight) / 2), card.width(), qRound(fittedHeight));
+                const QImage fromCard =
+                    card.copy(middle).scaled(compared, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                const QImage fromPicture = picture.scaled(compared, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                double difference = 0;
+                for (int y = 0; y < compared.height(); ++y) {
+                    for (int x = 0; x < compared.width(); ++x) {
+                        const QRgb a = fromCard.pixel(x, y), b = fromPicture.pixel(x, y);
+                        difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                                      + std::abs(qBlue(a) - qBlue(b));
+                    }
+                }
+                difference /= 3.0 * compared.width() * compared.height();
+                if (difference > MostCardDifference)
+                    problems.append(QStringLiteral("%1 (%2): the card differs from its picture by %3 levels")
+                                        .arg(base, topic.words.value(n))
+                                        .arg(difference, 0, 'f', 1));
             }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));

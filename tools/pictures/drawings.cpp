@@ -505,8 +505,24 @@ DrawingTable baseDrawings()
         {"pencil",
          [](QPainter& p, const QStringList& a) {
              const bool longOne = a.value(0) == "long";
-             pencil(p, 8, 40, 184, longOne ? 1 : 0.3);
-             pencil(p, 8, 92, 70, longOne ? 0.3 : 1);
+             if (longOne) {
+                 pencil(p, 8, 40, 184, 1);
+                 pencil(p, 8, 92, 70, 0.3);
+                 return true;
+             }
+             // Short is a length: the short pencil lies on a ruler, an arrow from end to end
+             // above it, under the faded long one.
+             pencil(p, 8, 10, 184, 0.3);
+             shape(p, rectPath(4, 110, 192, 30, 3), hex("ffe082"), 2);
+             for (int i = 0; i <= 18; ++i)
+                 line(p, {12.0 + i * 10, 110}, {12.0 + i * 10, i % 2 ? 118.0 : 124.0}, hex("8d6e00"), 1.5);
+             pencil(p, 12, 82, 70, 1);
+             const QColor arrow = hex("e53935");
+             line(p, {14, 66}, {80, 66}, arrow, 3);
+             shape(p, polygonPath({{12, 66}, {22, 60}, {22, 72}}), arrow, 1);
+             shape(p, polygonPath({{84, 66}, {74, 60}, {74, 72}}), arrow, 1);
+             line(p, {12, 58}, {12, 104}, arrow, 1.5);
+             line(p, {82, 58}, {82, 104}, arrow, 1.5);
              return true;
          }},
         {"weight",
@@ -1417,6 +1433,8 @@ const DrawingTable& table()
         addLivingDrawings(all);
         addHouseholdDrawings(all);
         addSceneDrawings(all);
+        addObjectDrawings(all);
+        addJobDrawings(all);
         return all;
     }();
     return t;
