@@ -323,7 +323,7 @@ void addObjectDrawings(DrawingTable& t)
         return true;
     };
     t["rugby"] = [](QPainter& p, const QStringList&) {
-        // The oval ball, pointed at both ends, before the H of the posts on the pitch.
+        // The oval ball before the H of the posts on the pitch.
         p.fillRect(QRectF(-30, 112, 260, 60), hex("7cc36a"));
         line(p, {-30, 112}, {230, 112}, hex("f5f5f5"), 3);
         for (const auto& [width, colour] : {std::pair{9.0, hex("9aa5b1")}, std::pair{5.0, QColor(Qt::white)}}) {
@@ -334,22 +334,24 @@ void addObjectDrawings(DrawingTable& t)
         p.save();
         p.translate(80, 84);
         p.rotate(-30);
+        // A rugby ball: a plump oval, white with its coloured panels and seams.
         QPainterPath ball;
-        ball.moveTo(-64, 0);
-        ball.cubicTo(-40, -44, 40, -44, 64, 0);
-        ball.cubicTo(40, 44, -40, 44, -64, 0);
-        shape(p, ball, hex("a0522d"), 3);
-        for (double x : {-40.0, 40.0}) {
+        ball.moveTo(-66, 0);
+        ball.cubicTo(-62, -46, 62, -46, 66, 0);
+        ball.cubicTo(62, 46, -62, 46, -66, 0);
+        shape(p, ball, hex("f7f7f2"), 3);
+        for (double x : {-38.0, 38.0}) {
             QPainterPath band;
-            band.moveTo(x - 4, -26);
-            band.quadTo(x + (x < 0 ? -8 : 8), 0, x - 4, 26);
-            band.lineTo(x + 4, 26);
-            band.quadTo(x + (x < 0 ? 0 : 16), 0, x + 4, -26);
-            shape(p, band, Qt::white, 1);
+            band.moveTo(x - 6, -32);
+            band.quadTo(x + (x < 0 ? -10 : 10), 0, x - 6, 32);
+            band.lineTo(x + 6, 32);
+            band.quadTo(x + (x < 0 ? 2 : 22), 0, x + 6, -32);
+            shape(p, band, hex("1e5fd8"), 1);
         }
-        line(p, {-18, -10}, {18, -10}, Qt::white, 3);
-        for (double x = -14; x <= 14; x += 7)
-            line(p, {x, -15}, {x, -5}, Qt::white, 2.5);
+        p.setPen(QPen(hex("9aa5b1"), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(-64, -14, 128, 28), 0, 180 * 16);
+        shape(p, ellipsePath(0, -4, 10, 6), hex("e53935"), 1);
         highlight(p, {-30, -22}, {0, -28}, 4);
         p.restore();
         return true;
