@@ -22,8 +22,8 @@ void flame(QPainter& p, QPointF base, double s)
     p.save();
     p.translate(base);
     p.scale(s, s);
-    shape(p, blob({{-20, 0}, {-22, -24}, {-8, -40}, {-4, -60}, {8, -36}, {20, -44}, {22, -14}, {20, 0}}),
-          hex("ff7043"), 2);
+    shape(p, blob({{-20, 0}, {-22, -24}, {-8, -40}, {-4, -60}, {8, -36}, {20, -44}, {22, -14}, {20, 0}}), hex("ff7043"),
+          2);
     shape(p, blob({{-10, 0}, {-12, -16}, {0, -32}, {10, -16}, {10, 0}}), hex("ffd54f"), 1.5);
     p.restore();
 }
@@ -248,7 +248,7 @@ void addJobDrawings(DrawingTable& t)
         who.rElbow = {26, -40};
         who.rHand = {40, -58};
         person(p, who, {46, 94}, 1.0);
-        line(p, {86, 36}, {112, 18}, hex("a5713f"), 3); // the pointer
+        line(p, {86, 36}, {112, 18}, hex("a5713f"), 3);           // the pointer
         shape(p, rectPath(120, 112, 76, 8, 2), hex("a5713f"), 2); // the desk and its books
         line(p, {128, 120}, {128, 146}, hex("8d5a2b"), 4);
         line(p, {188, 120}, {188, 146}, hex("8d5a2b"), 4);

@@ -92,7 +92,7 @@ void pointeShoe(QPainter& p, QPointF top, double deg)
     shoe.cubicTo(14, 62, 22, 30, 16, 0);
     shoe.closeSubpath();
     shape(p, shoe, satin, 2.5);
-    shape(p, ellipsePath(0, 8, 11, 16), hex("fde4ec"), 1.5); // the opening
+    shape(p, ellipsePath(0, 8, 11, 16), hex("fde4ec"), 1.5);  // the opening
     shape(p, rectPath(-6, 70, 12, 5, 2), hex("f48fb1"), 1.5); // the flat toe it stands on
     highlight(p, {-10, 24}, {-6, 56}, 3);
     p.restore();
@@ -115,7 +115,8 @@ void blossom(QPainter& p, QPointF c, double r)
         // A petal with the notch of the cherry's at its tip.
         QPainterPath leaf = petal(c, r, r * 0.5, deg);
         leaf = leaf.united(ellipsePath(polar(c, r * 0.62, deg).x(), polar(c, r * 0.62, deg).y(), r * 0.42, r * 0.42));
-        leaf = leaf.subtracted(ellipsePath(polar(c, r * 1.08, deg).x(), polar(c, r * 1.08, deg).y(), r * 0.16, r * 0.2));
+        leaf =
+            leaf.subtracted(ellipsePath(polar(c, r * 1.08, deg).x(), polar(c, r * 1.08, deg).y(), r * 0.16, r * 0.2));
         shape(p, leaf, hex("fbd3e0"), 1.5);
     }
     shape(p, ellipsePath(c.x(), c.y(), r * 0.25, r * 0.25), hex("e0527a"), 1);
@@ -176,7 +177,7 @@ void addObjectDrawings(DrawingTable& t)
         body.closeSubpath();
         shape(p, body, hex("e53935"), 3);
         shape(p, polygonPath({{68, 42}, {132, 42}, {138, 70}, {62, 70}}), hex("9fd3f0"), 2);
-        shape(p, rectPath(78, 96, 44, 16, 4), hex("3a3a42"), 2); // grille
+        shape(p, rectPath(78, 96, 44, 16, 4), hex("3a3a42"), 2);   // grille
         shape(p, rectPath(30, 116, 140, 10, 4), hex("b0b6be"), 2); // bumper
         for (double x : {52.0, 148.0}) {
             shape(p, ellipsePath(x, 98, 17, 13), hex("fff3b0"), 2.5);
@@ -453,8 +454,8 @@ void addObjectDrawings(DrawingTable& t)
             shape(p, ellipsePath(bud.x(), bud.y(), 5, 7), hex("f06292"), 1.5);
         for (QPointF leafAt : {QPointF(60, 118), QPointF(160, 48)})
             shape(p, petal(leafAt, 24, 7, 60), hex("8bc34a"), 1.5);
-        const QPointF flowers[] = {{40, 108}, {64, 96}, {96, 56}, {104, 40}, {86, 76}, {126, 70},
-                                   {150, 58}, {172, 86}, {186, 40}, {160, 100}};
+        const QPointF flowers[] = {{40, 108}, {64, 96},  {96, 56},  {104, 40}, {86, 76},
+                                   {126, 70}, {150, 58}, {172, 86}, {186, 40}, {160, 100}};
         for (const QPointF& c : flowers)
             blossom(p, c, 15);
         return true;
@@ -493,8 +494,8 @@ void addObjectDrawings(DrawingTable& t)
             p.drawLine(a, a + polar({0, 0}, 8, i * 53 + 70));
         }
         for (double deg : {-110.0, -70.0, -90.0})
-            shape(p, ellipsePath(polar({64, 84}, 12, deg).x(), polar({64, 84}, 12, deg).y() - 16, 4, 4),
-                  hex("3e2210"), 1);
+            shape(p, ellipsePath(polar({64, 84}, 12, deg).x(), polar({64, 84}, 12, deg).y() - 16, 4, 4), hex("3e2210"),
+                  1);
         shape(p, ellipsePath(148, 112, 46, 30), hex("7b4a2a"), 3);
         shape(p, ellipsePath(148, 106, 40, 22), Qt::white, 2);
         shape(p, ellipsePath(148, 106, 26, 12), hex("f3efe6"), 1);
