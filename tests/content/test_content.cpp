@@ -107,9 +107,10 @@ constexpr double MostCardDifference = 2.0;
 bool isCommonRate(int rate) { return QList<int>{8000, 11025, 16000, 22050, 32000, 44100, 48000}.contains(rate); }
 
 // How prompt and how loud a spoken recording is, measured as the sound tool measures it
-// (tools/sounds/measure.py): a sample at -50 dBFS or above is sound; the loudness is the mean
-// power of half-overlapping 50 ms blocks, leaving out blocks under -60 dBFS and then those more
-// than 10 dB under the mean of the rest.
+// (tools/sounds/measure.py): the speech runs from the first to the last 5 ms stretch whose level
+// reaches -75 dBFS, under the voice's faintest final releases; the loudness is the mean power of
+// half-overlapping 50 ms blocks, leaving out blocks under -60 dBFS and then those more than 10 dB
+// under the mean of the rest.
 struct Speech
 {
     double leadMs = 0;
@@ -119,13 +120,17 @@ struct Speech
 
 std::optional<Speech> measureSpeech(const Wav& wav)
 {
-    const double soundLevel = std::pow(10.0, -50.0 / 20);
+    const qsizetype window = qRound(wav.rate * 0.005);
+    const double threshold = window * std::pow(10.0, -75.0 / 10);
     qsizetype first = -1, last = -1;
-    for (qsizetype i = 0; i < wav.samples.size(); ++i) {
-        if (std::abs(wav.samples[i]) >= soundLevel) {
+    QList<double> powerBefore{0};
+    for (double v : wav.samples)
+        powerBefore.append(powerBefore.last() + v * v);
+    for (qsizetype start = 0; start + window <= wav.samples.size(); ++start) {
+        if (powerBefore[start + window] - powerBefore[start] >= threshold) {
             if (first < 0)
-                first = i;
-            last = i;
+                first = start;
+            last = start + window - 1;
         }
     }
     if (first < 0)
@@ -303,9 +308,11 @@ private Q_SLOTS:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
-    // A word is heard the moment its button is pressed and the next sound may follow at once:
-    // every word and letter starts within 10 ms of its first sound and ends within 150 ms of its
-    // last, and none is louder or quieter than the others by more than 1 dB.
+    // A word is heard the moment its button is pressed and the next sound may follow soon after:
+    // every word and letter starts within 10 ms of its first sound and ends within 200 ms of its
+    // last (the voice's faint final releases count as sound, so the tail after them is kept
+    // short, but long enough for their own fading out), and none is louder or quieter than the
+    // others by more than 1 dB.
     void spokenRecordingsArePromptAndEven()
     {
         QStringList paths;
@@ -327,7 +334,7 @@ private Q_SLOTS:
             }
             if (speech->leadMs > 10)
                 problems.append(path + QStringLiteral(": %1 ms before the first sound").arg(speech->leadMs));
-            if (speech->tailMs > 150)
+            if (speech->tailMs > 200)
                 problems.append(path + QStringLiteral(": %1 ms after the last sound").arg(speech->tailMs));
             if (speech->loudnessDb < quietest) {
                 quietest = speech->loudnessDb;
