@@ -124,7 +124,7 @@ void addJobDrawings(DrawingTable& t)
         drawEmoji(p, "balance-scale", QRectF(136, 40, 56, 56));
         return true;
     };
-    t["cook"] = [](QPainter& p, const QStringList& a) {
+    t["chef"] = [](QPainter& p, const QStringList& a) {
         // In whites and the tall hat, tossing food in a pan on the stove; a pot steams.
         Person who;
         if (wantsWoman(a))

@@ -587,25 +587,6 @@ DrawingTable places()
              p.drawPath(frame);
              return true;
          }},
-        {"roof",
-         [](QPainter& p, const QStringList&) {
-             // A house whose roof of red tiles is the bright thing.
-             shape(p, rectPath(40, 78, 120, 68), hex("eceff3"), 2);
-             shape(p, rectPath(60, 96, 28, 26), hex("cfe3f0"), 1.5);
-             shape(p, rectPath(112, 100, 24, 46), hex("d7ccc8"), 1.5);
-             QPainterPath roof = polygonPath({{100, 8}, {190, 84}, {10, 84}});
-             shape(p, roof, hex("d84315"), 3);
-             p.save();
-             p.setClipPath(roof);
-             for (int r = 0; r < 8; ++r) {
-                 line(p, {0, 22.0 + r * 9.5}, {200, 22.0 + r * 9.5}, hex("a8321a"), 2);
-                 for (int i = 0; i < 16; ++i)
-                     p.drawArc(QRectF(i * 14 + (r % 2) * 7, 13.0 + r * 9.5, 14, 9), 180 * 16, 180 * 16);
-             }
-             p.restore();
-             shape(p, roof, Qt::transparent, 3);
-             return true;
-         }},
         {"chimney",
          [](QPainter& p, const QStringList&) {
              // The top of a roof, a brick chimney on it, smoke rising.
