@@ -668,25 +668,22 @@ DrawingTable baseDrawings()
          }},
         {"compass",
          [](QPainter& p, const QStringList& a) {
-             // A compass rose lettered N, E, S, O; the needle and its letter in red.
+             // A compass rose, up the top as on a map; the needle in red points to the
+             // direction, and its point of the rose is lit. No letter: the initial of the
+             // direction would give the answer away.
              const QString d = a.value(0);
              const int target = d == "n" ? 0 : d == "e" ? 1 : d == "s" ? 2 : 3;
-             const char* letters[] = {"N", "E", "S", "O"};
              shape(p, ellipsePath(100, 75, 74, 74), hex("eef4fb"), 3);
              shape(p, ellipsePath(100, 75, 50, 50), hex("fdfdfd"), 1.5);
              for (int i = 0; i < 4; ++i) {
                  const double ang = -kPi / 2 + i * kPi / 2;
                  const QPointF at(100 + std::cos(ang) * 61, 75 + std::sin(ang) * 61);
+                 const QPointF dir(std::cos(ang), std::sin(ang)), side(-dir.y(), dir.x());
                  const bool hit = i == target;
                  if (hit)
                      shape(p, ellipsePath(at.x(), at.y(), 15, 15), hex("ffe082"), 2);
-                 QPainterPath letter;
-                 letter.addText(0, 0, playfulFont(hit ? 28 : 20), letters[i]);
-                 const QRectF b = letter.boundingRect();
-                 letter.translate(at.x() - b.center().x(), at.y() - b.center().y());
-                 p.setPen(Qt::NoPen);
-                 p.setBrush(hit ? hex("d81b1b") : hex("7a8a9c"));
-                 p.drawPath(letter);
+                 shape(p, polygonPath({at + dir * 10, at + side * 7 - dir * 6, at - side * 7 - dir * 6}),
+                       hit ? hex("d81b1b") : hex("9fb3c8"), 1.5);
              }
              for (int i = 0; i < 8; ++i) {
                  const double ang = -kPi / 2 + i * kPi / 4;
@@ -976,11 +973,10 @@ DrawingTable baseDrawings()
          }},
         {"month",
          [](QPainter& p, const QStringList& a) {
-             // A calendar page: the month's short name on top, its number large.
+             // A calendar page: the month's number in the year, large, and a thing of its
+             // season; no name written, which would give the answer away.
              const int m = a.value(0).toInt();
              const QString em = a.value(1);
-             const char* names[] = {"JANV.", "FÉVR.", "MARS",  "AVR.", "MAI",  "JUIN",
-                                    "JUIL.", "AOÛT",  "SEPT.", "OCT.", "NOV.", "DÉC."};
              if (m < 1 || m > 12 || !emojiExists(em))
                  return false;
              p.setPen(Qt::NoPen);
@@ -999,7 +995,6 @@ DrawingTable baseDrawings()
                  p.setBrush(col);
                  p.drawPath(path);
              };
-             centred(QString::fromUtf8(names[m - 1]), {100, 29}, 24, Qt::white);
              centred(QString::number(m), {94, 96}, 78, hex("2b2b33"));
              drawEmoji(p, em, QRectF(140, 98, 52, 52));
              return true;

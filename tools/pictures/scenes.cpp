@@ -761,7 +761,7 @@ void addSceneDrawings(DrawingTable& t)
     };
     t["metro"] = [](QPainter& p, const QStringList&) {
         // Underground: a train coming out of the tunnel along the platform,
-        // under the sign with the big M.
+        // under the station's sign.
         p.fillRect(QRectF(0, 0, 200, 150), hex("d8d2c4"));
         QPainterPath tunnel;
         tunnel.moveTo(40, 150);
@@ -777,8 +777,11 @@ void addSceneDrawings(DrawingTable& t)
         shape(p, rectPath(0, 138, 200, 12, 0), hex("9aa5b1"), 2);
         line(p, {0, 138}, {200, 138}, hex("ffd21f"), 3);
         line(p, {20, 138}, {20, 20}, hex("6b7280"), 4);
+        // The station's round sign, a train drawn on it rather than its letter.
         shape(p, ellipsePath(20, 22, 16, 16), hex("ffd21f"), 2.5);
-        text(p, "M", {20, 23}, 22, hex("2b2b33"));
+        shape(p, rectPath(12, 12, 16, 18, 4), hex("2b2b33"), 1);
+        shape(p, rectPath(15, 15, 10, 6, 1), hex("ffd21f"), 0);
+        line(p, {14, 33}, {26, 33}, hex("2b2b33"), 2);
         return true;
     };
     t["airport"] = [](QPainter& p, const QStringList&) {
