@@ -4,11 +4,13 @@
 A recording is a stretch of the voice's rendering, levelled, with its edge
 consonants lifted and its ends faded. Lined up with a fresh rendering (the
 voice gives the same samples every time) and that rendering brought to the
-recording's level, it must hold every stretch of the rendering that reaches
-the sound level (edges.SOUND_DB): whatever lies beyond either end of the
-recording is lost, and KEPT_AFTER_MS at least must follow the last of it. Everything from its first vowel to its last must be the
-voice's own samples, only scaled: the lift of the edge consonants may not
-reach a vowel.
+recording's level, it must hold every stretch of the rendering that clearly
+reaches the sound level (edges.SOUND_DB, by CLEARLY_DB): whatever lies
+beyond either end of the recording is lost, and KEPT_AFTER_MS at least must
+follow the last of it. Everything from its first vowel to its last must be
+the voice's own samples, only scaled: the lift of the edge consonants may not
+reach a vowel. And its edge consonants, found where they lie in the
+rendering, must be within edges.AUDIBLE_DB of its loudest 50 ms.
 """
 
 import numpy as np
@@ -35,8 +37,8 @@ def _offset(recording, rendering):
 
 
 def compare(recording, rendering, rate):
-    """{'lost_start_ms', 'lost_end_ms', 'vowel_error_lsb', 'gain'} of a recording against a
-    fresh rendering of its word (float samples, the same rate)."""
+    """{'lost_start_ms', 'lost_end_ms', 'kept_after_ms', 'vowel_error_lsb', 'gain', 'offset'}
+    of a recording against a fresh rendering of its word (float samples, the same rate)."""
     rec = np.asarray(recording, dtype=np.float64)
     ren = np.asarray(rendering, dtype=np.float64)
     ren = np.concatenate([ren, np.zeros(max(0, len(rec) - len(ren)))])

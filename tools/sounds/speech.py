@@ -39,8 +39,11 @@ TARGET_LOUDNESS_DB = -18.0
 PEAK_CEILING_DB = -1.0
 LEAD_S = 0.004     # before the first sound: a click is heard at once
 TAIL_S = 0.150     # after the last: room for the voice's own fading out
+# The cut is set by the stretches that reach the sound level by EXTENT_MARGIN_DB: one that
+# only grazes it may fall under it in 16 bits, and a recording must not start or end on it.
+# What reaches it by CLEARLY_DB must be kept (compare.py), and decides between two cuts
+# that levelling cannot settle.
 EXTENT_MARGIN_DB = 0.2
-# What clearly reaches the sound level, for compare.py and for the choice between two cuts.
 CLEARLY_DB = 0.5
 
 
