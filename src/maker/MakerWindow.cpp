@@ -957,7 +957,9 @@ void MakerWindow::choosePicture()
     const int row = currentEntry();
     if (row < 0)
         return;
-    const QString path = m_prompts.pictureToUse(this, m_lastPictureFolder);
+    // A new account may have no pictures folder yet.
+    const QString folder = QFileInfo(m_lastPictureFolder).isDir() ? m_lastPictureFolder : QDir::homePath();
+    const QString path = m_prompts.pictureToUse(this, folder);
     if (!path.isEmpty())
         usePictureFile(path, row);
 }
@@ -1224,12 +1226,13 @@ void MakerWindow::importVocabulary()
     }
     const auto count = qsizetype(imported->entries.size());
     if (!known.empty()
-        && m_prompts.confirm(this,
-                             QStringLiteral("Les jeux ont l'image et la voix de %1 sur les %2 de ce fichier. Les "
-                                            "prendre pour ces mots ?\n(Un mot qui a son image dans le fichier la garde.)")
-                                 .arg(counted(qsizetype(known.size()), QStringLiteral("mot"), QStringLiteral("mots")))
-                                 .arg(counted(count, QStringLiteral("mot"), QStringLiteral("mots"))),
-                             QStringLiteral("Prendre les images et les voix"))) {
+        && m_prompts.confirm(
+            this,
+            QStringLiteral("Les jeux ont l'image et la voix de %1 sur les %2 de ce fichier. Les "
+                           "prendre pour ces mots ?\n(Un mot qui a son image dans le fichier la garde.)")
+                .arg(counted(qsizetype(known.size()), QStringLiteral("mot"), QStringLiteral("mots")))
+                .arg(counted(count, QStringLiteral("mot"), QStringLiteral("mots"))),
+            QStringLiteral("Prendre les images et les voix"))) {
         for (auto& [entry, same] : known) {
             if (!entry->hasPicture()) {
                 if (ReadPicture read = readAnyPicture(same.picturePath); !read.image.isNull())

@@ -507,18 +507,29 @@ private Q_SLOTS:
         QVERIFY(window->list().empty());
     }
 
-    // The picture dialog opens in the pictures folder, then where the last picture came from.
+    // The picture dialog opens in the pictures folder (the home folder while there is none),
+    // then where the last picture came from.
     void thePictureDialogOpensWhereThePicturesAre()
     {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QDir(pictures).removeRecursively();
+        window = std::make_unique<MakerWindow>(QStringLiteral(LUDOMOT_DATA_DIR), answers->prompts());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         typeWord(QStringLiteral("le vert"));
+        window->pictureButton->click();
+        QVERIFY(QDir().mkpath(pictures));
+        window->pictureButton->click();
         QDir(folder.path()).mkdir(QStringLiteral("photos"));
-        const QString photo =
-            writePicture(folder.filePath(QStringLiteral("photos/vert.png")), Qt::green, {300, 200}, "png");
-        answers->paths.push_back(photo);
+        answers->paths.push_back(
+            writePicture(folder.filePath(QStringLiteral("photos/vert.png")), Qt::green, {300, 200}, "png"));
         window->pictureButton->click();
         window->pictureButton->click();
-        QCOMPARE(answers->folders, (QStringList{QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                                folder.filePath(QStringLiteral("photos"))}));
+        QDir(pictures).removeRecursively();
+        QStandardPaths::setTestModeEnabled(false);
+        QCOMPARE(answers->folders,
+                 (QStringList{QDir::homePath(), pictures, pictures, folder.filePath(QStringLiteral("photos"))}));
     }
 
     // Ctrl+V pastes a picture copied in a program or a picture file copied in a file manager,
