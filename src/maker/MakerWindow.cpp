@@ -377,11 +377,9 @@ QWidget* MakerWindow::buildEntryColumn()
     list->setWordWrap(true);
     entries = list;
     title->setBuddy(entries);
-    connect(entries, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(entries, &QListWidget::currentRowChanged, this, [this](int) {
         ++m_gestureSession;
         refreshEditor();
-        if (row >= 0 && row < int(m_list.size()))
-            searchEdit->setText(m_list[std::size_t(row)].word.simplified());
     });
     layout->addWidget(entries, 1);
 
@@ -472,8 +470,6 @@ QWidget* MakerWindow::buildEditorColumn()
         ListEntry after = m_list[std::size_t(row)];
         after.word = text;
         changeEntry(row, std::move(after), QStringLiteral("la saisie du mot"), EditGesture::Typing);
-        // The games' pictures of the word typed show at once.
-        searchEdit->setText(text.simplified());
     });
     // The letters typed in one visit to the field are undone together.
     wordEdit->installEventFilter(this);
@@ -696,6 +692,15 @@ void MakerWindow::refreshEditor()
     recordButton->setText(recording ? QStringLiteral("■ Arrêter") : QStringLiteral("● Enregistrer ma voix"));
     voiceLevel->setVisible(recording);
     refreshOffer();
+    // The search follows the word shown, another entry's or the same one's typed anew: the
+    // games' pictures of the word are there at once. A search typed for the same word stays.
+    const QString word = some ? m_list[std::size_t(row)].word.simplified() : QString();
+    if (row != m_followedRow || word != m_followedWord) {
+        m_followedRow = row;
+        m_followedWord = word;
+        if (some)
+            searchEdit->setText(word);
+    }
     if (!some) {
         wordEdit->clear();
         entryVerdict->setText(QStringLiteral("Ajoutez un mot pour commencer."));
@@ -836,7 +841,7 @@ void MakerWindow::removeEntry()
                                                                         : QStringLiteral("sa voix");
         const QString question =
             QStringLiteral("Supprimer %1 avec %2 ?\n(Ctrl+Z le remettra.)").arg(named(entry), what);
-        if (!m_prompts.confirm(this, question, QStringLiteral("Supprimer le mot")))
+        if (!m_prompts.confirm(this, question, QStringLiteral("Supprimer le mot"), false))
             return;
     }
     m_undo->push(new EntryRemoved(this, QStringLiteral("la suppression de %1").arg(named(entry)), row, entry));
@@ -1232,7 +1237,7 @@ void MakerWindow::importVocabulary()
                            "prendre pour ces mots ?\n(Un mot qui a son image dans le fichier la garde.)")
                 .arg(counted(qsizetype(known.size()), QStringLiteral("mot"), QStringLiteral("mots")))
                 .arg(counted(count, QStringLiteral("mot"), QStringLiteral("mots"))),
-            QStringLiteral("Prendre les images et les voix"))) {
+            QStringLiteral("Prendre les images et les voix"), true)) {
         for (auto& [entry, same] : known) {
             if (!entry->hasPicture()) {
                 if (ReadPicture read = readAnyPicture(same.picturePath); !read.image.isNull())

@@ -153,6 +153,9 @@ private:
     BuiltInWords m_builtIn;
     std::vector<BuiltInWord> m_found;
     std::optional<BuiltInWord> m_offer;
+    // The entry whose word the search was given last.
+    int m_followedRow = -1;
+    QString m_followedWord;
     WordList m_list;
     QString m_path;
     QString m_lastFolder;

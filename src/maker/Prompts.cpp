@@ -72,12 +72,12 @@ Prompts desktopPrompts()
         makeRoomForTitle(box);
         box.exec();
     };
-    prompts.confirm = [](QWidget* parent, const QString& question, const QString& yes) {
+    prompts.confirm = [](QWidget* parent, const QString& question, const QString& yes, bool yesByDefault) {
         QMessageBox box(QMessageBox::Question, MakerTitle, question, QMessageBox::NoButton, parent);
         box.setTextFormat(Qt::PlainText);
         QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
         QPushButton* no = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-        box.setDefaultButton(no);
+        box.setDefaultButton(yesByDefault ? yesButton : no);
         makeRoomForTitle(box);
         box.exec();
         return box.clickedButton() == yesButton;

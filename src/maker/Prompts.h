@@ -21,8 +21,9 @@ struct Prompts
     std::function<QString(QWidget* parent, const QString& folder)> vocabularyToImport;
     std::function<UnsavedChanges(QWidget* parent)> unsavedChanges;
     std::function<void(QWidget* parent, const QString& text)> tell;
-    // A question with a button that does what it says (yes) and "Annuler"; true for yes.
-    std::function<bool(QWidget* parent, const QString& question, const QString& yes)> confirm;
+    // A question with a button that does what it says (yes) and "Annuler", Enter pressing yes
+    // when yesByDefault (and "Annuler" otherwise); true for yes.
+    std::function<bool(QWidget* parent, const QString& question, const QString& yes, bool yesByDefault)> confirm;
     std::function<QAudioDevice()> microphone;
 };
 

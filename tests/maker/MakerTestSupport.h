@@ -152,7 +152,7 @@ struct Answers
             return answer;
         };
         p.tell = [this](QWidget*, const QString& text) { told.append(text); };
-        p.confirm = [this](QWidget*, const QString& question, const QString&) {
+        p.confirm = [this](QWidget*, const QString& question, const QString&, bool) {
             asked.append(question);
             if (confirmations.empty())
                 return false;

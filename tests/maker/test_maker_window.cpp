@@ -444,6 +444,16 @@ private Q_SLOTS:
         QVERIFY(puppy.open(QIODevice::ReadOnly));
         QCOMPARE(window->list()[1].recording, puppy.readAll());
 
+        // The search follows the word shown, whichever way it comes to be shown.
+        typeWord(QStringLiteral("le cheval"));
+        window->entries->setCurrentRow(0);
+        QCOMPARE(window->searchEdit->text(), QStringLiteral("le chat"));
+        window->removeButton->click(); // the cat has no picture: not asked
+        QCOMPARE(window->list()[std::size_t(window->currentEntry())].word, QStringLiteral("le chien"));
+        QCOMPARE(window->searchEdit->text(), QStringLiteral("le chien"));
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->searchEdit->text(), QStringLiteral("le chat"));
+
         // A search that finds nothing says so.
         window->searchEdit->setText(QStringLiteral("zorglub"));
         QCOMPARE(window->searchResults->count(), 0);
