@@ -167,7 +167,6 @@ protected:
     void insertEntries(int at, const WordList& entries) { m_window->insertEntries(at, entries); }
     void removeEntries(int at, int count) { m_window->removeEntries(at, count); }
     void moveEntryTo(int from, int to) { m_window->moveEntryTo(from, to); }
-    MakerWindow* window() const { return m_window; }
 
 private:
     MakerWindow* m_window;
@@ -284,7 +283,12 @@ MakerWindow::MakerWindow(const QString& dataFolder, Prompts prompts, QWidget* pa
     replaceList({}, {});
 }
 
-MakerWindow::~MakerWindow() = default;
+MakerWindow::~MakerWindow()
+{
+    // The undo stack, deleted with the window's children, tells of its clearing: the window it
+    // would tell is gone by then.
+    m_undo->disconnect(this);
+}
 
 void MakerWindow::buildMenus()
 {
