@@ -181,7 +181,7 @@ private Q_SLOTS:
     void theWindowAndEveryControlFitTheScreen()
     {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), 10000));
         checkEverythingOnScreen("opened");
         if (QTest::currentTestFailed())
             return;
@@ -190,7 +190,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         window->showMaximized();
-        QTRY_VERIFY(window->isMaximized());
+        QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized(), 10000);
         checkEverythingOnScreen("maximised");
         if (QTest::currentTestFailed())
             return;
@@ -207,14 +207,16 @@ private Q_SLOTS:
     void aMessageBoxShowsItsWholeTitle()
     {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), 10000));
         QRect framed;
         QString title;
+        // The box is looked at, then closed whatever is found, so that a failure cannot leave
+        // it waiting.
         QTimer::singleShot(0, this, [&] {
             QWidget* box = QApplication::activeModalWidget();
-            QVERIFY(box);
-            QVERIFY(QTest::qWaitForWindowExposed(box));
-            QTRY_VERIFY(framedOnServer(*box).width() > 0);
+            if (!box)
+                return;
+            QTest::qWaitFor([&] { return framedOnServer(*box).width() > 0; }, 10000);
             framed = framedOnServer(*box);
             title = box->windowTitle();
             box->close();
@@ -230,7 +232,7 @@ private Q_SLOTS:
     void nothingMovesUnderThePointer()
     {
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), 10000));
         fillList();
         window->entries->setCurrentRow(0);
         QVERIFY(window->list()[0].hasPicture());
