@@ -110,6 +110,7 @@ bool VoiceRecorder::start(const QAudioDevice& device, QString* error)
     m_partialSample.clear();
     m_heardSomething = false;
     m_ended = false;
+    ++m_take;
     m_device = device;
     m_source = std::make_unique<QAudioSource>(device, format);
     m_input = m_source->start();
@@ -174,8 +175,8 @@ void VoiceRecorder::endBySelf(RecordingEnd why)
     // deletes it.
     QMetaObject::invokeMethod(
         this,
-        [this, why] {
-            if (isRecording())
+        [this, why, take = m_take] {
+            if (isRecording() && take == m_take)
                 Q_EMIT ended(why);
         },
         Qt::QueuedConnection);

@@ -86,5 +86,6 @@ private:
     QByteArray m_partialSample;
     bool m_heardSomething = false;
     bool m_ended = false;
+    int m_take = 0; // which recording since the recorder was made, so that an end told late is not another's
     Timer m_quietTimer{QuietWarningMs};
 };
