@@ -419,6 +419,12 @@ const std::vector<Row>& rows()
         {"recording: sizes of 0xFFFFFFFF", Loader::Recording,
          [](auto& d) { return recording(d, waveBytes({.riffSize = 0xFFFFFFFF, .dataSize = 0xFFFFFFFF})); },
          Outcome::Silent},
+        // The audio library skips a chunk it does not use in one read of at most 16 KB.
+        {"recording: tags of 16 KB before the samples", Loader::Recording,
+         [](auto& d) { return recording(d, waveBytes({.amplitude = 0.5, .tagBytes = 16 * 1024})); }, Outcome::Silent},
+        {"recording: tags just under 16 KB before the samples", Loader::Recording,
+         [](auto& d) { return recording(d, waveBytes({.amplitude = 0.5, .tagBytes = 16 * 1024 - 8})); },
+         Outcome::Plays},
         {"recording: a FIFO", Loader::Recording, [](auto& d) { return fifo(d.userFolder() + "Sons0.wav"); },
          Outcome::Silent},
         {"recording: a folder", Loader::Recording,
