@@ -114,6 +114,16 @@ QString duration(const QByteArray& wave)
         .arg(QLocale(QLocale::French).toString(double(wave.size() - 44) / 2 / rate, 'f', 1));
 }
 
+// Where a list lies: the folder that holds its own folder, or the folder of a list of loose
+// files. The next list is saved or looked for there, not inside this one.
+QString placeOfList(const QString& wordFile)
+{
+    const QFileInfo info(wordFile);
+    const QString folder = info.absolutePath();
+    const bool ownFolder = QFileInfo(folder).fileName() == info.completeBaseName();
+    return ownFolder ? QFileInfo(folder).absolutePath() : folder;
+}
+
 } // namespace
 
 MakerWindow::MakerWindow(const QString& dataFolder, Prompts prompts, QWidget* parent)
@@ -301,7 +311,8 @@ QWidget* MakerWindow::buildEditorColumn()
         const int row = currentEntry();
         if (row < 0 || m_list[std::size_t(row)].source.isNull() || m_list[std::size_t(row)].framing == mode)
             return;
-        reframePicture(m_list[std::size_t(row)], mode, {0.5, 0.5});
+        // The crop set before is kept: going back to filling the frame shows it again.
+        reframePicture(m_list[std::size_t(row)], mode, m_list[std::size_t(row)].focus);
         changed();
     };
     connect(fillButton, &QRadioButton::toggled, this, [=](bool on) {
@@ -485,10 +496,13 @@ void MakerWindow::refreshEditor()
     if (recording)
         voiceState->setText(QStringLiteral("Parlez maintenant… puis « Arrêter »."));
     else
-        voiceState->setText(entry.hasRecording() ? duration(entry.recording)
-                                                 : QStringLiteral("Pas de voix : le mot restera muet."));
+        voiceState->setText(entry.hasRecording()            ? duration(entry.recording)
+                            : entry.keptRecording.isEmpty() ? QStringLiteral("Pas de voix : le mot restera muet.")
+                                                            : QStringLiteral("Sa voix « %1 » ne peut pas être jouée : "
+                                                                             "le mot restera muet.")
+                                                                  .arg(QFileInfo(entry.keptRecording).fileName()));
     listenButton->setEnabled(entry.hasRecording() && !recording);
-    removeVoiceButton->setEnabled(entry.hasRecording() && !recording);
+    removeVoiceButton->setEnabled((entry.hasRecording() || !entry.keptRecording.isEmpty()) && !recording);
 }
 
 void MakerWindow::refreshVerdict()
@@ -620,7 +634,7 @@ void MakerWindow::takeBuiltIn()
     if (withRecording->isChecked()) {
         QFile recording(found.recordingPath);
         if (recording.size() < 16 * 1024 * 1024 && recording.open(QIODevice::ReadOnly))
-            entry.recording = recording.readAll();
+            giveRecording(entry, recording.readAll());
     }
     if (entry.word.trimmed().isEmpty())
         entry.word = found.word;
@@ -659,7 +673,7 @@ void MakerWindow::finishRecording()
         m_prompts.tell(this, error);
         return;
     }
-    m_list[std::size_t(row)].recording = std::move(wave);
+    giveRecording(m_list[std::size_t(row)], std::move(wave));
     refreshItem(row);
     changed();
 }
@@ -686,9 +700,9 @@ void MakerWindow::listen()
 void MakerWindow::removeVoice()
 {
     const int row = currentEntry();
-    if (row < 0 || !m_list[std::size_t(row)].hasRecording())
+    if (row < 0 || (!m_list[std::size_t(row)].hasRecording() && m_list[std::size_t(row)].keptRecording.isEmpty()))
         return;
-    m_list[std::size_t(row)].recording.clear();
+    giveRecording(m_list[std::size_t(row)], {});
     changed();
 }
 
@@ -715,7 +729,7 @@ bool MakerWindow::openListAt(const QString& path)
         m_prompts.tell(this, error);
         return false;
     }
-    m_lastFolder = QFileInfo(path).absolutePath();
+    m_lastFolder = placeOfList(path);
     replaceList(std::move(opened->entries), QFileInfo(path).absoluteFilePath());
     if (!opened->notes.isEmpty())
         m_prompts.tell(this,
@@ -736,15 +750,22 @@ bool MakerWindow::saveTo(const QString& chosen)
 {
     if (m_recorder.isRecording())
         finishRecording();
-    const QString path = wordFilePathFor(chosen);
-    if (const QString failure = saveList(m_list, path); !failure.isEmpty()) {
+    const QString wordFile = listWordFile(chosen);
+    if (const QString failure = saveList(m_list, chosen); !failure.isEmpty()) {
         m_prompts.tell(this, failure);
         return false;
     }
-    m_path = QFileInfo(path).absoluteFilePath();
-    m_lastFolder = QFileInfo(path).absolutePath();
+    followKeptFiles(m_list, wordFile);
+    const bool movedIntoItsFolder = chosen == m_path && wordFile != m_path;
+    m_path = wordFile;
+    m_lastFolder = placeOfList(wordFile);
     m_modified = false;
     refreshTitle();
+    if (movedIntoItsFolder) {
+        m_prompts.tell(this, QStringLiteral("La liste a maintenant son propre dossier : « %1 ». C'est là que les jeux "
+                                            "l'ouvrent désormais ; les anciens fichiers, à côté, n'ont pas changé.")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(wordFile).absolutePath())));
+    }
     return true;
 }
 

@@ -13,6 +13,8 @@ namespace {
 // Framing needs no more than twice the game picture each way.
 constexpr QSize KeptSize = GamePictureSize * 2;
 constexpr int JpegQuality = 90;
+// The kept picture is framed again and compressed once more: it loses next to nothing here.
+constexpr int SourceJpegQuality = 95;
 
 } // namespace
 
@@ -87,5 +89,20 @@ QByteArray gameJpeg(const QImage& picture)
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(JpegQuality);
     writer.write(picture);
+    return bytes;
+}
+
+QByteArray sourcePictureFile(const QImage& source)
+{
+    if (source.isNull())
+        return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool transparent = source.hasAlphaChannel();
+    QImageWriter writer(&buffer, transparent ? "png" : "jpeg");
+    if (!transparent)
+        writer.setQuality(SourceJpegQuality);
+    writer.write(source);
     return bytes;
 }

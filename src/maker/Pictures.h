@@ -38,3 +38,7 @@ QSizeF fillSlack(QSize sourceSize);
 
 // The game picture as the file the games read.
 QByteArray gameJpeg(const QImage& picture);
+
+// A picture as it was given, as the file kept with the list for framing it again: a JPEG of
+// high quality, or a PNG when it has transparent parts.
+QByteArray sourcePictureFile(const QImage& source);

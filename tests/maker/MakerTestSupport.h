@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -94,15 +95,18 @@ inline double rms(const std::vector<qint16>& samples, std::size_t from, std::siz
     return std::sqrt(sum / double(count)) / 32768.0;
 }
 
-// Every file of folder (hidden ones too) with a digest of its content.
+// Every file of folder and of the folders in it (hidden ones too), by its path inside folder,
+// with a digest of its content.
 inline std::map<QString, QByteArray> snapshot(const QString& folder)
 {
     std::map<QString, QByteArray> files;
-    const QFileInfoList infos = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& info : infos) {
-        QFile file(info.filePath());
+    QDirIterator each(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (each.hasNext()) {
+        QFile file(each.next());
         file.open(QIODevice::ReadOnly);
-        files[info.fileName()] = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        digest.addData(&file);
+        files[QDir(folder).relativeFilePath(file.fileName())] = digest.result().toHex();
     }
     return files;
 }
