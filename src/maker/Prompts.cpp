@@ -55,6 +55,27 @@ Prompts desktopPrompts()
         box.setTextFormat(Qt::PlainText);
         box.exec();
     };
+    prompts.openReadOnly = [](QWidget* parent, const QString& text) {
+        QMessageBox box(QMessageBox::Warning, MakerTitle, text, QMessageBox::NoButton, parent);
+        box.setTextFormat(Qt::PlainText);
+        QPushButton* readOnly = box.addButton(QStringLiteral("Ouvrir en lecture seule"), QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("Ne pas l'ouvrir"), QMessageBox::RejectRole);
+        box.setDefaultButton(cancel);
+        box.exec();
+        return box.clickedButton() == readOnly;
+    };
+    prompts.recoverCopy = [](QWidget* parent, const QString& text) {
+        QMessageBox box(QMessageBox::Question, MakerTitle, text, QMessageBox::NoButton, parent);
+        box.setTextFormat(Qt::PlainText);
+        QPushButton* recover = box.addButton(QStringLiteral("Récupérer"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(QStringLiteral("Supprimer la copie"), QMessageBox::DestructiveRole);
+        box.addButton(QStringLiteral("Plus tard"), QMessageBox::RejectRole);
+        box.setDefaultButton(recover);
+        box.exec();
+        if (box.clickedButton() == recover)
+            return LeftBehindCopy::Recover;
+        return box.clickedButton() == discard ? LeftBehindCopy::Discard : LeftBehindCopy::Later;
+    };
     prompts.microphone = [] { return QMediaDevices::defaultAudioInput(); };
     return prompts;
 }

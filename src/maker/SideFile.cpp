@@ -11,7 +11,10 @@ namespace {
 
 constexpr int SideFileFormat = 1;
 
-QString framingName(Framing framing) { return framing == Framing::Fit ? QStringLiteral("fit") : QStringLiteral("fill"); }
+QString framingName(Framing framing)
+{
+    return framing == Framing::Fit ? QStringLiteral("fit") : QStringLiteral("fill");
+}
 
 double unitValue(const QJsonValue& value, double otherwise)
 {
@@ -20,7 +23,10 @@ double unitValue(const QJsonValue& value, double otherwise)
 
 } // namespace
 
-QByteArray fileDigest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex(); }
+QByteArray fileDigest(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+}
 
 bool isPlainFileName(const QString& name)
 {
@@ -75,8 +81,7 @@ std::optional<SideFile> parseSideFile(const QByteArray& bytes)
         entry.original = object.value(QStringLiteral("original")).toString();
         if (!isPlainFileName(entry.original))
             entry.original.clear();
-        entry.framing =
-            object.value(QStringLiteral("framing")).toString() == u"fit" ? Framing::Fit : Framing::Fill;
+        entry.framing = object.value(QStringLiteral("framing")).toString() == u"fit" ? Framing::Fit : Framing::Fill;
         const QJsonArray focus = object.value(QStringLiteral("focus")).toArray();
         entry.focus = QPointF(unitValue(focus.at(0), 0.5), unitValue(focus.at(1), 0.5));
         entry.keptPicture = object.value(QStringLiteral("keptPicture")).toString();

@@ -20,8 +20,8 @@ inline const QString SideFileName = QStringLiteral("liste.json");
 
 struct SideEntry
 {
-    int number = 0; // in the word file
-    QString word;   // as typed, which the word file may not hold (a word of quotes, too long)
+    int number = 0;           // in the word file
+    QString word;             // as typed, which the word file may not hold (a word of quotes, too long)
     QByteArray pictureDigest; // of the game picture written for it; empty without one
     QString original;         // the file in OriginalsFolder its picture was made from; "" none
     Framing framing = Framing::Fill;

@@ -127,7 +127,10 @@ struct Answers
 {
     std::deque<QString> paths; // for every file dialog; with none left, Cancel
     std::deque<UnsavedChanges> unsaved;
+    std::deque<bool> readOnly;          // for a list open elsewhere; with none left, not opened
+    std::deque<LeftBehindCopy> recover; // with none left, Later
     QStringList told;
+    QStringList asked; // the questions about a list open elsewhere or left behind
     QAudioDevice microphone;
 
     Prompts prompts()
@@ -152,6 +155,21 @@ struct Answers
             return answer;
         };
         p.tell = [this](QWidget*, const QString& text) { told.append(text); };
+        p.openReadOnly = [this](QWidget*, const QString& text) {
+            asked.append(text);
+            const bool answer = !readOnly.empty() && readOnly.front();
+            if (!readOnly.empty())
+                readOnly.pop_front();
+            return answer;
+        };
+        p.recoverCopy = [this](QWidget*, const QString& text) {
+            asked.append(text);
+            if (recover.empty())
+                return LeftBehindCopy::Later;
+            const LeftBehindCopy answer = recover.front();
+            recover.pop_front();
+            return answer;
+        };
         p.microphone = [this] { return microphone; };
         return p;
     }

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +55,8 @@ class MakerWindowTest : public QObject
     }
 
 private Q_SLOTS:
+    // The copies the maker keeps against a crash go to a folder of the tests' own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
         env = std::make_unique<TestEnvironment>();

@@ -26,6 +26,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -315,15 +316,18 @@ class NothingLostTest : public QObject
         return true;
     }
 
-    // What the place holds besides the list's own folder.
+    // What the place holds besides the list's own folder and its lock.
     QStringList leftBeside() const
     {
         QStringList names = QDir(place).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         names.removeAll(QStringLiteral("animaux"));
+        names.removeAll(QStringLiteral(".animaux.verrou")); // the open list's lock
         return names;
     }
 
 private Q_SLOTS:
+    // The copies the maker keeps against a crash go to a folder of the tests' own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
         env = std::make_unique<TestEnvironment>();
@@ -457,6 +461,10 @@ private Q_SLOTS:
         QFETCH(OnDisk, onDisk);
 
         QCOMPARE(saveList(codedList(12), chosenPath()), QString());
+        // A folder that cannot be written was so before the list was opened (a locked memory
+        // stick): no lock could be taken in it either.
+        if (failure == u"read-only folder")
+            disk->makeReadOnly();
         Answers answers;
         MakerWindow window(QStringLiteral(LUDOMOT_DATA_DIR), answers.prompts());
         QVERIFY(window.openListAt(wordFile()));
@@ -471,9 +479,7 @@ private Q_SLOTS:
                     QDir(folder()).removeRecursively();
             });
         };
-        if (failure == u"read-only folder") {
-            disk->makeReadOnly();
-        } else if (failure == u"full disk") {
+        if (failure == u"full disk") {
             disk->fillUp(1024);
         } else if (failure == u"immutable picture") {
             if (!makeImmutable(listFolder() + QStringLiteral("/animaux5.jpg")))
