@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "maker/Prompts.h"
 
+#include "words/PictureCheck.h"
+
 #include <QFileDialog>
-#include <QImageReader>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,9 +13,12 @@ namespace {
 
 QString pictureFilter()
 {
+    // Every format the maker takes (WebP and TIFF through Qt's image plugins), in either case.
     QStringList patterns;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
+    for (const QByteArray& ending : readablePictureEndings()) {
+        patterns.append(QStringLiteral("*.") + QString::fromLatin1(ending));
+        patterns.append(QStringLiteral("*.") + QString::fromLatin1(ending).toUpper());
+    }
     return QStringLiteral("Images (%1);;Tous les fichiers (*)").arg(patterns.join(u' '));
 }
 

@@ -180,6 +180,13 @@ DecodedPicture decodePicture(const QString& path, QSize shownSize)
     return decodePicture(path, PictureRequest{.size = shownSize});
 }
 
+QList<QByteArray> readablePictureEndings()
+{
+    QList<QByteArray> endings = QImageReader::supportedImageFormats();
+    endings.removeIf([](const QByteArray& ending) { return !isBoundedFormat(ending); });
+    return endings;
+}
+
 QImage readPicture(const QString& path, QSize shownSize) { return decodePicture(path, shownSize).image; }
 
 PictureProblem pictureProblem(const QString& path) { return decodePicture(path).problem; }

@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -55,6 +56,11 @@ DecodedPicture decodePicture(const QString& path, QSize shownSize = LargestPictu
 
 // The picture at path as decodePicture gives it for the games; a null image when it cannot be shown.
 QImage readPicture(const QString& path, QSize shownSize = LargestPictureShown);
+
+// The formats a reader of PictureFormats::AnyReadable takes, as the endings of their files
+// ("webp", "tif", ...): what Qt's image plugins here read, but the formats whose cost cannot be
+// told before decoding them.
+QList<QByteArray> readablePictureEndings();
 
 // Why the games cannot show the picture at path; None when they can.
 PictureProblem pictureProblem(const QString& path);

@@ -14,6 +14,7 @@
 #include "maker/ListFiles.h"
 #include "maker/MakerWindow.h"
 #include "maker/PicturePreview.h"
+#include "words/PictureCheck.h"
 #include "words/UserWords.h"
 #include "words/WordListRules.h"
 
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -242,6 +244,33 @@ private Q_SLOTS:
             QTest::keyClick(window->preview, Qt::Key_Left);
         QCOMPARE(window->list()[0].focus.x(), 1.0);
         QVERIFY(alike(window->list()[0].picture.pixelColor(50, 120), Qt::blue));
+        answers->unsaved.push_back(UnsavedChanges::Discard);
+    }
+
+    // A phone's WebP photo, dropped on a word or chosen in the picture dialog, which offers it.
+    void aWebPPictureIsTaken()
+    {
+        QVERIFY2(readablePictureEndings().contains("webp"),
+                 "Qt's image plugins (qt6-image-formats-plugins) read no WebP here");
+        auto window = openWindow();
+        typeWord(*window, QStringLiteral("la feuille"));
+        typeWord(*window, QStringLiteral("le marron"));
+        const QString photo = writeFile(QStringLiteral("feuille.webp"), pictureFile(halves({800, 600}), "webp"));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(photo)});
+        const QPoint at = window->entries->visualItemRect(window->entries->item(0)).center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->entries->viewport(), &enter);
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->entries->viewport(), &dropped);
+        QVERIFY2(answers->told.isEmpty(), qPrintable(answers->told.join(u'\n')));
+        QVERIFY(window->list()[0].hasPicture());
+        QVERIFY(alike(window->list()[0].picture.pixelColor(200, 120), Qt::blue));
+
+        answers->paths.push_back(photo);
+        window->entries->setCurrentRow(1);
+        window->pictureButton->click();
+        QVERIFY(window->list()[1].hasPicture());
         answers->unsaved.push_back(UnsavedChanges::Discard);
     }
 
