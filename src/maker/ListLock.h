@@ -18,8 +18,7 @@ public:
     ListLock(ListLock&&) noexcept;
     ListLock& operator=(ListLock&&) noexcept;
 
-    enum class Outcome
-    {
+    enum class Outcome {
         Locked,
         HeldElsewhere,
         // No lock can be made there (a folder that cannot be written): the list is then no
