@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         abort();
     if (read.problem == VocabularyProblem::None && words.empty())
         abort();
-    if (words.size() > std::size_t(MaxUserEntries) || (read.vocabulary.wordsBeyondList > 0 && words.size() != std::size_t(MaxUserEntries)))
+    if (words.size() > std::size_t(MaxUserEntries)
+        || (read.vocabulary.wordsBeyondList > 0 && words.size() != std::size_t(MaxUserEntries)))
         abort();
     // At most every byte of the input a reference to an entity of the longest expansion.
     static const qsizetype longestExpansion = QXmlStreamReader().entityExpansionLimit();

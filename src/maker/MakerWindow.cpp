@@ -882,7 +882,9 @@ bool MakerWindow::offerRecovery()
         const QString question =
             QStringLiteral("%1 s'est arrêté avant que la liste « %2 » soit enregistrée. Une copie en a été gardée "
                            "(%3).\n\nLa récupérer ?")
-                .arg(MakerTitle, name, QLocale(QLocale::French).toString(copy.kept.toLocalTime(), QLocale::LongFormat));
+                .arg(MakerTitle, name,
+                     QLocale(QLocale::French)
+                         .toString(copy.kept.toLocalTime(), QStringLiteral("dddd d MMMM 'à' HH:mm")));
         switch (m_prompts.recoverCopy(this, question)) {
         case LeftBehindCopy::Later: continue;
         case LeftBehindCopy::Discard: Recovery::discard(copy); continue;
