@@ -814,6 +814,17 @@ bool MakerWindow::saveTo(const QString& chosen)
     if (m_recorder.isRecording())
         finishRecording();
     const QString wordFile = listWordFile(chosen);
+    // Another list of that name, in its own folder there, is replaced only when its own word
+    // file was chosen (which the file dialog has the teacher confirm), never unasked.
+    if (wordFile != m_path && wordFile != QFileInfo(chosen).absoluteFilePath() && QFileInfo::exists(wordFile)) {
+        const QFileInfo other(wordFile);
+        m_prompts.tell(this,
+                       QStringLiteral("Il y a déjà une liste « %1 » à cet endroit, dans son dossier « %2 ». Donnez "
+                                      "un autre nom à celle-ci ; ou, pour la remplacer, choisissez « %1 » dans "
+                                      "ce dossier.\n\nRien n'a été enregistré.")
+                           .arg(other.fileName(), QDir::toNativeSeparators(other.absolutePath())));
+        return false;
+    }
     // A list open in another maker is not saved over.
     ListLock lock;
     const bool alreadyLocked = m_lock.isLocked() && m_lock.wordFile() == wordFile;

@@ -247,6 +247,30 @@ private Q_SLOTS:
         answers->unsaved.push_back(UnsavedChanges::Discard);
     }
 
+    // A new list named like one already there is not saved over it unasked: only when the other
+    // list's own word file is chosen, which the file dialog has the teacher confirm.
+    void aListOfTheSameNameIsReplacedOnlyWhenItIsChosen()
+    {
+        const QString wordFile = savedList();
+        const auto before = snapshot(folder.path());
+        auto window = openWindow();
+        typeWord(*window, QStringLiteral("le renard"));
+        answers->paths.push_back(folder.filePath(QStringLiteral("animaux.txt")));
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(answers->told.size(), 1);
+        QVERIFY2(answers->told[0].contains(QStringLiteral("Il y a déjà une liste « animaux.txt » à cet endroit")),
+                 qPrintable(answers->told[0]));
+        QCOMPARE(snapshot(folder.path()), before);
+        QVERIFY(window->isWindowModified());
+
+        answers->paths.push_back(wordFile);
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(answers->told.size(), 1);
+        QVERIFY(!window->isWindowModified());
+        QString error;
+        QCOMPARE(openList(wordFile, &error)->entries.size(), std::size_t(1));
+    }
+
     // A phone's WebP photo, dropped on a word or chosen in the picture dialog, which offers it.
     void aWebPPictureIsTaken()
     {
@@ -344,7 +368,7 @@ private Q_SLOTS:
                  window->list()[1].pictureFile.size());
 
         // Saved, the list needs no copy.
-        answers->paths.push_back(folder.filePath(QStringLiteral("animaux.txt")));
+        answers->paths.push_back(folder.filePath(QStringLiteral("chats.txt")));
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!window->isWindowModified());
         QVERIFY(copies().empty());
