@@ -48,7 +48,8 @@ cleanup() {
   [ -n "${program:-}" ] && kill -9 "$program" 2>/dev/null || true
   XDG_RUNTIME_DIR=$work/runtime pactl exit >/dev/null 2>&1 || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
+  # The sound server may still be tidying its folder as it leaves.
+  rm -rf "$work" 2>/dev/null || { sleep 1 && rm -rf "$work"; }
 }
 trap cleanup EXIT
 
@@ -141,14 +142,15 @@ walk() {
   done
 }
 
-# summary NAME CSV SCREENS: one line on the walk just done.
+# summary NAME CSV SCREENS ENCODING: one line on the walk just done (the captions of its windows
+# come in Latin-1 from the games, in UTF-8 from the maker, whose main caption has a dash).
 summary() {
-  local name=$1 csv=$2 screens=$3 seconds=$(($(date +%s) - started))
+  local name=$1 csv=$2 screens=$3 encoding=$4 seconds=$(($(date +%s) - started))
   curve=$(awk -F, 'NR > 1 { if (!($2 in first)) first[$2] = $3; last[$2] = $3; if ($3 > max) max = $3 }
     END { n = 0; for (r in first) n++; printf "RSS %d runs, max %d MB", n, max / 1024 }' "$csv")
   echo "soak: $name: $done_events events in $seconds s over $runs runs ($by_design ended by design), $crashes crashes," \
     "$hangs hangs over 5 s, $stuck stuck; $curve (curve in $csv)"
-  echo "soak: $name: windows come on top, by caption and times: $(iconv -f ISO-8859-1 -t UTF-8 "$screens" | sort | uniq -c | sort -rn |
+  echo "soak: $name: windows come on top, by caption and times: $(iconv -f "$encoding" -t UTF-8 "$screens" | sort | uniq -c | sort -rn |
     awk '{ n = $1; $1 = ""; printf "%s%s x%d", sep, substr($0, 2), n; sep = ", " }')"
   total_crashes=$((total_crashes + crashes)) total_hangs=$((total_hangs + hangs)) total_stuck=$((total_stuck + stuck))
 }
@@ -162,11 +164,11 @@ XPROBE_KEYS_ON=$(printf 'Les th\xe8mes') XPROBE_KEYS="click:0.846,0.834 Return" 
 XPROBE_TYPE="Balises.txt Melange.txt Ferme.txt Trous.txt Photos.txt Geant.txt Tube.txt Zero.txt Boucle.txt
   Dossier.txt Enorme.txt Vide.txt Binaire.txt Long.txt" \
   walk ludomot "$events" "$seed" "$build/soak-rss.csv"
-summary games "$build/soak-rss.csv" "$logs/screens-ludomot.txt"
+summary games "$build/soak-rss.csv" "$logs/screens-ludomot.txt" ISO-8859-1
 
-# The maker: its shortcuts, the hostile files' names in its file dialogs (captions in Latin-1,
-# as X gives them), and pictures dropped on it. A dialog asking to save before closing is
-# answered "Ne pas enregistrer" (Alt+N) when the walk ends it.
+# The maker: its shortcuts, the hostile files' names in its file dialogs, and pictures dropped on
+# it. A dialog asking to save before closing is
+# answered "Ne pas enregistrer" (the button after the default one) when the walk ends it.
 started=$(date +%s)
 documents=$work/home/Documents
 XPROBE_KEYS_ON="Listes de mots" \
@@ -180,9 +182,9 @@ XPROBE_TYPE="Ferme.txt Balises.txt Melange.txt Trous.txt Photos.txt Geant.txt Tu
 XPROBE_DROP_ON="Listes de mots" \
 XPROBE_DROP="$documents/progressive.jpg $documents/geante.png $documents/coupee.jpg $documents/tube.png
   $documents/zero.png $documents/Ferme0.jpg $documents/Ferme11.jpg $documents/Rires.kvtml" \
-XPROBE_CLOSE_KEYS="alt+n" \
+XPROBE_CLOSE_KEYS="Tab space" \
   walk ludomot-listes "$maker_events" "$((seed + 1))" "$build/soak-rss-maker.csv"
-summary maker "$build/soak-rss-maker.csv" "$logs/screens-ludomot-listes.txt"
+summary maker "$build/soak-rss-maker.csv" "$logs/screens-ludomot-listes.txt" UTF-8
 
 reports=$(find "$logs/sanitizer" -type f | wc -l)
 echo "soak: $reports sanitizer reports (leaks included) over both programs"

@@ -24,7 +24,8 @@
  *                                   is on top, one event in eight drops one of the files at a
  *                                   random point of it, as a file manager does (XDND).
  *                                   XPROBE_CLOSE_KEYS (key names) answers a dialog of "close"
- *                                   before it is closed ("alt+n" for "Ne pas enregistrer").
+ *                                   before it is closed ("Tab space": the button after the
+ *                                   default one).
  *   xprobe first-paint CMD ARGS...  starts CMD and prints the milliseconds from its start to
  *                                   the first frame of it on the screen.
  *   xprobe ping PID                 waits until PID has a window that answers a ping.
@@ -478,6 +479,30 @@ static int waitForWindow(long pid, double limitMs, Window* top, Window* pingable
     return 0;
 }
 
+/* The caption of w: its name in Latin-1 when it has one so (WM_NAME), else in UTF-8
+ * (_NET_WM_NAME, as a caption with a dash or a quote mark beyond Latin-1 is given). */
+static void windowCaption(Window w, char* caption, size_t size)
+{
+    char* name = NULL;
+    caption[0] = 0;
+    if (XFetchName(dpy, w, &name) && name) {
+        snprintf(caption, size, "%s", name);
+        XFree(name);
+        return;
+    }
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = NULL;
+    if (XGetWindowProperty(dpy, w, XInternAtom(dpy, "_NET_WM_NAME", False), 0, 256, False,
+                           XInternAtom(dpy, "UTF8_STRING", False), &type, &format, &count, &after, &data)
+            == Success
+        && data && format == 8)
+        snprintf(caption, size, "%.*s", (int)count, (const char*)data);
+    if (data)
+        XFree(data);
+}
+
 static int monkey(long pid, long events, unsigned seed)
 {
     const double hangMs = 5000, stuckMs = 60000;
@@ -497,13 +522,9 @@ static int monkey(long pid, long events, unsigned seed)
         }
         if (top != lastTop) {
             /* Which screens the walk reaches: the caption of each window that comes on top. */
-            char* name = NULL;
-            caption[0] = 0;
-            if (XFetchName(dpy, top, &name) && name) {
-                printf("screen %s\n", name);
-                snprintf(caption, sizeof caption, "%s", name);
-                XFree(name);
-            }
+            windowCaption(top, caption, sizeof caption);
+            if (*caption)
+                printf("screen %s\n", caption);
             lastTop = top;
         }
         if (guidedEvent(caption, top, &a)) {
@@ -593,6 +614,7 @@ static void closeWindow(Window w)
 
 static int closeAll(long pid)
 {
+    Window answered = 0;
     for (int attempt = 0; attempt < 40 && alive(pid); ++attempt) {
         Window top, pingable;
         XWindowAttributes a;
@@ -606,14 +628,29 @@ static int closeAll(long pid)
             /* A popup or a tool tip: Escape takes it away. */
             XSetInputFocus(dpy, top, RevertToParent, CurrentTime);
             key(XK_Escape);
-        } else if (answer && XGetTransientForHint(dpy, top, &owner) && attempt % 2 == 0) {
-            /* A dialog: the answer that lets the program end, when the caller knows it. */
+        } else if (answer && top != answered && XGetTransientForHint(dpy, top, &owner)) {
+            /* A dialog: first the answer that lets the program end, when the caller knows it;
+             * a dialog still there after it is closed. */
             char word[256];
             XSetInputFocus(dpy, top, RevertToParent, CurrentTime);
+            XSync(dpy, False);
+            /* Its keys count only once it knows it has the focus. */
+            answerTime(pid, pingable, 5000);
             for (int n = 0; nthWord(answer, n, word, sizeof word); ++n)
                 keyNamed(word);
+            XSync(dpy, False);
+            answered = top;
         } else {
             closeWindow(top);
+            /* The window goes, or a question comes over it (unsaved changes): closing it again
+             * meanwhile would ask a second time. */
+            Window now = top, nowPingable;
+            XWindowAttributes nowAttributes;
+            for (int wait = 0; wait < 40 && alive(pid) && now == top; ++wait) {
+                answerTime(pid, pingable, 5000);
+                usleep(50 * 1000);
+                topWindows(pid, &now, &nowPingable, &nowAttributes);
+            }
         }
         answerTime(pid, pingable, 5000);
     }
