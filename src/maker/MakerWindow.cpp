@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "maker/MakerWindow.h"
 
+#include "base/RegularFile.h"
 #include "base/Sound.h"
 #include "base/Widgets.h"
 #include "maker/Kvtml.h"
@@ -123,6 +124,15 @@ bool clipboardHoldsPicture()
                        [](const QString& format) { return format.startsWith(u"image/"); });
 }
 
+// Gives entry the games' recording of found, read within the bounds of any recording; a
+// recording missing or one the games would skip leaves the entry's voice as it was.
+void giveBuiltInRecording(ListEntry& entry, const BuiltInWord& found)
+{
+    constexpr qint64 RecordingSizeLimit = 16 * 1024 * 1024;
+    if (const std::optional<QByteArray> recording = readRegularFile(found.recordingPath, RecordingSizeLimit))
+        giveRecording(entry, *recording);
+}
+
 // "1 mot", "2 mots": French counts 0 and 1 as one.
 QString counted(qsizetype count, const QString& one, const QString& many)
 {
@@ -150,6 +160,30 @@ QString duration(const QByteArray& wave)
         return QStringLiteral("Voix enregistrée");
     return QStringLiteral("Voix enregistrée (%1 s)")
         .arg(QLocale(QLocale::French).toString(double(wave.size() - 44) / 2 / rate, 'f', 1));
+}
+
+// Where a list lies: the folder that holds its own folder, or the folder of a list of loose
+// files. The next list is saved or looked for there, not inside this one.
+QString placeOfList(const QString& wordFile)
+{
+    const QFileInfo info(wordFile);
+    const QString folder = info.absolutePath();
+    const bool ownFolder = QFileInfo(folder).fileName() == info.completeBaseName();
+    return ownFolder ? QFileInfo(folder).absolutePath() : folder;
+}
+
+// What a list's pictures and voices are, in the terms of the files that hold them: a picture
+// given anew or a voice recorded changes it, a crop moved does not.
+std::vector<const void*> mediaOf(const WordList& list)
+{
+    std::vector<const void*> media;
+    for (const ListEntry& entry : list) {
+        for (const QByteArray* file : {&entry.sourceFile, &entry.recording}) {
+            if (!file->isEmpty())
+                media.push_back(file->constData());
+        }
+    }
+    return media;
 }
 
 } // namespace
@@ -281,6 +315,11 @@ MakerWindow::MakerWindow(const QString& dataFolder, Prompts prompts, QWidget* pa
     // A school laptop's screen (1366 x 768) takes the whole window with room for its frame.
     resize(QSize(1240, 720).boundedTo(screen()->availableGeometry().size() - QSize(16, 48)));
     replaceList({}, {});
+    connect(&m_recoveryTimer, &Timer::tick, this, [this] {
+        if (m_copyDue)
+            keepRecoveryCopy();
+    });
+    m_recoveryTimer.setEnabled(true);
 }
 
 MakerWindow::~MakerWindow()
@@ -325,12 +364,20 @@ void MakerWindow::buildMenus()
                                               : QStringLiteral("&Rétablir"));
     };
     connect(m_undo, &QUndoStack::indexChanged, this, followStack);
+    // The list differs from the one on disk exactly when the stack is away from where it was
+    // saved (or opened); a list undone back to it needs no copy against a crash.
     connect(m_undo, &QUndoStack::cleanChanged, this, [this](bool clean) {
-        // Undone back to the list as it was saved (or opened).
         if (clean) {
-            m_modified = false;
-            refreshTitle();
+            m_recovery.forget();
+            m_copyDue = false;
         }
+        refreshTitle();
+    });
+    // A new picture or voice is copied at once; any other change within the minute. Done once
+    // the stack has moved, when it says whether the list differs from the one on disk.
+    connect(m_undo, &QUndoStack::indexChanged, this, [this] {
+        if (mediaOf(m_list) != m_copiedMedia)
+            keepRecoveryCopy();
     });
     followStack();
 
@@ -526,8 +573,9 @@ QWidget* MakerWindow::buildEditorColumn()
         const int row = currentEntry();
         if (row < 0 || m_list[std::size_t(row)].source.isNull() || m_list[std::size_t(row)].framing == mode)
             return;
+        // The crop set before is kept: going back to filling the frame shows it again.
         ListEntry after = m_list[std::size_t(row)];
-        reframePicture(after, mode, {0.5, 0.5});
+        reframePicture(after, mode, after.focus);
         changeEntry(row, std::move(after), QStringLiteral("le cadrage"));
     };
     connect(fillButton, &QRadioButton::toggled, this, [=](bool on) {
@@ -638,8 +686,9 @@ void MakerWindow::replaceList(WordList list, const QString& path)
     }
     m_list = std::move(list);
     m_path = path;
-    m_modified = false;
     m_undo->clear();
+    m_recovery.forget();
+    m_copyDue = false;
     entries->clear();
     for (std::size_t row = 0; row < m_list.size(); ++row) {
         entries->addItem(QString());
@@ -652,7 +701,7 @@ void MakerWindow::replaceList(WordList list, const QString& path)
 
 void MakerWindow::changed()
 {
-    m_modified = true;
+    m_copyDue = true;
     const int row = currentEntry();
     if (row >= 0)
         refreshItem(row);
@@ -745,10 +794,13 @@ void MakerWindow::refreshEditor()
     else if (recording)
         voiceState->setText(QStringLiteral("Parlez maintenant… puis « Arrêter »."));
     else
-        voiceState->setText(entry.hasRecording() ? duration(entry.recording)
-                                                 : QStringLiteral("Pas de voix : le mot restera muet."));
+        voiceState->setText(entry.hasRecording()            ? duration(entry.recording)
+                            : entry.keptRecording.isEmpty() ? QStringLiteral("Pas de voix : le mot restera muet.")
+                                                            : QStringLiteral("Sa voix « %1 » ne peut pas être jouée : "
+                                                                             "le mot restera muet.")
+                                                                  .arg(QFileInfo(entry.keptRecording).fileName()));
     listenButton->setEnabled(entry.hasRecording() && !recording);
-    removeVoiceButton->setEnabled(entry.hasRecording() && !recording);
+    removeVoiceButton->setEnabled((entry.hasRecording() || !entry.keptRecording.isEmpty()) && !recording);
 }
 
 QString MakerWindow::hintFor(const ListEntry& entry) const
@@ -812,11 +864,25 @@ void MakerWindow::refreshVerdict()
     setTextColour(listVerdict, problems.isEmpty() ? ReadyColour : ProblemColour);
 }
 
+void MakerWindow::keepRecoveryCopy()
+{
+    if (!isModified())
+        return;
+    // A disk too full for the copy leaves the one before: the list in the window is untouched,
+    // and saving it says what is wrong.
+    if (m_recovery.keep(m_list, m_path)) {
+        m_copyDue = false;
+        m_copiedMedia = mediaOf(m_list);
+    }
+}
+
 void MakerWindow::refreshTitle()
 {
-    const QString name = m_path.isEmpty() ? QStringLiteral("Nouvelle liste") : QFileInfo(m_path).fileName();
+    QString name = m_path.isEmpty() ? QStringLiteral("Nouvelle liste") : QFileInfo(m_path).fileName();
+    if (m_readOnly)
+        name += QStringLiteral(" (lecture seule)");
     setWindowTitle(name + QStringLiteral("[*] – ") + MakerTitle);
-    setWindowModified(m_modified);
+    setWindowModified(isModified());
 }
 
 void MakerWindow::selectEntry(int row)
@@ -1049,11 +1115,8 @@ void MakerWindow::takeBuiltInWord(const BuiltInWord& found, bool withVoice)
     }
     ListEntry entry = m_list[std::size_t(row)];
     givePicture(entry, std::move(read.image));
-    if (withVoice) {
-        QFile recording(found.recordingPath);
-        if (recording.size() < 16 * 1024 * 1024 && recording.open(QIODevice::ReadOnly))
-            entry.recording = recording.readAll();
-    }
+    if (withVoice)
+        giveBuiltInRecording(entry, found);
     if (entry.word.trimmed().isEmpty())
         entry.word = found.word;
     changeEntry(row, std::move(entry), QStringLiteral("l'image du jeu pour %1").arg(named(entry)));
@@ -1105,10 +1168,9 @@ void MakerWindow::finishRecording(std::optional<RecordingEnd> why)
     const int row = m_recordingEntry;
     m_recordingEntry = -1;
     m_nothingHeard = false;
-    const bool kept = !wave.isEmpty();
+    ListEntry after = m_list[std::size_t(row)];
+    const bool kept = !wave.isEmpty() && giveRecording(after, std::move(wave));
     if (kept) {
-        ListEntry after = m_list[std::size_t(row)];
-        after.recording = std::move(wave);
         changeEntry(row, std::move(after), QStringLiteral("la voix de %1").arg(named(after)));
     } else {
         refreshEditor();
@@ -1149,17 +1211,20 @@ void MakerWindow::listen()
 void MakerWindow::removeVoice()
 {
     const int row = currentEntry();
-    if (row < 0 || !m_list[std::size_t(row)].hasRecording())
+    if (row < 0 || (!m_list[std::size_t(row)].hasRecording() && m_list[std::size_t(row)].keptRecording.isEmpty()))
         return;
     ListEntry after = m_list[std::size_t(row)];
-    after.recording.clear();
+    giveRecording(after, {});
     changeEntry(row, std::move(after), QStringLiteral("la suppression de la voix de %1").arg(named(after)));
 }
 
 void MakerWindow::newList()
 {
-    if (settleUnsavedChanges())
-        replaceList({}, {});
+    if (!settleUnsavedChanges())
+        return;
+    m_lock.unlock();
+    m_readOnly = false;
+    replaceList({}, {});
 }
 
 void MakerWindow::openList()
@@ -1173,21 +1238,42 @@ void MakerWindow::openList()
 
 bool MakerWindow::openListAt(const QString& path)
 {
+    const QString wordFile = QFileInfo(path).absoluteFilePath();
+    // One list, one editor: a list open in another maker is opened read-only or not at all.
+    ListLock lock;
+    bool readOnly = false;
+    if (!(m_lock.isLocked() && m_lock.wordFile() == wordFile)
+        && lock.lock(wordFile) == ListLock::Outcome::HeldElsewhere) {
+        const QString question =
+            QStringLiteral("La liste « %1 » est déjà ouverte dans une autre fenêtre de %2 (%3).\n\nDeux fenêtres qui "
+                           "l'enregistreraient chacune de leur côté perdraient le travail l'une de l'autre. Vous "
+                           "pouvez l'ouvrir en lecture seule : pour garder vos changements, il faudra alors "
+                           "l'enregistrer sous un autre nom.")
+                .arg(QFileInfo(wordFile).fileName(), MakerTitle, lock.holder());
+        if (!m_prompts.openReadOnly(this, question))
+            return false;
+        readOnly = true;
+    }
     QString error;
     std::optional<OpenedList> opened = ::openList(path, &error);
     if (!opened) {
         m_prompts.tell(this, error);
         return false;
     }
-    m_lastFolder = QFileInfo(path).absolutePath();
-    replaceList(std::move(opened->entries), QFileInfo(path).absoluteFilePath());
+    if (readOnly)
+        m_lock.unlock();
+    else if (lock.isLocked())
+        m_lock = std::move(lock);
+    m_readOnly = readOnly;
+    m_lastFolder = placeOfList(path);
+    replaceList(std::move(opened->entries), wordFile);
     if (!opened->notes.isEmpty())
         m_prompts.tell(this,
                        QStringLiteral("La liste est ouverte, mais :\n• ") + opened->notes.join(QStringLiteral("\n• ")));
     return true;
 }
 
-bool MakerWindow::save() { return m_path.isEmpty() ? saveAs() : saveTo(m_path); }
+bool MakerWindow::save() { return m_path.isEmpty() || m_readOnly ? saveAs() : saveTo(m_path); }
 
 bool MakerWindow::saveAs()
 {
@@ -1200,16 +1286,50 @@ bool MakerWindow::saveTo(const QString& chosen)
 {
     if (m_recorder.isRecording())
         finishRecording();
-    const QString path = wordFilePathFor(chosen);
-    if (const QString failure = saveList(m_list, path); !failure.isEmpty()) {
+    const QString wordFile = listWordFile(chosen);
+    // Another list of that name, in its own folder there, is replaced only when its own word
+    // file was chosen (which the file dialog has the teacher confirm), never unasked.
+    if (wordFile != m_path && wordFile != QFileInfo(chosen).absoluteFilePath() && QFileInfo::exists(wordFile)) {
+        const QFileInfo other(wordFile);
+        m_prompts.tell(this,
+                       QStringLiteral("Il y a déjà une liste « %1 » à cet endroit, dans son dossier « %2 ». Donnez "
+                                      "un autre nom à celle-ci ; ou, pour la remplacer, choisissez « %1 » dans "
+                                      "ce dossier.\n\nRien n'a été enregistré.")
+                           .arg(other.fileName(), QDir::toNativeSeparators(other.absolutePath())));
+        return false;
+    }
+    // A list open in another maker is not saved over.
+    ListLock lock;
+    const bool alreadyLocked = m_lock.isLocked() && m_lock.wordFile() == wordFile;
+    if (!alreadyLocked && lock.lock(wordFile) == ListLock::Outcome::HeldElsewhere) {
+        m_prompts.tell(this, QStringLiteral("La liste « %1 » est ouverte dans une autre fenêtre de %2 (%3) : "
+                                            "enregistrez celle-ci sous un autre nom.\n\nRien n'a été enregistré.")
+                                 .arg(QFileInfo(wordFile).fileName(), MakerTitle, lock.holder()));
+        return false;
+    }
+    if (const QString failure = saveList(m_list, chosen); !failure.isEmpty()) {
         m_prompts.tell(this, failure);
         return false;
     }
-    m_path = QFileInfo(path).absoluteFilePath();
-    m_lastFolder = QFileInfo(path).absolutePath();
-    m_modified = false;
+    if (!alreadyLocked) {
+        m_lock.unlock();
+        if (lock.isLocked())
+            m_lock = std::move(lock);
+    }
+    m_readOnly = false;
+    m_recovery.forget();
+    m_copyDue = false;
+    followKeptFiles(m_list, wordFile);
+    const bool movedIntoItsFolder = chosen == m_path && wordFile != m_path;
+    m_path = wordFile;
+    m_lastFolder = placeOfList(wordFile);
     m_undo->setClean();
     refreshTitle();
+    if (movedIntoItsFolder) {
+        m_prompts.tell(this, QStringLiteral("La liste a maintenant son propre dossier : « %1 ». C'est là que les jeux "
+                                            "l'ouvrent désormais ; les anciens fichiers, à côté, n'ont pas changé.")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(wordFile).absolutePath())));
+    }
     return true;
 }
 
@@ -1247,9 +1367,8 @@ void MakerWindow::importVocabulary()
                 if (ReadPicture read = readAnyPicture(same.picturePath); !read.image.isNull())
                     givePicture(*entry, std::move(read.image));
             }
-            QFile recording(same.recordingPath);
-            if (!entry->hasRecording() && recording.size() < 16 * 1024 * 1024 && recording.open(QIODevice::ReadOnly))
-                entry->recording = recording.readAll();
+            if (!entry->hasRecording())
+                giveBuiltInRecording(*entry, same);
         }
     }
     m_undo->push(new EntriesInserted(this, QStringLiteral("l'import de « %1 »").arg(QFileInfo(path).fileName()),
@@ -1261,9 +1380,51 @@ void MakerWindow::importVocabulary()
     m_prompts.tell(this, report);
 }
 
+bool MakerWindow::offerRecovery()
+{
+    for (const Recovery::LeftBehind& copy : Recovery::leftBehind()) {
+        const QString name =
+            copy.listPath.isEmpty() ? QStringLiteral("Nouvelle liste") : QFileInfo(copy.listPath).fileName();
+        const QString question =
+            QStringLiteral("%1 s'est arrêté avant que la liste « %2 » soit enregistrée. Une copie en a été gardée "
+                           "(%3).\n\nLa récupérer ?")
+                .arg(MakerTitle, name,
+                     QLocale(QLocale::French)
+                         .toString(copy.kept.toLocalTime(), QStringLiteral("dddd d MMMM 'à' HH:mm")));
+        switch (m_prompts.recoverCopy(this, question)) {
+        case LeftBehindCopy::Later: continue;
+        case LeftBehindCopy::Discard: Recovery::discard(copy); continue;
+        case LeftBehindCopy::Recover: break;
+        }
+        if (!settleUnsavedChanges())
+            return false;
+        QString error;
+        std::optional<OpenedList> recovered = Recovery::open(copy, &error);
+        if (!recovered) {
+            m_prompts.tell(this, error);
+            continue;
+        }
+        // Its list, if it was saved, is its own again: the maker that held it is no longer running.
+        m_lock.unlock();
+        m_readOnly = !copy.listPath.isEmpty() && m_lock.lock(copy.listPath) == ListLock::Outcome::HeldElsewhere;
+        replaceList(std::move(recovered->entries), copy.listPath);
+        // Its changes are not on disk: no undo brings the window back to a saved list.
+        m_undo->resetClean();
+        keepRecoveryCopy();
+        Recovery::discard(copy);
+        if (!recovered->notes.isEmpty())
+            m_prompts.tell(this, QStringLiteral("La liste est récupérée, mais :\n• ")
+                                     + recovered->notes.join(QStringLiteral("\n• ")));
+        return true;
+    }
+    return false;
+}
+
+bool MakerWindow::isModified() const { return !m_undo->isClean(); }
+
 bool MakerWindow::settleUnsavedChanges()
 {
-    if (!m_modified)
+    if (!isModified())
         return true;
     switch (m_prompts.unsavedChanges(this)) {
     case UnsavedChanges::Save: return save();

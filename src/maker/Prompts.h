@@ -11,6 +11,7 @@
 class QWidget;
 
 enum class UnsavedChanges { Save, Discard, Cancel };
+enum class LeftBehindCopy { Recover, Discard, Later };
 
 struct Prompts
 {
@@ -24,6 +25,10 @@ struct Prompts
     // A question with a button that does what it says (yes) and "Annuler", Enter pressing yes
     // when yesByDefault (and "Annuler" otherwise); true for yes.
     std::function<bool(QWidget* parent, const QString& question, const QString& yes, bool yesByDefault)> confirm;
+    // A list open in another maker: true to open it all the same, read-only.
+    std::function<bool(QWidget* parent, const QString& text)> openReadOnly;
+    // A copy of a list that a maker no longer running left unsaved.
+    std::function<LeftBehindCopy(QWidget* parent, const QString& text)> recoverCopy;
     std::function<QAudioDevice()> microphone;
 };
 

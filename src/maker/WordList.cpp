@@ -1,14 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "maker/WordList.h"
 
+#include "base/Sound.h"
 #include "words/WordListRules.h"
 #include "words/WordSet.h"
+
+#include <QFileInfo>
 
 void givePicture(ListEntry& entry, QImage source)
 {
     entry.source = std::move(source);
+    entry.sourceFile = sourcePictureFile(entry.source);
+    entry.keptPicture.clear();
     entry.zoom = 1.0;
     reframePicture(entry, entry.framing, {0.5, 0.5});
+}
+
+bool giveRecording(ListEntry& entry, QByteArray recording)
+{
+    // A recording the games would skip is not taken: the word keeps the voice it had.
+    if (!recording.isEmpty() && !isPlayableWave(recording, recording.size()))
+        return false;
+    entry.recording = std::move(recording);
+    entry.keptRecording.clear();
+    return true;
 }
 
 void reframePicture(ListEntry& entry, Framing framing, QPointF focus)
@@ -54,8 +69,12 @@ QStringList entryProblems(const ListEntry& entry)
             quoted.append(QStringLiteral("« %1 »").arg(c));
         problems.append(QStringLiteral("les touches des jeux ne tapent pas %1").arg(quoted.join(QStringLiteral(", "))));
     }
-    if (!entry.hasPicture())
+    if (!entry.hasPicture() && !entry.keptPicture.isEmpty()) {
+        problems.append(QStringLiteral("les jeux ne savent pas lire son image « %1 »")
+                            .arg(QFileInfo(entry.keptPicture).fileName()));
+    } else if (!entry.hasPicture()) {
         problems.append(QStringLiteral("pas d'image"));
+    }
     return problems;
 }
 

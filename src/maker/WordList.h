@@ -17,8 +17,11 @@
 struct ListEntry
 {
     QString word;
-    // The picture as it was read, kept for framing it again; null without one.
+    // The picture as it was given, kept for framing it again (null without one), and the file
+    // that keeps it with the list, made once when the picture is given (empty when the game
+    // picture is all there is, as in a list made elsewhere).
     QImage source;
+    QByteArray sourceFile;
     Framing framing = Framing::Fill;
     QPointF focus{0.5, 0.5};
     // How much larger than filling the frame the picture is drawn (Fill only), 1 to MaxZoom.
@@ -28,6 +31,12 @@ struct ListEntry
     QByteArray pictureFile;
     // The recording as the file the games play; empty without one.
     QByteArray recording;
+    // A file of the list on disk that the maker did not take in (a picture the games would
+    // refuse, a recording they would not play or too large to hold): its path. It stays as it
+    // is, under its entry's number, until the entry gets a picture or a voice of its own or is
+    // removed. "" when there is none.
+    QString keptPicture;
+    QString keptRecording;
 
     bool hasPicture() const { return !pictureFile.isEmpty(); }
     bool hasRecording() const { return !recording.isEmpty(); }
@@ -35,8 +44,12 @@ struct ListEntry
 
 using WordList = std::vector<ListEntry>;
 
-// Gives entry a picture read from a file (its crop in the middle again, not enlarged).
+// Gives entry a picture read from a file (its crop in the middle again, not enlarged), in place
+// of any it had.
 void givePicture(ListEntry& entry, QImage source);
+// Gives entry a recording (none when it is empty), in place of any it had, when the games can
+// play it; false, the entry unchanged, when they could not.
+bool giveRecording(ListEntry& entry, QByteArray recording);
 // Frames entry's picture anew, at its zoom.
 void reframePicture(ListEntry& entry, Framing framing, QPointF focus);
 

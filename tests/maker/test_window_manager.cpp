@@ -216,7 +216,8 @@ private Q_SLOTS:
             QWidget* box = QApplication::activeModalWidget();
             if (!box)
                 return;
-            QTest::qWaitFor([&] { return framedOnServer(*box).width() > 0; }, 10000);
+            // Whether it came in time is what the width below says.
+            static_cast<void>(QTest::qWaitFor([&] { return framedOnServer(*box).width() > 0; }, 10000));
             framed = framedOnServer(*box);
             title = box->windowTitle();
             box->close();
