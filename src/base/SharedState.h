@@ -4,6 +4,7 @@
 // with its defaults at start-up and never saved: every run starts from the same values.
 
 #include "base/ComputerLevel.h"
+#include "base/Players.h"
 
 #include <QString>
 #include <array>
@@ -19,9 +20,6 @@ enum GameNumber : int {
     HangmanGame = 6,
     JigsawGame = 7,
 };
-
-// The second player's name when one person plays against the computer.
-inline const QString ComputerName = QStringLiteral("L'ordinateur");
 
 struct SharedState
 {
@@ -49,20 +47,14 @@ struct SharedState
     std::array<int, 9> SoundFileIndex{};
     std::array<int, 18> PictureOrder{};
 
-    // Players, turns and scores.
+    Players players;
+
+    // Turns and scores.
     int CurrentGame = MenuShowing;
-    bool TwoPlayers = true;
-    QString PlayerAName;
-    QString PlayerBName;
-    int PlayerAKey = 0;
-    int PlayerBKey = 0;
-    bool NamesGiven = false;
-    bool KeysGiven = false;
     bool TopicCancelled = false;
     int CurrentPlayer = 0;
     int PointsA = 0;
     int PointsB = 0;
-    int LastWinner = 0;
     bool AwaitingMove = false;
     bool PhaseFlag = false;
 

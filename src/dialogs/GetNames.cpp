@@ -113,9 +113,9 @@ QString textBeforeInsertion(const QLineEdit* box)
 
 bool sharedPlayersComplete(const PlayerQuestions& questions)
 {
-    const SharedState& s = state();
-    return playersComplete(questions.snapKeys, s.PlayerAName, s.PlayerBName, keyLetter(s.PlayerAKey),
-                           keyLetter(s.PlayerBKey));
+    const Players& p = state().players;
+    return playersComplete(questions.snapKeys, p.PlayerAName, p.PlayerBName, keyLetter(p.PlayerAKey),
+                           keyLetter(p.PlayerBKey));
 }
 
 const KeyboardLayout& playerDialogKeyboard()
@@ -210,7 +210,7 @@ PlayersOutcome GetNames::showModally(const PlayerQuestions& questions)
     m_outcome = PlayersOutcome::Kept;
     // Nothing of an earlier opening shows while the opening tick is due.
     Command1->setEnabled(false);
-    if (state().PlayerAName.isEmpty())
+    if (state().players.PlayerAName.isEmpty())
         TextBox[0]->clear();
     Timer2.setEnabled(true);
     platform::showModal(*this);
@@ -222,35 +222,36 @@ void GetNames::onTimer2()
     Timer2.setEnabled(false);
     CurrentBox = -1;
     const SharedState& s = state();
+    const Players& p = s.players;
     for (QWidget* keyControl : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
                                 static_cast<QWidget*>(TextBox[2]), static_cast<QWidget*>(TextBox[3])})
         keyControl->setVisible(asksKeys());
 
-    TypedTwoPlayers = s.TwoPlayers;
-    TextBox[0]->setText(s.PlayerAName);
-    TextBox[1]->setText(s.PlayerBName);
-    if (!s.TwoPlayers) {
+    TypedTwoPlayers = p.TwoPlayers;
+    TextBox[0]->setText(p.PlayerAName);
+    TextBox[1]->setText(p.PlayerBName);
+    if (!p.TwoPlayers) {
         TextBox[1]->setText(ComputerName);
         TextBox[1]->setToolTip(QStringLiteral("Computer"));
     }
     // A key left in the second box by an earlier opening must not clash with the first
     // player's key about to be shown.
     TextBox[3]->clear();
-    TextBox[2]->setText(keyLetter(s.PlayerAKey));
-    TextBox[3]->setText(s.TwoPlayers ? keyLetter(s.PlayerBKey) : ComputerKey);
+    TextBox[2]->setText(keyLetter(p.PlayerAKey));
+    TextBox[3]->setText(p.TwoPlayers ? keyLetter(p.PlayerBKey) : ComputerKey);
 
-    if (s.PlayerAName.isEmpty())
+    if (p.PlayerAName.isEmpty())
         focusBox(0);
-    else if (asksKeys() && s.PlayerAKey == 0)
+    else if (asksKeys() && p.PlayerAKey == 0)
         focusBox(2);
-    else if (s.PlayerBName.isEmpty())
+    else if (p.PlayerBName.isEmpty())
         focusBox(1);
-    else if (asksKeys() && s.PlayerBKey == 0)
+    else if (asksKeys() && p.PlayerBKey == 0)
         focusBox(3);
     else
         focusBox(0);
 
-    (s.TwoPlayers ? Option2 : Option1)->setChecked(true);
+    (p.TwoPlayers ? Option2 : Option1)->setChecked(true);
     showKeyboard(s.ShowKeyboard);
     Command3->setToolTip(s.ShowKeyboard ? QStringLiteral(" Hide keyboard ") : QStringLiteral(" Show keyboard "));
     UpdateOkButton();
@@ -310,8 +311,7 @@ void GetNames::checkKeyClash(int box)
     const int other = box == 2 ? 3 : 2;
     if (TextBox[box]->text().isEmpty() || TextBox[box]->text() != TextBox[other]->text())
         return;
-    const SharedState& s = state();
-    const QString& otherName = box == 2 ? s.PlayerBName : s.PlayerAName;
+    const QString& otherName = state().players.name(box == 2 ? 2 : 1);
     const QString otherTyped = TextBox[box == 2 ? 1 : 0]->text();
     platform::beep();
     platform::message(this, keyClashMessage(otherName, otherTyped));
@@ -488,15 +488,12 @@ void GetNames::focusBox(int box)
 
 void GetNames::accepted()
 {
-    SharedState& s = state();
-    s.TwoPlayers = TypedTwoPlayers;
-    s.PlayerAName = TypedNameA;
-    s.PlayerBName = TypedNameB;
-    s.PlayerAKey = TypedKeyA;
-    s.PlayerBKey = TypedKeyB;
-    s.NamesGiven = true;
-    if (asksKeys())
-        s.KeysGiven = true;
+    Players& p = state().players;
+    p.TwoPlayers = TypedTwoPlayers;
+    p.PlayerAName = TypedNameA;
+    p.PlayerBName = TypedNameB;
+    p.PlayerAKey = TypedKeyA;
+    p.PlayerBKey = TypedKeyB;
     m_outcome = PlayersOutcome::Accepted;
     accept();
 }

@@ -149,7 +149,7 @@ void Options::onTimer1()
         Check3->setChecked(s.ShowKeyboard);
     }
 
-    if (s.TwoPlayers) {
+    if (s.players.TwoPlayers) {
         unselectAll({Option1, Option2, Option3});
     } else {
         QRadioButton* level = s.Difficulty == ComputerLevel::Novice  ? Option1
@@ -158,7 +158,7 @@ void Options::onTimer1()
         level->setChecked(true);
     }
     for (QRadioButton* option : {Option1, Option2, Option3})
-        option->setEnabled(m_groups.levels && !s.TwoPlayers);
+        option->setEnabled(m_groups.levels && !s.players.TwoPlayers);
 
     Picture1->setVisible(m_groups.letterCase);
     (s.CapitalLetters ? Option6 : Option7)->setChecked(true);

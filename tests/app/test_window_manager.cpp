@@ -92,10 +92,10 @@ private Q_SLOTS:
     {
         env = std::make_unique<TestEnvironment>(data.path());
         SharedState& s = state();
-        s.PlayerAName = QStringLiteral("Anne");
-        s.PlayerBName = QStringLiteral("Paul");
-        s.PlayerAKey = 'A';
-        s.PlayerBKey = 'L';
+        s.players.PlayerAName = QStringLiteral("Anne");
+        s.players.PlayerBName = QStringLiteral("Paul");
+        s.players.PlayerAKey = 'A';
+        s.players.PlayerBKey = 'L';
         s.TopicTitle = TopicTitleOf(0);
         LoadTopic();
         QVERIFY(s.setLoaded());

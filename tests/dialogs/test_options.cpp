@@ -136,7 +136,7 @@ private Q_SLOTS:
     void theDialogOpensOnTheSharedOptions()
     {
         SharedState& s = state();
-        s.TwoPlayers = false;
+        s.players.TwoPlayers = false;
         s.Difficulty = ComputerLevel::Novice;
         s.SpeedInterval = 1300;
         s.CapitalLetters = true;
@@ -173,10 +173,10 @@ private Q_SLOTS:
         QFETCH(bool, enabled);
         QFETCH(int, checked);
         // A level left selected by an earlier opening.
-        state().TwoPlayers = false;
+        state().players.TwoPlayers = false;
         state().Difficulty = ComputerLevel::Expert;
         withOptions(SnapGame, [](Options&) {});
-        state().TwoPlayers = twoPlayers;
+        state().players.TwoPlayers = twoPlayers;
         state().Difficulty = ComputerLevel::Moyen;
         withOptions(game, [&](Options& o) {
             const QRadioButton* levels[] = {o.Option1, o.Option2, o.Option3};
@@ -210,7 +210,7 @@ private Q_SLOTS:
         QFETCH(int, speed);
         QFETCH(int, difficulty);
         QFETCH(int, delay);
-        state().TwoPlayers = level == 0;
+        state().players.TwoPlayers = level == 0;
         withOptions(SnapGame, [&](Options& o) {
             o.HScroll1->setValue(scrollValue);
             if (level == 1)
@@ -230,7 +230,7 @@ private Q_SLOTS:
     void okSetsSnapsTimersFromAnyGame()
     {
         windows().snap();
-        state().TwoPlayers = false;
+        state().players.TwoPlayers = false;
         withOptions(TicTacToeGame, [](Options& o) {
             o.Option1->click();
             o.Command1->click();
@@ -281,7 +281,7 @@ private Q_SLOTS:
     void cancelWritesNothing()
     {
         QFETCH(int, game);
-        state().TwoPlayers = false;
+        state().players.TwoPlayers = false;
         const Snapshot before = options();
         const int snapDelay = windows().snap().Timer4.interval();
         withOptions(game, [](Options& o) {
@@ -373,9 +373,9 @@ private Q_SLOTS:
         windows().snap();
         auto& screen = static_cast<TopicGame&>(windows().game(TicTacToeGame));
         state().CurrentGame = TicTacToeGame;
-        state().TwoPlayers = false;
-        state().PlayerAName = QStringLiteral("Anne");
-        state().PlayerBName = ComputerName;
+        state().players.TwoPlayers = false;
+        state().players.PlayerAName = QStringLiteral("Anne");
+        state().players.PlayerBName = ComputerName;
         const auto options = [&](const std::function<void(Options&)>& act) {
             env->responders.push_back([this, act](QDialog& dialog) {
                 env->clock.advance(20);
@@ -403,7 +403,7 @@ private Q_SLOTS:
         options([](Options& o) { o.Option1->click(); });
         QCOMPARE(state().Difficulty, ComputerLevel::Novice);
         players(true);
-        QVERIFY(state().TwoPlayers);
+        QVERIFY(state().players.TwoPlayers);
         options([](Options& o) {
             for (QRadioButton* level : {o.Option1, o.Option2, o.Option3})
                 QVERIFY(!level->isChecked() && !level->isEnabled());
@@ -412,7 +412,7 @@ private Q_SLOTS:
         QCOMPARE(windows().snap().Timer4.interval(), 1350);
 
         players(false);
-        QCOMPARE(state().PlayerBName, ComputerName);
+        QCOMPARE(state().players.PlayerBName, ComputerName);
         options([](Options& o) { QVERIFY(o.Option1->isChecked() && o.Option1->isEnabled()); });
         QCOMPARE(state().Difficulty, ComputerLevel::Novice);
         QCOMPARE(env->modalsShown,

@@ -67,10 +67,10 @@ class PlayerDialogTest : public QObject
     static void setPlayers(const QString& a, const QString& b, int keyA = 0, int keyB = 0)
     {
         SharedState& s = state();
-        s.PlayerAName = a;
-        s.PlayerBName = b;
-        s.PlayerAKey = keyA;
-        s.PlayerBKey = keyB;
+        s.players.PlayerAName = a;
+        s.players.PlayerBName = b;
+        s.players.PlayerAKey = keyA;
+        s.players.PlayerBKey = keyB;
     }
 
 private Q_SLOTS:
@@ -277,13 +277,12 @@ private Q_SLOTS:
             d.Command1->click();
         });
         const SharedState& s = state();
-        QVERIFY(!s.TwoPlayers);
-        QCOMPARE(s.PlayerAName, QStringLiteral("Anne"));
-        QCOMPARE(s.PlayerBName, QStringLiteral("L'ordinateur"));
-        QCOMPARE(s.PlayerAKey, int('Q'));
-        QCOMPARE(s.PlayerBKey, 63);
-        QVERIFY(s.NamesGiven);
-        QVERIFY(s.KeysGiven);
+        QVERIFY(!s.players.TwoPlayers);
+        QCOMPARE(s.players.PlayerAName, QStringLiteral("Anne"));
+        QCOMPARE(s.players.PlayerBName, QStringLiteral("L'ordinateur"));
+        QCOMPARE(s.players.PlayerAKey, int('Q'));
+        QCOMPARE(s.players.PlayerBKey, 63);
+        QVERIFY(sharedPlayersComplete({.snapKeys = true}));
     }
 
     void theComputersRowTakesNoKeys()
@@ -301,7 +300,7 @@ private Q_SLOTS:
 
     void twoPlayersAgainEmptiesTheSecondRow()
     {
-        state().TwoPlayers = false;
+        state().players.TwoPlayers = false;
         setPlayers(QStringLiteral("Anne"), QStringLiteral("L'ordinateur"), 'A', '?');
         withDialog(SnapGame, [](GetNames& d) {
             QCOMPARE(d.TextBox[3]->text(), QStringLiteral("?"));
@@ -314,8 +313,8 @@ private Q_SLOTS:
             d.Command2->click();
         });
         // Cancel takes the switch back with everything else.
-        QVERIFY(!state().TwoPlayers);
-        QCOMPARE(state().PlayerBName, ComputerName);
+        QVERIFY(!state().players.TwoPlayers);
+        QCOMPARE(state().players.PlayerBName, ComputerName);
     }
 
     void okGivesTheTypedPlayersToTheGame()
@@ -326,10 +325,11 @@ private Q_SLOTS:
             QTest::keyClick(d.TextBox[1], Qt::Key_Return);
             QVERIFY(!d.isVisible());
         });
-        QCOMPARE(state().PlayerAName, QStringLiteral("Anne"));
-        QCOMPARE(state().PlayerBName, QStringLiteral("Paul"));
-        QVERIFY(state().NamesGiven);
-        QVERIFY(!state().KeysGiven);
+        QCOMPARE(state().players.PlayerAName, QStringLiteral("Anne"));
+        QCOMPARE(state().players.PlayerBName, QStringLiteral("Paul"));
+        // Tic-tac-toe asks for no keys: none was given.
+        QCOMPARE(state().players.PlayerAKey, 0);
+        QCOMPARE(state().players.PlayerBKey, 0);
         // The game stays: its way back to the menu is not armed.
         QVERIFY(!static_cast<TopicGame&>(windows().game(TicTacToeGame)).Timer3.isEnabled());
     }
@@ -346,7 +346,7 @@ private Q_SLOTS:
         Snap& snap = windows().snap();
         QCOMPARE(snap.PlayA->text(), QStringLiteral("Anne (A)"));
         QCOMPARE(snap.PlayB->text(), QStringLiteral("Paul (L)"));
-        QVERIFY(state().KeysGiven);
+        QVERIFY(sharedPlayersComplete({.snapKeys = true}));
         // Each score box stands 120 twips after its player's name.
         QCOMPARE(snap.ScoreBox[0]->x(), snap.PlayA->geometry().right() + 1 + geometry::px(120));
         QCOMPARE(snap.ScoreBox[1]->x(), snap.PlayB->geometry().right() + 1 + geometry::px(120));
@@ -385,7 +385,7 @@ private Q_SLOTS:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(int, beeps);
-        state().TwoPlayers = twoPlayers;
+        state().players.TwoPlayers = twoPlayers;
         if (complete)
             setPlayers(QStringLiteral("Anne"), twoPlayers ? QStringLiteral("Paul") : QStringLiteral("L'ordinateur"),
                        'A', twoPlayers ? 'P' : '?');
@@ -434,7 +434,7 @@ private Q_SLOTS:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(int, beeps);
-        state().TwoPlayers = twoPlayers;
+        state().players.TwoPlayers = twoPlayers;
         withDialog(game, [&](GetNames& d) {
             d.TextBox[from]->setFocus();
             d.Letter[EnterKey]->click();
@@ -453,7 +453,7 @@ private Q_SLOTS:
             d.Letter[EnterKey]->click();
             QVERIFY(!d.isVisible());
         });
-        QCOMPARE(state().PlayerBName, QStringLiteral("Paultte"));
+        QCOMPARE(state().players.PlayerBName, QStringLiteral("Paultte"));
     }
 
     void cursorAndDeleteKeysEditAtTheCursor()
@@ -561,7 +561,7 @@ private Q_SLOTS:
         // An unusable answer arms the game's way back to the menu.
         QCOMPARE(static_cast<TopicGame&>(screen).Timer3.isEnabled(), backToMenu);
         // Cancel never hands over what was typed.
-        QCOMPARE(state().PlayerAName, accepted ? QStringLiteral("Anne") : QString());
+        QCOMPARE(state().players.PlayerAName, accepted ? QStringLiteral("Anne") : QString());
         env->clock.advance(game == TicTacToeGame ? 299 : 19);
         QVERIFY(screen.isVisible());
         env->clock.advance(1);
@@ -604,7 +604,7 @@ private Q_SLOTS:
             d.Command1->click();
         });
         const SharedState before = state();
-        QCOMPARE(before.TwoPlayers, twoPlayers);
+        QCOMPARE(before.players.TwoPlayers, twoPlayers);
         // What the screen says of its players (Snap and guess-what name them).
         const auto screenTexts = [&] {
             QStringList texts;
@@ -619,11 +619,11 @@ private Q_SLOTS:
             d.Command2->click();
         });
         const SharedState& after = state();
-        QCOMPARE(after.TwoPlayers, before.TwoPlayers);
-        QCOMPARE(after.PlayerAName, before.PlayerAName);
-        QCOMPARE(after.PlayerBName, before.PlayerBName);
-        QCOMPARE(after.PlayerAKey, before.PlayerAKey);
-        QCOMPARE(after.PlayerBKey, before.PlayerBKey);
+        QCOMPARE(after.players.TwoPlayers, before.players.TwoPlayers);
+        QCOMPARE(after.players.PlayerAName, before.players.PlayerAName);
+        QCOMPARE(after.players.PlayerBName, before.players.PlayerBName);
+        QCOMPARE(after.players.PlayerAKey, before.players.PlayerAKey);
+        QCOMPARE(after.players.PlayerBKey, before.players.PlayerBKey);
         QCOMPARE(screenTexts(), shownBefore);
         QVERIFY(!screen.Timer3.isEnabled());
         env->clock.advance(1000);
@@ -641,9 +641,8 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QVERIFY(!d.isVisible());
         });
-        QVERIFY(state().NamesGiven);
-        QCOMPARE(state().PlayerAName, QStringLiteral("Anne"));
-        QCOMPARE(state().PlayerBName, QStringLiteral("L'ordinateur"));
+        QCOMPARE(state().players.PlayerAName, QStringLiteral("Anne"));
+        QCOMPARE(state().players.PlayerBName, QStringLiteral("L'ordinateur"));
 
         // On the keyboard button, Enter shows the keys as a click does.
         withDialog(MemoryGame, [](GetNames& d) {

@@ -141,10 +141,10 @@ private Q_SLOTS:
         QFETCH(QString, firstDialog);
         if (playersKnown) {
             SharedState& s = state();
-            s.PlayerAName = QStringLiteral("Anne");
-            s.PlayerBName = QStringLiteral("Paul");
-            s.PlayerAKey = 'A';
-            s.PlayerBKey = 'L';
+            s.players.PlayerAName = QStringLiteral("Anne");
+            s.players.PlayerBName = QStringLiteral("Paul");
+            s.players.PlayerAKey = 'A';
+            s.players.PlayerBKey = 'L';
         }
         windows().menu().openGame(game);
         auto& screen = static_cast<TopicGame&>(windows().game(game));

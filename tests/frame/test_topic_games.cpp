@@ -131,10 +131,10 @@ class TopicGamesTest : public QObject
     static void givePlayersAndTopic(int topic)
     {
         SharedState& s = state();
-        s.PlayerAName = QStringLiteral("Anne");
-        s.PlayerBName = QStringLiteral("Paul");
-        s.PlayerAKey = 'A';
-        s.PlayerBKey = 'L';
+        s.players.PlayerAName = QStringLiteral("Anne");
+        s.players.PlayerBName = QStringLiteral("Paul");
+        s.players.PlayerAKey = 'A';
+        s.players.PlayerBKey = 'L';
         s.TopicTitle = TopicTitleOf(topic);
         LoadTopic();
     }
@@ -172,7 +172,7 @@ private Q_SLOTS:
         TopicGame& screen = openFromMenu(game);
 
         QCOMPARE(env->modalsShown, (QStringList{QStringLiteral("GetNames"), QStringLiteral("GetWords")}));
-        QCOMPARE(state().PlayerAName, QStringLiteral("Anne"));
+        QCOMPARE(state().players.PlayerAName, QStringLiteral("Anne"));
         QCOMPARE(state().SetFolderName, QStringLiteral("Farm"));
         QVERIFY(screen.isVisible());
         QCOMPARE(shownButtons(screen), readyButtons);

@@ -228,11 +228,11 @@ private Q_SLOTS:
         writeCatalogue(marker);
         env = std::make_unique<TestEnvironment>(data.path());
         SharedState& s = state();
-        s.TwoPlayers = true;
-        s.PlayerAName = marker;
-        s.PlayerBName = marker;
-        s.PlayerAKey = 'A';
-        s.PlayerBKey = 'L';
+        s.players.TwoPlayers = true;
+        s.players.PlayerAName = marker;
+        s.players.PlayerBName = marker;
+        s.players.PlayerAKey = 'A';
+        s.players.PlayerBKey = 'L';
     }
     void cleanup()
     {

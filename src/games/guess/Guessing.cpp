@@ -178,8 +178,8 @@ void Guessing::LabelLetterKeys() { Keyboard.LabelLetterKeys(); }
 void Guessing::showPlayers()
 {
     const SharedState& s = state();
-    PlayA->setText(s.PlayerAName);
-    PlayB->setText(s.PlayerBName);
+    PlayA->setText(s.players.PlayerAName);
+    PlayB->setText(s.players.PlayerBName);
     for (QLabel* name : {PlayA, PlayB}) {
         name->adjustSize();
         name->show();
@@ -253,7 +253,7 @@ void Guessing::NextTurn()
 
     s.CurrentPlayer = s.CurrentPlayer + 1 > 2 ? 1 : s.CurrentPlayer + 1;
     setTextColour(PlayerName, s.CurrentPlayer == 1 ? FirstPlayerColour : SecondPlayerColour);
-    TurnName = s.CurrentPlayer == 1 ? s.PlayerAName : s.PlayerBName;
+    TurnName = s.players.name(s.CurrentPlayer);
     PlayerName->setText(TurnCaption + TurnName);
     PlayerName->adjustSize();
     PlayerName->show();
@@ -376,7 +376,7 @@ void Guessing::ShowResult()
     Timer2.setEnabled(false);
     const SharedState& s = state();
     const bool firstWins = s.PointsB < s.PointsA;
-    TurnName = firstWins ? s.PlayerAName : s.PlayerBName;
+    TurnName = firstWins ? s.players.PlayerAName : s.players.PlayerBName;
     const bool computerWins = TurnName == ComputerName;
 
     WinGame& box = dialogs().winGame();

@@ -55,11 +55,7 @@ const TopicGameDescription& memoryDescription()
 
 QColor colourOfPlayer(int player) { return player == 1 ? PlayerBlue : PlayerRed; }
 
-QString nameOfPlayer(int player)
-{
-    const SharedState& s = state();
-    return player == 1 ? s.PlayerAName : s.PlayerBName;
-}
+QString nameOfPlayer(int player) { return state().players.name(player); }
 
 // One of the grid's own pictures; a plain stand-in of its colour when the file cannot be read,
 // so that the cards still tell covered from found.
@@ -136,7 +132,7 @@ void Memory::StartMemoryGame()
 {
     SharedState& s = state();
     s.PictureOrder = memory::DealCards();
-    s.CurrentPlayer = memory::openingPlayer(s.LastWinner);
+    s.CurrentPlayer = memory::openingPlayer(s.players.LastWinner);
     ShowTurn();
     s.PointsA = 0;
     s.PointsB = 0;
@@ -261,12 +257,12 @@ void Memory::EndMemoryGame()
     SharedState& s = state();
     // Nine pairs cannot be shared equally.
     const int winner = s.PointsA > s.PointsB ? 1 : 2;
-    s.LastWinner = winner;
+    s.players.LastWinner = winner;
     WinnerName = nameOfPlayer(winner);
 
     WinGame& box = dialogs().winGame();
     setTextColour(box.Label2, colourOfPlayer(winner));
-    const bool computerWon = winner == 2 && !s.TwoPlayers;
+    const bool computerWon = winner == 2 && !s.players.TwoPlayers;
     PlayEffect(computerWon ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
     ResultBox::setLine(box.Label1, QString(), QString());
     ResultBox::setLine(box.Label2, WinnerName + QStringLiteral(" gagne!"),

@@ -129,8 +129,8 @@ void Snap::showPlayers()
 {
     const SharedState& s = state();
     const auto caption = [](const QString& name, int key) { return name + QStringLiteral(" (") + QChar(key) + u')'; };
-    PlayA->setText(caption(s.PlayerAName, s.PlayerAKey));
-    PlayB->setText(caption(s.PlayerBName, s.PlayerBKey));
+    PlayA->setText(caption(s.players.PlayerAName, s.players.PlayerAKey));
+    PlayB->setText(caption(s.players.PlayerBName, s.players.PlayerBKey));
     QLabel* const names[2] = {PlayA, PlayB};
     for (int side = 0; side < 2; ++side) {
         names[side]->adjustSize();
@@ -199,7 +199,7 @@ void Snap::onTimer1()
     DrawCardWord(pile);
     showCard(pile);
     (pile == SnapPile::Left ? SoundTimer1 : SoundTimer2).setEnabled(true);
-    if (!s.TwoPlayers && cardsMatch(LeftWord, RightWord, bothCardsShowing()))
+    if (!s.players.TwoPlayers && cardsMatch(LeftWord, RightWord, bothCardsShowing()))
         Timer4.setEnabled(true);
     s.PhaseFlag = !s.PhaseFlag;
 }
@@ -256,7 +256,7 @@ bool Snap::previewKey(QKeyEvent* key)
 {
     const std::optional<int> code = typedSnapCode(key->text());
     const SharedState& s = state();
-    if (!code || !snapPresser(snapKeyCode(*code), s.PlayerAKey, s.PlayerBKey))
+    if (!code || !snapPresser(snapKeyCode(*code), s.players.PlayerAKey, s.players.PlayerBKey))
         return false;
     // A held key is one press, however long it is held.
     if (!key->isAutoRepeat())
@@ -268,7 +268,7 @@ void Snap::SnapPress(int code)
 {
     code = snapKeyCode(code);
     const SharedState& s = state();
-    const std::optional<SnapPlayer> presser = snapPresser(code, s.PlayerAKey, s.PlayerBKey);
+    const std::optional<SnapPlayer> presser = snapPresser(code, s.players.PlayerAKey, s.players.PlayerBKey);
     if (!SnapArmed || !presser)
         return;
     SnapArmed = false;
@@ -299,15 +299,15 @@ void Snap::JudgeSnap(SnapPlayer presser)
         ResultBox::setLine(box->Label1, verdictCaption(verdict.right), verdictToolTip(verdict.right));
 
     setCounts(afterPotGiven(counts(), verdict.potWinner));
-    PotWinnerName = verdict.potWinner == SnapPlayer::A ? s.PlayerAName : s.PlayerBName;
+    PotWinnerName = verdict.potWinner == SnapPlayer::A ? s.players.PlayerAName : s.players.PlayerBName;
     ResultBox::setLine(points.Label2, winsCaption(PotWinnerName),
                        winsToolTip(PotWinnerName, PotWinnerName == ComputerName));
     if (const std::optional<SnapPlayer> winner = snapGameWinner(counts())) {
         const bool a = *winner == SnapPlayer::A;
-        const QString& name = a ? s.PlayerAName : s.PlayerBName;
-        ResultBox::setLine(game.Label2, winsCaption(name), winsToolTip(name, !a && !s.TwoPlayers));
+        const QString& name = a ? s.players.PlayerAName : s.players.PlayerBName;
+        ResultBox::setLine(game.Label2, winsCaption(name), winsToolTip(name, !a && !s.players.TwoPlayers));
     }
-    PlayEffect(pressEffect(verdict.right, counts(), s.TwoPlayers));
+    PlayEffect(pressEffect(verdict.right, counts(), s.players.TwoPlayers));
 }
 
 void Snap::endWithNoWinner()

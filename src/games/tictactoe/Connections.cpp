@@ -152,7 +152,7 @@ Connections::Connections(SharedDialogs& dialogs)
     });
 
     // The last result on this screen may have been left by the pairs memory game.
-    LastStarter = LastStarterAtLoad(state().LastWinner);
+    LastStarter = LastStarterAtLoad(state().players.LastWinner);
 }
 
 void Connections::startGame()
@@ -204,10 +204,10 @@ void Connections::NewGame()
         WordBox[k]->show();
     }
 
-    s.CurrentPlayer = OpeningPlayer(s.LastWinner, LastStarter);
+    s.CurrentPlayer = OpeningPlayer(s.players.LastWinner, LastStarter);
     LastStarter = s.CurrentPlayer;
     MoveNumber = 1;
-    s.LastWinner = NoResult;
+    s.players.LastWinner = NoResult;
     showTurn();
     awaitMove();
 }
@@ -229,7 +229,7 @@ void Connections::showTurn()
 {
     const SharedState& s = state();
     setTextColour(PlayerName, playerColour(s.CurrentPlayer));
-    TurnName = s.CurrentPlayer == 1 ? s.PlayerAName : s.PlayerBName;
+    TurnName = s.players.name(s.CurrentPlayer);
     PlayerName->setText(TurnCaption + TurnName);
     PlayerName->adjustSize();
     PlayerName->show();
@@ -303,8 +303,8 @@ void Connections::ClaimSquare()
     PictureBox[square]->show();
 
     ++MoveNumber;
-    s.LastWinner = CheckForWinner(Board, MoveNumber);
-    if (s.LastWinner > NoResult) {
+    s.players.LastWinner = CheckForWinner(Board, MoveNumber);
+    if (s.players.LastWinner > NoResult) {
         Timer2.setEnabled(true);
         return;
     }
@@ -316,10 +316,11 @@ void Connections::ClaimSquare()
 void Connections::ShowResult()
 {
     SharedState& s = state();
-    const ResultAnnouncement result = AnnounceResult(s.LastWinner, s.PlayerAName, s.PlayerBName);
+    const ResultAnnouncement result =
+        AnnounceResult(s.players.LastWinner, s.players.PlayerAName, s.players.PlayerBName);
     TurnName = result.winner;
-    const QColor colour =
-        s.LastWinner == Drawn ? QApplication::palette().color(QPalette::WindowText) : playerColour(s.LastWinner);
+    const QColor colour = s.players.LastWinner == Drawn ? QApplication::palette().color(QPalette::WindowText)
+                                                        : playerColour(s.players.LastWinner);
     WinGame& box = dialogs().winGame();
     setTextColour(box.Label2, colour);
     PlayEffect(result.sound);

@@ -72,9 +72,9 @@ class GuessTest : public QObject
     Guessing& opened(const QString& second = QStringLiteral("Paul"))
     {
         SharedState& s = state();
-        s.PlayerAName = QStringLiteral("Anne");
-        s.PlayerBName = second;
-        s.TwoPlayers = second != QStringLiteral("L'ordinateur");
+        s.players.PlayerAName = QStringLiteral("Anne");
+        s.players.PlayerBName = second;
+        s.players.TwoPlayers = second != QStringLiteral("L'ordinateur");
         s.TopicTitle = TopicTitleOf(0);
         LoadTopic();
         return openFromMenu<Guessing>(env->clock, GuessGame);

@@ -91,8 +91,8 @@ class MemoryTest : public QObject
 
     void onePlayer()
     {
-        state().TwoPlayers = false;
-        state().PlayerBName = ComputerName;
+        state().players.TwoPlayers = false;
+        state().players.PlayerBName = ComputerName;
     }
 
     // The screen as the menu opens it, through its start-up to the ready state.
@@ -203,9 +203,9 @@ private Q_SLOTS:
     {
         env = std::make_unique<TestEnvironment>(data.path());
         SharedState& s = state();
-        s.PlayerAName = QStringLiteral("Anne");
-        s.PlayerBName = QStringLiteral("Bruno");
-        s.TwoPlayers = true;
+        s.players.PlayerAName = QStringLiteral("Anne");
+        s.players.PlayerBName = QStringLiteral("Bruno");
+        s.players.TwoPlayers = true;
         useTopic(QStringLiteral("La ferme"));
     }
     void cleanup() { env.reset(); }
@@ -255,7 +255,7 @@ private Q_SLOTS:
         QFETCH(QColor, colour);
         if (againstTheComputer)
             onePlayer();
-        state().LastWinner = lastWinner;
+        state().players.LastWinner = lastWinner;
         Memory& m = started(SideBySide);
         QCOMPARE(m.PlayerName->text(), turn);
         QCOMPARE(m.PlayerName->palette().color(QPalette::WindowText), colour);
@@ -406,7 +406,7 @@ private Q_SLOTS:
         QCOMPARE(env->modalsShown.back(), QStringLiteral("WinGame"));
         QCOMPARE(state().PointsA, 5);
         QCOMPARE(state().PointsB, 4);
-        QCOMPARE(state().LastWinner, 1);
+        QCOMPARE(state().players.LastWinner, 1);
         QCOMPARE(m.WinnerName, QStringLiteral("Anne"));
         QCOMPARE(winGame().Label1->text(), QString());
         QCOMPARE(winGame().Label2->text(), QStringLiteral("Anne gagne!"));
@@ -428,7 +428,7 @@ private Q_SLOTS:
             turn(2 * pair, 2 * pair + 1);
         QCOMPARE(state().PointsB, 5);
         QCOMPARE(state().PointsA, 4);
-        QCOMPARE(state().LastWinner, 2);
+        QCOMPARE(state().players.LastWinner, 2);
         QCOMPARE(winGame().Label2->text(), QStringLiteral("Bruno gagne!"));
         QCOMPARE(winGame().Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(env->lastSound(), QStringLiteral("success.wav"));
@@ -552,7 +552,7 @@ private Q_SLOTS:
         playToTheEnd(personRemembers);
         QCOMPARE(state().PointsA + state().PointsB, 9);
         const bool computerWon = state().PointsB > state().PointsA;
-        QCOMPARE(state().LastWinner, computerWon ? 2 : 1);
+        QCOMPARE(state().players.LastWinner, computerWon ? 2 : 1);
         QCOMPARE(winGame().Label2->text(),
                  computerWon ? QStringLiteral("L'ordinateur gagne!") : QStringLiteral("Anne gagne!"));
         QCOMPARE(winGame().Label2->toolTip(),
@@ -660,8 +660,8 @@ private Q_SLOTS:
         bare.writePictures(QStringLiteral("Farm"), 9, true);
         env.reset();
         env = std::make_unique<TestEnvironment>(bare.path());
-        state().PlayerAName = QStringLiteral("Anne");
-        state().PlayerBName = QStringLiteral("Bruno");
+        state().players.PlayerAName = QStringLiteral("Anne");
+        state().players.PlayerBName = QStringLiteral("Bruno");
         useTopic(QStringLiteral("La ferme"));
 
         const auto colourOf = [this](int card) {

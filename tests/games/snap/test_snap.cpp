@@ -125,11 +125,11 @@ class SnapTest : public QObject
     Snap& ready(bool twoPlayers = true)
     {
         SharedState& s = state();
-        s.TwoPlayers = twoPlayers;
-        s.PlayerAName = QStringLiteral("Anne");
-        s.PlayerAKey = 'A';
-        s.PlayerBName = twoPlayers ? QStringLiteral("Paul") : ComputerName;
-        s.PlayerBKey = twoPlayers ? 'L' : '?';
+        s.players.TwoPlayers = twoPlayers;
+        s.players.PlayerAName = QStringLiteral("Anne");
+        s.players.PlayerAKey = 'A';
+        s.players.PlayerBName = twoPlayers ? QStringLiteral("Paul") : ComputerName;
+        s.players.PlayerBKey = twoPlayers ? 'L' : '?';
         if (!s.setLoaded()) {
             s.TopicTitle = TopicTitleOf(0);
             LoadTopic();
@@ -941,7 +941,7 @@ private Q_SLOTS:
         QCOMPARE(end.box, QStringLiteral("WinGame"));
         QVERIFY(end.pointsA == 50 || end.pointsB == 50);
         const bool aWon = end.pointsA == 50;
-        const QString winner = aWon ? QStringLiteral("Anne") : state().PlayerBName;
+        const QString winner = aWon ? QStringLiteral("Anne") : state().players.PlayerBName;
         QCOMPARE(end.line2, winner + QStringLiteral(" gagne!"));
         QCOMPARE(end.sound, !aWon && !twoPlayers ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
         QVERIFY(isReady());

@@ -79,8 +79,8 @@ class TicTacToeTest : public QObject
     // The screen opened from the menu with two players and a set, up to its ready board.
     Connections& ready(const QString& secondPlayer = QStringLiteral("Bruno"), int topic = 0)
     {
-        state().PlayerAName = QStringLiteral("Anne");
-        state().PlayerBName = secondPlayer;
+        state().players.PlayerAName = QStringLiteral("Anne");
+        state().players.PlayerBName = secondPlayer;
         if (topic >= 0)
             loadTopic(topic);
         return openFromMenu<Connections>(env->clock, TicTacToeGame);
@@ -304,7 +304,7 @@ private Q_SLOTS:
 
         // And while the result is pending.
         playAll({3, 1, 4, 2});
-        QCOMPARE(state().LastWinner, 1);
+        QCOMPARE(state().players.LastWinner, 1);
         QVERIFY(c.Timer2.isEnabled());
         clickWordOf(5);
         QVERIFY(!c.TimerFlash.isEnabled());
@@ -371,7 +371,7 @@ private Q_SLOTS:
         Connections& c = ready();
         start();
         playAll(moves);
-        QCOMPARE(state().LastWinner, lastWinner);
+        QCOMPARE(state().players.LastWinner, lastWinner);
         QCOMPARE(c.MoveNumber, int(moves.size()) + 1);
         QVERIFY(!state().AwaitingMove);
         // The last mover stays named until the result.
@@ -400,7 +400,7 @@ private Q_SLOTS:
         }
         QVERIFY(!shown(c.PlayerName));
         QVERIFY(c.PlayerName->text().isEmpty());
-        QCOMPARE(state().LastWinner, lastWinner);
+        QCOMPARE(state().players.LastWinner, lastWinner);
     }
 
     void theSoundEffectsSwitchSilencesTheResultOnly()
@@ -424,18 +424,18 @@ private Q_SLOTS:
         QCOMPARE(opener(), 1);
         playAll({0, 3, 1, 4, 2});
         env->clock.advance(1000);
-        QCOMPARE(state().LastWinner, 1);
+        QCOMPARE(state().players.LastWinner, 1);
         // Game 2: the loser opens; a draw.
         QCOMPARE(opener(), 2);
         QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Bruno"));
         playAll({0, 1, 2, 3, 4, 6, 5, 8, 7});
         env->clock.advance(1000);
-        QCOMPARE(state().LastWinner, 3);
+        QCOMPARE(state().players.LastWinner, 3);
         // Game 3: after a draw, the one who did not open the last game; stopped half-way.
         QCOMPARE(opener(), 1);
         play(4);
         c.Command2->click();
-        QCOMPARE(state().LastWinner, 0);
+        QCOMPARE(state().players.LastWinner, 0);
         // Game 4: after a stopped game the opening passes on again, and again after another stop.
         QCOMPARE(opener(), 2);
         c.Command2->click();
@@ -456,7 +456,7 @@ private Q_SLOTS:
     {
         QFETCH(int, lastWinner);
         QFETCH(int, opener);
-        state().LastWinner = lastWinner;
+        state().players.LastWinner = lastWinner;
         Connections& c = ready();
         QCOMPARE(c.LastStarter, lastWinner);
         start();
@@ -541,7 +541,7 @@ private Q_SLOTS:
     void theComputerOpensInACornerAndBlocks()
     {
         state().Difficulty = ComputerLevel::Expert;
-        state().LastWinner = 1; // left by the pairs memory game: the computer opens
+        state().players.LastWinner = 1; // left by the pairs memory game: the computer opens
         Connections& c = ready(QStringLiteral("L'ordinateur"));
         start(pictureOrder, wordOrder, {draw(4), draw(1), draw(6)});
         QVERIFY(c.Timer4.isEnabled());
