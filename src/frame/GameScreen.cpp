@@ -67,12 +67,7 @@ void GameScreen::showNotes()
 void GameScreen::backToMenu()
 {
     beforeLeavingForMenu();
-    SharedState& s = state();
-    s.CurrentGame = MenuShowing;
-    if (m_description.leavingForgetsSet) {
-        s.SetWords[0].clear();
-        s.TopicIndex = -1;
-    }
+    state().CurrentGame = MenuShowing;
     Q_EMIT menuRequested();
     hide();
 }

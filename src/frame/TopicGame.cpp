@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/TopicGame.h"
 
-#include "base/SharedState.h"
 #include "base/Widgets.h"
 #include "dialogs/GetNames.h"
 #include "frame/SharedDialogs.h"
@@ -20,9 +19,9 @@ constexpr int ReviewWordHeight = 675;
 
 } // namespace
 
-TopicGame::TopicGame(const TopicGameDescription& description, SharedDialogs& dialogs)
+TopicGame::TopicGame(const TopicGameDescription& description, SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
     : GameScreen(description.game, dialogs), HandOffTimer(description.game.handOffMs), Timer3(description.backToMenuMs),
-      m_topicDescription(description)
+      m_topicDescription(description), m_topicSet(topicSet)
 {
     const TopicScreenLayout& layout = description.layout;
     Command1 = makeGameButton(QStringLiteral("Commencer"), QStringLiteral(" Start "), layout.startButton);
@@ -87,21 +86,24 @@ bool TopicGame::askPlayers()
     return false;
 }
 
-void TopicGame::chooseTopic() { dialogs().getWords().showModally(); }
+bool TopicGame::chooseTopic()
+{
+    std::optional<WordSet> chosen = dialogs().getWords().showModally();
+    if (!chosen)
+        return false;
+    m_topicSet = std::move(chosen);
+    return true;
+}
 
 void TopicGame::onTimerStartup()
 {
     TimerStartup.setEnabled(false);
     unsetCursor();
-    SharedState& s = state();
     if (!sharedPlayersComplete(m_topicDescription.players) && !askPlayers())
         return; // Timer3 takes the game back to the menu
     showPlayers();
 
-    s.TopicCancelled = false;
-    if (!s.setLoaded())
-        chooseTopic();
-    if (s.TopicCancelled) {
+    if (!m_topicSet && !chooseTopic()) {
         backToMenu();
         return;
     }
@@ -128,10 +130,6 @@ void TopicGame::Stop()
 
 void TopicGame::onStart()
 {
-    if (!state().setLoaded()) {
-        chooseTopic();
-        return;
-    }
     setReadyButtonsVisible(false);
     Command9->hide();
     ReviewAgainButton->hide();
@@ -152,18 +150,11 @@ void TopicGame::onChangeWords()
 {
     chooseTopic();
     focusAfterDialogs();
-    if (!state().setLoaded())
-        backToMenu();
 }
 
 void TopicGame::onSeeWords()
 {
-    if (!state().setLoaded()) {
-        // A word file that failed to load leaves the ready screen without a set to show.
-        chooseTopic();
-        return;
-    }
     setReadyButtonsVisible(false);
     Command2->show();
-    Review->enter();
+    Review->enter(words());
 }

@@ -9,10 +9,12 @@
 #include "words/UserWords.h"
 #include "words/WordSet.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -107,21 +109,23 @@ GetWords::GetWords()
     installEventFilter(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { chooseTopic(SelectedTopic); });
-    connect(Command2, &QPushButton::clicked, this, &GetWords::reject);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(&Timer1, &Timer::tick, this, &GetWords::onTimer1);
 }
 
-void GetWords::showModally()
+std::optional<WordSet> GetWords::showModally()
 {
+    m_chosen.reset();
     Timer1.setEnabled(true);
     platform::showModal(*this);
+    return std::exchange(m_chosen, std::nullopt);
 }
 
 void GetWords::onTimer1()
 {
     Timer1.setEnabled(false);
     paintAllBlack();
-    const int last = state().TopicIndex;
+    const int last = TopicIndex;
     if (last < 0) {
         SelectedTopic = -1;
         Command1->setEnabled(false);
@@ -152,23 +156,24 @@ void GetWords::chooseTopic(int k)
 {
     if (!isTopicNumber(k))
         return;
-    SharedState& s = state();
+    SetOrProblem loaded;
     if (k == OtherTopic) {
-        s.TopicIndex = -1;
-        if (!OpenUserFile(this))
+        const QString path = OpenUserFile(this, LastListFolder);
+        if (path.isEmpty())
             return;
+        LastListFolder = QFileInfo(path).absolutePath() + u'/';
+        loaded = LoadUserWords(path);
     } else {
-        s.TopicTitle = TopicTitleOf(k);
-        s.TopicIndex = k;
-        LoadTopic();
+        loaded = LoadTopic(state().AppFolder, TopicTitleOf(k));
     }
+    if (!loaded.set) {
+        // The set in use stays as it was, and the chooser stays open to choose again.
+        ReportSetError(loaded.problem);
+        return;
+    }
+    TopicIndex = k == OtherTopic ? -1 : k;
+    m_chosen = std::move(loaded.set);
     accept();
-}
-
-void GetWords::reject()
-{
-    state().TopicCancelled = true;
-    QDialog::reject();
 }
 
 bool GetWords::handleKey(int key)

@@ -2,7 +2,9 @@
 // The main menu: its opening animation, the music loop and the way into a game and back.
 
 #include "Legibility.h"
+#include "OpenGame.h"
 #include "TestEnvironment.h"
+#include "TestSets.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
@@ -102,6 +104,12 @@ private Q_SLOTS:
 
     void choosingAGameSilencesTheMusicAtOnce()
     {
+        // Players and a set: the game opens without a dialog and stays.
+        state().players.PlayerAName = QStringLiteral("Anne");
+        state().players.PlayerBName = QStringLiteral("Paul");
+        state().players.PlayerAKey = 'A';
+        state().players.PlayerBKey = 'L';
+        giveTopicGames(loadedTopic(19));
         Menu& menu = startedMenu();
         env->clock.advance(1000 + 5000); // in the middle of the tune
         menu.SelectGame[0]->click();

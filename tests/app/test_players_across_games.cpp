@@ -4,16 +4,15 @@
 
 #include "OpenGame.h"
 #include "TestEnvironment.h"
+#include "TestSets.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
-#include "base/SharedState.h"
 #include "base/ChoiceLabel.h"
+#include "base/SharedState.h"
 #include "games/memory/Memory.h"
 #include "games/memory/MemoryCard.h"
 #include "games/tictactoe/Connections.h"
-#include "words/TopicTable.h"
-#include "words/WordSet.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -85,9 +84,7 @@ private Q_SLOTS:
         Players& players = state().players;
         players.PlayerAName = QStringLiteral("Anne");
         players.PlayerBName = QStringLiteral("Paul");
-        state().TopicTitle = TopicTitleOf(FarmTopic);
-        LoadTopic();
-        QVERIFY(state().setLoaded());
+        giveTopicGames(loadedTopic(FarmTopic));
     }
     void cleanup() { env.reset(); }
 

@@ -6,6 +6,7 @@
 #include "Fixtures.h"
 #include "OpenGame.h"
 #include "TestEnvironment.h"
+#include "TestSets.h"
 
 #include "app/Windows.h"
 #include "base/Platform.h"
@@ -96,9 +97,7 @@ private Q_SLOTS:
         s.players.PlayerBName = QStringLiteral("Paul");
         s.players.PlayerAKey = 'A';
         s.players.PlayerBKey = 'L';
-        s.TopicTitle = TopicTitleOf(0);
-        LoadTopic();
-        QVERIFY(s.setLoaded());
+        giveTopicGames(loadedTopic(0));
     }
     void cleanup() { env.reset(); }
 

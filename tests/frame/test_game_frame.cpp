@@ -2,19 +2,28 @@
 // The frame the seven game screens share: window, Background panel, frame buttons, the
 // hand-off from the menu and the way back.
 
+#include "OpenGame.h"
 #include "TestEnvironment.h"
+#include "TestSets.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
 #include "base/Geometry.h"
 #include "base/SharedState.h"
 #include "frame/GameScreen.h"
+#include "frame/SoloGame.h"
+#include "frame/TopicGame.h"
 #include "games/jigsaw/Jigsaw.h"
 #include "games/snap/Snap.h"
+#include "words/GetWords.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+namespace {
+constexpr int FarmTopic = 19; // "La ferme"
+} // namespace
 
 class GameFrameTest : public QObject
 {
@@ -163,24 +172,36 @@ private Q_SLOTS:
         QCOMPARE(env->modalsShown.front(), firstDialog);
     }
 
-    void leavingTheOnePlayerGamesUnloadsTheSet_data()
+    // The one-player games draw topics of their own: the set of the topic games, and the topic
+    // the chooser would show, are still there after one of them has been played.
+    void theOnePlayerGamesLeaveTheTopicGamesSetAlone_data()
     {
         QTest::addColumn<int>("game");
-        QTest::addColumn<bool>("keepsSet");
-        for (int game = 1; game <= 7; ++game)
-            QTest::addRow("game %d", game) << game << (game <= 4);
+        for (int game = MillionaireGame; game <= JigsawGame; ++game)
+            QTest::addRow("game %d", game) << game;
     }
-    void leavingTheOnePlayerGamesUnloadsTheSet()
+    void theOnePlayerGamesLeaveTheTopicGamesSetAlone()
     {
         QFETCH(int, game);
-        QFETCH(bool, keepsSet);
-        state().SetWords[0] = QStringLiteral("le chat");
-        state().TopicIndex = 19;
-        windows().menu().openGame(game);
-        windows().game(game).Command8->click();
-        QCOMPARE(state().setLoaded(), keepsSet);
-        QCOMPARE(state().TopicIndex, keepsSet ? 19 : -1);
+        Players& players = state().players;
+        players.PlayerAName = QStringLiteral("Anne");
+        players.PlayerBName = QStringLiteral("Paul");
+        giveTopicGames(loadedTopic(FarmTopic));
+        windows().getWords().TopicIndex = FarmTopic;
+
+        auto& solo = openFromMenu<SoloGame>(env->clock, game);
+        solo.Command1->click();
+        env->clock.advance(2000);
+        solo.Command2->click();
+        solo.Command8->click();
         QCOMPARE(state().CurrentGame, 0);
+        QCOMPARE(windows().topicSet()->title, QStringLiteral("La ferme"));
+        QCOMPARE(windows().getWords().TopicIndex, FarmTopic);
+
+        env->modalsShown.clear();
+        auto& memory = openFromMenu<TopicGame>(env->clock, MemoryGame);
+        QVERIFY(env->modalsShown.isEmpty());
+        QCOMPARE(memory.words().title, QStringLiteral("La ferme"));
     }
 
     void windowStateTravelsBetweenMenuAndGame()

@@ -10,7 +10,9 @@
 #include "words/TopicGrid.h"
 #include "words/TopicTable.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -46,15 +48,18 @@ class TopicChooserTest : public QObject
 
     std::unique_ptr<TestEnvironment> env;
 
-    // Opens the chooser; act runs while it is on screen, after its opening tick.
-    void withChooser(const std::function<void(GetWords&)>& act)
+    // Opens the chooser; act runs while it is on screen, after its opening tick. The set it
+    // closes with.
+    std::optional<WordSet> withChooser(const std::function<void(GetWords&)>& act)
     {
         env->responders.push_back([this, act](QDialog& dialog) {
             env->clock.advance(20);
             act(static_cast<GetWords&>(dialog));
         });
-        windows().getWords().showModally();
+        return windows().getWords().showModally();
     }
+
+    static GetWords& chooser() { return windows().getWords(); }
 
     // A user's file of nine words with its pictures, in a fresh folder.
     QString userFile(QTemporaryDir& dir)
@@ -162,7 +167,7 @@ private Q_SLOTS:
     void firstOpeningSelectsNothingAndEnterDoesNothing()
     {
         bool stillOpen = false;
-        withChooser([&](GetWords& chooser) {
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QCOMPARE(chooser.SelectedTopic, -1);
             QVERIFY(blueLabels(chooser).empty());
             QVERIFY(!chooser.Command1->isEnabled());
@@ -172,13 +177,12 @@ private Q_SLOTS:
             stillOpen = chooser.isVisible();
         });
         QVERIFY(stillOpen);
-        QVERIFY(!state().setLoaded());
-        QVERIFY(!state().TopicCancelled);
+        QVERIFY(!set);
     }
 
     void downThenEnterLoadsTheFirstTopicWithoutPaintingIt()
     {
-        withChooser([&](GetWords& chooser) {
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QTest::keyClick(chooser.Command2, Qt::Key_Down);
             QCOMPARE(chooser.SelectedTopic, 0);
             QVERIFY(blueLabels(chooser).empty());
@@ -186,11 +190,10 @@ private Q_SLOTS:
             QTest::keyClick(chooser.Command2, Qt::Key_Return);
             QVERIFY(!chooser.isVisible());
         });
-        const SharedState& s = state();
-        QCOMPARE(s.TopicIndex, 0);
-        QCOMPARE(s.TopicTitle, QStringLiteral("Adjectifs (1)"));
-        QCOMPARE(s.SetWords[0], QStringLiteral("grand"));
-        QVERIFY(!s.TopicCancelled);
+        QVERIFY(set);
+        QCOMPARE(set->title, QStringLiteral("Adjectifs (1)"));
+        QCOMPARE(set->words[0].shown, QStringLiteral("grand"));
+        QCOMPARE(chooser().TopicIndex, 0);
     }
 
     void upOrRightFromNothingLeaveNoTopicForEnter_data()
@@ -203,18 +206,18 @@ private Q_SLOTS:
     {
         QFETCH(int, key);
         bool stillOpen = false;
-        withChooser([&](GetWords& chooser) {
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QTest::keyClick(&chooser, Qt::Key(key));
             QTest::keyClick(&chooser, Qt::Key_Return);
             stillOpen = chooser.isVisible();
         });
         QVERIFY(stillOpen);
-        QVERIFY(!state().setLoaded());
+        QVERIFY(!set);
     }
 
     void aClickPaintsOneLabelBlueAndOkLoadsIt()
     {
-        withChooser([&](GetWords& chooser) {
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QTest::mouseClick(label(chooser, 19), Qt::LeftButton);
             QTest::mouseClick(label(chooser, 28), Qt::LeftButton);
             QCOMPARE(blueLabels(chooser), std::set<int>{28});
@@ -223,84 +226,94 @@ private Q_SLOTS:
             chooser.Command1->click();
         });
         // The two-line label's title has a single space.
-        QCOMPARE(state().TopicTitle, QStringLiteral("La maison (intérieur)"));
-        QCOMPARE(state().TopicIndex, 28);
-        QVERIFY(state().setLoaded());
+        QVERIFY(set);
+        QCOMPARE(set->title, QStringLiteral("La maison (intérieur)"));
+        QCOMPARE(chooser().TopicIndex, 28);
     }
 
     void aDoubleClickSelectsAndLoads()
     {
         bool painted = false;
-        withChooser([&](GetWords& chooser) {
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QTest::mouseDClick(label(chooser, 19), Qt::LeftButton);
             painted = blueLabels(chooser) == std::set<int>{19};
         });
         QVERIFY(painted);
-        QCOMPARE(state().TopicTitle, QStringLiteral("La ferme"));
-        QCOMPARE(state().SetFolderName, QStringLiteral("Farm"));
+        QVERIFY(set);
+        QCOMPARE(set->title, QStringLiteral("La ferme"));
+        QCOMPARE(set->words[0].recording, state().SoundsFolder + QStringLiteral("Farm/Farm0.wav"));
     }
 
     void cancelLoadsNothingAndKeepsTheLastTopic()
     {
-        state().TopicIndex = 12;
-        withChooser([&](GetWords& chooser) {
+        chooser().TopicIndex = 12;
+        bool closed = false;
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QTest::mouseClick(label(chooser, 40), Qt::LeftButton);
             chooser.Command2->click();
+            closed = !chooser.isVisible();
         });
-        QVERIFY(state().TopicCancelled);
-        QVERIFY(!state().setLoaded());
-        QCOMPARE(state().TopicIndex, 12);
+        QVERIFY(closed);
+        QVERIFY(!set);
+        QCOMPARE(chooser().TopicIndex, 12);
     }
 
     void escapeIsCancel()
     {
-        withChooser([&](GetWords& chooser) { QTest::keyClick(&chooser, Qt::Key_Escape); });
-        QVERIFY(state().TopicCancelled);
+        bool closed = false;
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
+            QTest::mouseClick(label(chooser, 40), Qt::LeftButton);
+            QTest::keyClick(&chooser, Qt::Key_Escape);
+            closed = !chooser.isVisible();
+        });
+        QVERIFY(closed);
+        QVERIFY(!set);
     }
 
     void reopeningShowsTheTopicChosenLastAndEnterReloadsIt()
     {
         withChooser([&](GetWords& chooser) { QTest::mouseDClick(label(chooser, 75), Qt::LeftButton); });
-        state().SetWords[0].clear();
-        withChooser([&](GetWords& chooser) {
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QCOMPARE(blueLabels(chooser), std::set<int>{75});
             QCOMPARE(chooser.SelectedTopic, 75);
             QVERIFY(chooser.Command1->isEnabled());
             QTest::keyClick(&chooser, Qt::Key_Return);
         });
-        QCOMPARE(state().TopicTitle, QStringLiteral("Le temps"));
-        QVERIFY(state().setLoaded());
+        QVERIFY(set);
+        QCOMPARE(set->title, QStringLiteral("Le temps"));
     }
 
+    // Cancelling the file dialog of "Autres" changes nothing: the chooser stays open with
+    // "Autres" selected, and the topic chosen last is still the one the next opening shows.
     void cancellingTheFileDialogOfAutresLeavesTheChooserOpen()
     {
-        state().TopicIndex = 5;
+        chooser().TopicIndex = 5;
         bool stillOpen = false;
         std::set<int> blue;
         withChooser([&](GetWords& chooser) {
             QTest::mouseDClick(label(chooser, OtherTopic), Qt::LeftButton);
             stillOpen = chooser.isVisible();
             blue = blueLabels(chooser);
+            chooser.Command2->click();
         });
         QCOMPARE(env->fileDialogs.size(), 1);
         QVERIFY(stillOpen);
         QCOMPARE(blue, std::set<int>{OtherTopic});
-        QCOMPARE(state().TopicIndex, -1);
-        QVERIFY(!state().TopicCancelled);
+        QCOMPARE(chooser().TopicIndex, 5);
     }
 
     void afterAutresTheNextOpeningSelectsNothing()
     {
         QTemporaryDir dir;
         env->fileAnswers = {userFile(dir)};
-        state().TopicIndex = 5;
-        withChooser([&](GetWords& chooser) {
+        chooser().TopicIndex = 5;
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QTest::mouseClick(label(chooser, OtherTopic), Qt::LeftButton);
             chooser.Command1->click();
             QVERIFY(!chooser.isVisible());
         });
-        QVERIFY(state().UserFileLoaded);
-        QCOMPARE(state().SetFolderName, QStringLiteral("Perso"));
+        QVERIFY(set);
+        QCOMPARE(set->title, QStringLiteral("Perso"));
 
         withChooser([&](GetWords& chooser) {
             QVERIFY(blueLabels(chooser).empty());
@@ -309,7 +322,9 @@ private Q_SLOTS:
         });
     }
 
-    void anUnusableUserFileClosesTheChooserWithNoSetLoaded()
+    // A word file that cannot be used is reported with the reason on a second line, and the
+    // chooser stays as it was, open to choose again.
+    void anUnusableUserFileKeepsTheChooserOpen()
     {
         QTemporaryDir dir;
         const QString path = dir.path() + QStringLiteral("/Court.txt");
@@ -318,15 +333,40 @@ private Q_SLOTS:
         file.write("un\ndeux\n");
         file.close();
         env->fileAnswers = {path};
-        bool stillOpen = true;
-        withChooser([&](GetWords& chooser) {
+        chooser().TopicIndex = 5;
+        bool stillOpen = false;
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QTest::mouseDClick(label(chooser, OtherTopic), Qt::LeftButton);
             stillOpen = chooser.isVisible();
+            QCOMPARE(env->messages, QStringList{QStringLiteral(
+                                        "  Invalid file ! \nCourt.txt holds 2 words; a list needs at least 9.")});
+            QCOMPARE(env->beeps, 1);
+            QCOMPARE(chooser.TopicIndex, 5);
+            QTest::mouseDClick(label(chooser, 19), Qt::LeftButton);
         });
-        QVERIFY(!stillOpen);
-        QCOMPARE(env->messages, QStringList{QStringLiteral("  Invalid file ! ")});
-        QVERIFY(!state().setLoaded());
-        QVERIFY(!state().TopicCancelled);
+        QVERIFY(stillOpen);
+        QVERIFY(set);
+        QCOMPARE(set->title, QStringLiteral("La ferme"));
+    }
+
+    // The file dialog opens next where the last list was chosen, whether or not it loaded.
+    void theFileDialogOpensWhereTheLastListWasChosen()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Listes/Court.txt");
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("un\n");
+        file.close();
+        env->fileAnswers = {path};
+        withChooser([&](GetWords& chooser) {
+            chooser.chooseTopic(OtherTopic);
+            chooser.chooseTopic(OtherTopic);
+        });
+        QCOMPARE(env->fileDialogs.size(), 2);
+        QCOMPARE(env->fileDialogs.at(1).section(u'|', 1, 1), dir.path() + QStringLiteral("/Listes/"));
+        QVERIFY(env->fileDialogs.at(0).section(u'|', 1, 1) != state().AppFolder);
     }
 };
 

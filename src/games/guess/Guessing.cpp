@@ -104,9 +104,10 @@ const KeyboardLayout& guessKeyboard()
     return layout;
 }
 
-Guessing::Guessing(SharedDialogs& dialogs)
-    : TopicGame(guessDescription(), dialogs), Keyboard(guessKeyboard(), Background), Picture2(Keyboard.letterPanel),
-      FrenchChars(Keyboard.FrenchChars), Letter(Keyboard.Letter), Char(Keyboard.Char), Command11(ReviewAgainButton)
+Guessing::Guessing(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
+    : TopicGame(guessDescription(), dialogs, topicSet), Keyboard(guessKeyboard(), Background),
+      Picture2(Keyboard.letterPanel), FrenchChars(Keyboard.FrenchChars), Letter(Keyboard.Letter), Char(Keyboard.Char),
+      Command11(ReviewAgainButton)
 {
     PictureBox = makePictureFrame(Background, 5160, 1800, 3780, 2730);
     Image1 = new QLabel(PictureBox);
@@ -232,7 +233,7 @@ void Guessing::NewGame()
         // The whole list stays for the whole game: found words are not taken off it.
         QString list;
         for (int n = 0; n < WordsPerSet; ++n)
-            list += s.SetWords[n] + u'\n';
+            list += word(n).shown + u'\n';
         WordList->setText(list);
         WordList->adjustSize();
         Picture1->resize(WordList->width() + geometry::px(WordListMargin), Picture1->height());
@@ -262,13 +263,12 @@ void Guessing::NextTurn()
         PreviousWord = hiddenWord();
     PicturePos = NextPicturePos(PicturePos, std::span(s.PictureOrder).first<WordsPerSet>(), WordFound);
 
-    s.ScratchPath = s.PicturesFolder + QStringLiteral("question_mark.jpg");
-    showPictureIn(Image1, QPixmap(s.ScratchPath), PictureBox);
+    showPictureIn(Image1, QPixmap(s.PicturesFolder + QStringLiteral("question_mark.jpg")), PictureBox);
     WordBox->clear();
 
-    const QString& word = s.SetWords[hiddenWord()];
-    TextBox->hiddenWord = word;
-    TextBox->setText(ArticleOf(word));
+    const QString& hidden = word(hiddenWord()).shown;
+    TextBox->hiddenWord = hidden;
+    TextBox->setText(ArticleOf(hidden));
 
     const bool human = !computerOnTurn();
     if (human) {
@@ -291,11 +291,11 @@ void Guessing::NextTurn()
 void Guessing::ComputerChooseWord()
 {
     const SharedState& s = state();
-    QStringList words;
-    for (int n = 0; n < WordsPerSet; ++n)
-        words.append(s.SetWords[n]);
+    QStringList shown;
+    for (const Word& w : words().words)
+        shown.append(w.shown);
     const ComputerTurn turn{s.Difficulty,      hiddenWord(), PreviousWord, s.PointsA + s.PointsB,
-                            AnswerBox->text(), words,        WordFound,    TimesShown};
+                            AnswerBox->text(), shown,        WordFound,    TimesShown};
     ComputerGuess = ::ComputerChooseWord(turn, [] { return RandomInt(WordsPerSet); });
     Background->setFocus();
     Timer4.setEnabled(true);
@@ -305,7 +305,7 @@ void Guessing::onTimer4()
 {
     Timer4.setInterval(TypingStepMs);
     ++TypedCount;
-    const QString& guess = state().SetWords[ComputerGuess];
+    const QString& guess = word(ComputerGuess).shown;
     if (TypedCount > guess.size()) {
         Timer4.setEnabled(false);
         Timer4.setInterval(TypingStartMs);
@@ -339,9 +339,9 @@ void Guessing::RevealPicture()
     Background->setFocus();
     TextBox->setEnabled(false);
     Command12->setEnabled(false);
-    const int n = hiddenWord();
-    showPictureIn(Image1, wordPicture(n), PictureBox);
-    playWord(n);
+    const Word& hidden = word(hiddenWord());
+    showPictureIn(Image1, wordPicture(hidden), PictureBox);
+    playWord(hidden);
     Timer5.setEnabled(true);
 }
 
@@ -350,8 +350,9 @@ void Guessing::onTimer5()
     Timer5.setEnabled(false);
     SharedState& s = state();
     const int n = hiddenWord();
-    const bool right = IsRightAnswer(TextBox->text(), s.SetWords[n], s.SetWordsUpper[n])
-                       || IsRightAnswer(AnswerBox->text(), s.SetWords[n], s.SetWordsUpper[n]);
+    const Word& hidden = word(n);
+    const bool right = IsRightAnswer(TextBox->text(), hidden.shown, hidden.capitals)
+                       || IsRightAnswer(AnswerBox->text(), hidden.shown, hidden.capitals);
     if (!right) {
         PlayEffect(QStringLiteral("uhu.wav"));
     } else {

@@ -9,7 +9,6 @@
 #include "dialogs/ResultBoxes.h"
 #include "frame/SharedDialogs.h"
 #include "games/jigsaw/JigsawAnswerField.h"
-#include "words/TopicTable.h"
 #include "words/WordMedia.h"
 #include "words/WordSet.h"
 
@@ -64,7 +63,6 @@ const SoloGameDescription& jigsawDescription()
                                                           .frameButtonsShownAtLoad = true,
                                                           .optionsTip = QStringLiteral(" Options "),
                                                           .notesTip = QStringLiteral(" Notes "),
-                                                          .leavingForgetsSet = true,
                                                           .options = {.typedAnswers = true}},
                                                  .startButton = {6150, 7080},
                                                  .stopButton = {6150, 8640}};
@@ -203,8 +201,6 @@ void Jigsaw::startGame()
 
 void Jigsaw::NewPuzzle()
 {
-    SharedState& s = state();
-    s.UserFileLoaded = false;
     ++PuzzleNumber;
     CutLines->hide();
     placeWhiteCover(0);
@@ -215,15 +211,14 @@ void Jigsaw::NewPuzzle()
         ResetScreen();
         return;
     }
-    PictureBox->setPixmap(wordPicture(WordNumber));
+    PictureBox->setPixmap(wordPicture(wordInPlay()));
 
-    s.TopicTitle = ShortTopicTitle(s.TopicTitle);
-    Label3->setText(QStringLiteral("Thème: ") + s.TopicTitle);
+    Label3->setText(QStringLiteral("Thème: ") + m_words->shortTitle);
     const jigsaw::PanelPlace panel = jigsaw::topicPanelFor(Label3->text());
     geometry::place(Picture1, 4680, panel.top, 4575, panel.height);
     Picture1->show();
 
-    TextBox->MaskAnswer(shownWord(WordNumber));
+    TextBox->MaskAnswer(shownWord(wordInPlay()));
 
     for (int k : jigsaw::drawOpeningPieces())
         uncover(k);
@@ -233,14 +228,18 @@ void Jigsaw::NewPuzzle()
 
 bool Jigsaw::drawTopicAndWord()
 {
-    return LoadOtherRandomTopic(LastTopic, [this] {
-        WordNumber = jigsaw::drawPlayableWord(shownWord, state().WordCount);
+    std::optional<WordSet> topic = LoadOtherRandomTopic(LastTopic, [this](const WordSet& set) {
+        WordNumber = jigsaw::drawPlayableWord([&set](int n) { return shownWord(set.words[n]); }, WordsPerSet);
         if (WordNumber >= 0)
             return true;
         // A set with no word to write is as unusable as one that will not load.
-        ReportSetError(InvalidFileMessage);
+        ReportSetError({InvalidFileMessage, set.title + QStringLiteral(" has no word with a letter to write.")});
         return false;
     });
+    if (!topic)
+        return false;
+    m_words = std::move(topic);
+    return true;
 }
 
 void Jigsaw::onTimerShowPicture()
@@ -310,7 +309,7 @@ void Jigsaw::EndPuzzle()
     }
     Picture3->hide();
     FrenchChars->hide();
-    playWord(WordNumber);
+    playWord(wordInPlay());
     TimerEndGame.setEnabled(true);
 }
 

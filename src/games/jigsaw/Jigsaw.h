@@ -7,8 +7,10 @@
 #include "dialogs/OnScreenKeyboard.h"
 #include "frame/SoloGame.h"
 #include "games/jigsaw/JigsawRules.h"
+#include "words/WordSet.h"
 
 #include <array>
+#include <optional>
 
 class JigsawAnswerField;
 class QLabel;
@@ -59,6 +61,9 @@ public:
     // quiz keeps its own.
     int LastTopic = 0;
 
+    // The topic of the picture in play, drawn by the game itself.
+    const WordSet& words() const { return *m_words; }
+
 protected:
     void beforeLeavingForMenu() override;
     void clearGame() override;
@@ -87,4 +92,7 @@ private:
     void placeWhiteCover(int top);
     // The field and its keys take input, or not.
     void setFieldOpen(bool open);
+    const Word& wordInPlay() const { return m_words->words[WordNumber]; }
+
+    std::optional<WordSet> m_words;
 };

@@ -71,7 +71,8 @@ QPixmap gridPicture(const QString& name, const QColor& standIn)
 
 } // namespace
 
-Memory::Memory(SharedDialogs& dialogs) : TopicGame(memoryDescription(), dialogs), Command11(ReviewAgainButton)
+Memory::Memory(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
+    : TopicGame(memoryDescription(), dialogs, topicSet), Command11(ReviewAgainButton)
 {
     Picture1 = new QWidget(Background);
     geometry::place(Picture1, 90, 0, 13815, 8445);
@@ -168,13 +169,13 @@ void Memory::CardClick(int card)
         platform::beep();
         return;
     }
-    const int word = memory::wordOfCard(s.PictureOrder[card]);
-    const QPixmap picture = cardPicture(word).picture;
+    const Word& shown = word(memory::wordOfCard(s.PictureOrder[card]));
+    const QPixmap picture = cardPicture(shown).picture;
     if (picture.isNull())
-        PictureBox[card]->showPlainCard(shownWord(word));
+        PictureBox[card]->showPlainCard(shownWord(shown));
     else
         PictureBox[card]->showPicture(picture);
-    playWord(word);
+    playWord(shown);
     CardState[card] = memory::FaceUp;
     ++SeenCount[card];
     if (FirstCard == -1) {

@@ -73,7 +73,8 @@ QLabel* makeCountBox(QWidget* parent, int left, int top)
 
 } // namespace
 
-Snap::Snap(SharedDialogs& dialogs) : TopicGame(snapDescription(), dialogs), Command11(ReviewAgainButton)
+Snap::Snap(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
+    : TopicGame(snapDescription(), dialogs, topicSet), Command11(ReviewAgainButton)
 {
     constexpr int frameLefts[2] = {2010, 8130};
     constexpr int wordLefts[2] = {1200, 7320};
@@ -214,9 +215,9 @@ void Snap::DrawCardWord(SnapPile pile)
 void Snap::showCard(SnapPile pile)
 {
     const int side = sideOf(pile);
-    const int word = pile == SnapPile::Left ? LeftWord : RightWord;
-    showWordIn(WordBox[side], word);
-    showPictureIn(Image1[side], wordPicture(word), PictureBox[side]);
+    const Word& card = word(pile == SnapPile::Left ? LeftWord : RightWord);
+    showWordIn(WordBox[side], card);
+    showPictureIn(Image1[side], wordPicture(card), PictureBox[side]);
 }
 
 void Snap::clearCards()
@@ -232,7 +233,7 @@ bool Snap::bothCardsShowing() const { return !WordBox[0]->text().isEmpty() && !W
 void Snap::speakCard(SnapPile pile)
 {
     (pile == SnapPile::Left ? SoundTimer1 : SoundTimer2).setEnabled(false);
-    playWord(pile == SnapPile::Left ? LeftWord : RightWord);
+    playWord(word(pile == SnapPile::Left ? LeftWord : RightWord));
 }
 
 void Snap::onPause()

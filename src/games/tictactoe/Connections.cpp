@@ -77,8 +77,8 @@ const QString TurnCaption = QStringLiteral("Player: ");
 
 } // namespace
 
-Connections::Connections(SharedDialogs& dialogs)
-    : TopicGame(ticTacToeDescription(), dialogs), Command10(ReviewAgainButton)
+Connections::Connections(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
+    : TopicGame(ticTacToeDescription(), dialogs, topicSet), Command10(ReviewAgainButton)
 {
     Picture1 = new QWidget(Background);
     geometry::place(Picture1, 2790, 120, 8430, 6450);
@@ -196,11 +196,11 @@ void Connections::NewGame()
 
     WordBoxOrder = DrawOrder();
     for (int k = 0; k < SquareCount; ++k) {
-        const QString word = shownWord(WordBoxOrder[k]);
+        const QString text = shownWord(word(WordBoxOrder[k]));
         QFont font = WordBox[k]->font();
-        font.setPointSize(WordBoxFontSize(static_cast<int>(word.size()), s.CapitalLetters));
+        font.setPointSize(WordBoxFontSize(static_cast<int>(text.size()), s.CapitalLetters));
         WordBox[k]->setFont(font);
-        WordBox[k]->setText(word);
+        WordBox[k]->setText(text);
         WordBox[k]->show();
     }
 
@@ -212,9 +212,9 @@ void Connections::NewGame()
     awaitMove();
 }
 
-void Connections::showSquarePicture(int square, int word)
+void Connections::showSquarePicture(int square, int n)
 {
-    const CardPicture card = cardPicture(word);
+    const CardPicture card = cardPicture(word(n));
     PictureBox[square]->setPixmap(card.picture);
     // The plain picture a set without card versions gives (a user's set never has them) is not
     // square: it stands stretched in the square's image instead.
@@ -265,7 +265,7 @@ void Connections::clickWordBox(int k)
     (inPictureBox ? TimerFlash : TimerFlash2).setEnabled(true);
     FlashTicks = 0;
     s.PhaseFlag = false;
-    playWord(WordBoxOrder[k]);
+    playWord(word(WordBoxOrder[k]));
 }
 
 void Connections::onFlashTick(Timer& timer, std::array<SquareOutline*, SquareCount>& outlines)

@@ -6,6 +6,7 @@
 #include "Fixtures.h"
 #include "OpenGame.h"
 #include "TestEnvironment.h"
+#include "TestSets.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
@@ -75,8 +76,7 @@ class GuessTest : public QObject
         s.players.PlayerAName = QStringLiteral("Anne");
         s.players.PlayerBName = second;
         s.players.TwoPlayers = second != QStringLiteral("L'ordinateur");
-        s.TopicTitle = TopicTitleOf(0);
-        LoadTopic();
+        giveTopicGames(loadedTopic(0));
         return openFromMenu<Guessing>(env->clock, GuessGame);
     }
 
@@ -113,7 +113,7 @@ class GuessTest : public QObject
     void computerPlays()
     {
         Guessing& g = screen();
-        const QString guess = state().SetWords[g.ComputerGuess];
+        const QString guess = g.words().words[g.ComputerGuess].shown;
         const int toType = static_cast<int>(guess.size() - g.AnswerBox->text().size());
         env->clock.advance(1200 + 300 * (toType - 1) + 1000);
         QCOMPARE(g.AnswerBox->text(), guess);
@@ -143,7 +143,7 @@ private Q_SLOTS:
         data.writeCatalogue(DataFolder::record(TopicTitleOf(0), Folder, Words));
         data.writePictures(Folder);
         data.writeSounds(Folder);
-        DataFolder::writePicture(data.path() + QStringLiteral("Pictures/question_mark.jpg"));
+        DataFolder::writePicture(data.path() + QStringLiteral("Pictures/question_mark.jpg"), Qt::yellow);
         for (const char* effect : {"dingdong.wav", "uhu.wav", "click.wav", "success.wav", "laugh.wav"})
             DataFolder::writeSound(data.path() + QStringLiteral("Sounds/") + QLatin1String(effect));
     }
@@ -204,8 +204,9 @@ private Q_SLOTS:
         QVERIFY(g.Command12->isVisible() && g.Command12->isEnabled());
         QVERIFY(g.Command2->isVisible());
         QVERIFY(!g.Command1->isVisible() && !g.Command5->isVisible() && !g.Command8->isVisible());
-        QCOMPARE(state().ScratchPath, data.path() + QStringLiteral("Pictures/question_mark.jpg"));
-        QVERIFY(!g.Image1->pixmap().isNull());
+        // The question mark, in a colour of its own.
+        const QImage questionMark(data.path() + QStringLiteral("Pictures/question_mark.jpg"));
+        QCOMPARE(g.Image1->pixmap().toImage().pixelColor(12, 9), questionMark.pixelColor(12, 9));
         QVERIFY(g.WordBox->text().isEmpty());
         QCOMPARE(g.ScoreA->text(), QStringLiteral("0"));
         QCOMPARE(g.ScoreB->text(), QStringLiteral("0"));

@@ -166,7 +166,7 @@ private Q_SLOTS:
         Hangman& h = started(topic, word);
         QCOMPARE(h.Label1->text(), pattern);
         QCOMPARE(h.Label3->text(), hint);
-        QCOMPARE(state().TopicTitle, hint);
+        QCOMPARE(h.words().shortTitle, hint);
         QVERIFY(h.Label2->isVisible() && h.Label3->isVisible());
         QCOMPARE(h.Letter['A']->text(), firstKey);
         QVERIFY(state().AwaitingMove);
@@ -434,7 +434,7 @@ private Q_SLOTS:
     void aTopicThatCannotBeLoadedLeavesTheScreenReady()
     {
         Hangman& h = started(TopicWithoutPictures, 0);
-        QCOMPARE(env->messages, QStringList{PicturesNotFoundMessage});
+        QCOMPARE(env->messages, QStringList{PicturesNotFoundMessage + QStringLiteral("\nSet30.jpg")});
         QVERIFY(h.Command1->isVisible() && !h.Command2->isVisible());
         QVERIFY(!state().AwaitingMove);
         QVERIFY(h.Label1->text().isEmpty());

@@ -271,7 +271,6 @@ private Q_SLOTS:
         QCOMPARE(j.PuzzleNumber, 1);
         QCOMPARE(j.Tries, 1);
         QCOMPARE(j.LastTopic, LongTitleTopic);
-        QVERIFY(!state().UserFileLoaded);
         QVERIFY(!j.PictureBox->pixmap().isNull());
 
         // Two pieces, never the middle ones.
@@ -281,7 +280,7 @@ private Q_SLOTS:
         QCOMPARE(outlinesShown(), 2);
 
         // The topic, shortened, in the two-line panel.
-        QCOMPARE(state().TopicTitle, QStringLiteral("Les animaux familiers"));
+        QCOMPARE(j.words().shortTitle, QStringLiteral("Les animaux familiers"));
         QCOMPARE(j.Label3->text(), QStringLiteral("Thème: Les animaux familiers"));
         QVERIFY(j.Picture1->isVisible());
         QCOMPARE(j.Picture1->geometry(), geometry::rect(4680, 480, 4575, 1155));
@@ -313,7 +312,7 @@ private Q_SLOTS:
     void aShortTopicHasTheOneLinePanel()
     {
         Jigsaw& j = started({{1}});
-        QCOMPARE(state().TopicTitle, QStringLiteral("Adjectifs"));
+        QCOMPARE(j.words().shortTitle, QStringLiteral("Adjectifs"));
         QCOMPARE(j.Label3->text(), QStringLiteral("Thème: Adjectifs"));
         QCOMPARE(j.Picture1->geometry(), geometry::rect(4680, 840, 4575, 615));
     }
@@ -571,14 +570,14 @@ private Q_SLOTS:
         Jigsaw& j = opened();
         j.Command1->click();
         QCOMPARE(j.LastTopic, 9);
-        QCOMPARE(state().SetFolderName, QStringLiteral("Set9"));
+        QCOMPARE(j.words().title, TopicTitleOf(9));
         j.Command2->click();
         verifyReady(j);
 
         // A new game avoids the last game's last topic.
         env->scriptRandom({topicDraw(9), topicDraw(10), wordDraw(0), pieceDraw(0), pieceDraw(1)});
         j.Command1->click();
-        QCOMPARE(state().SetFolderName, QStringLiteral("Set10"));
+        QCOMPARE(j.words().title, TopicTitleOf(10));
 
         // And so does a game after a visit to the menu.
         j.Command2->click();
@@ -586,7 +585,7 @@ private Q_SLOTS:
         QCOMPARE(j.LastTopic, 10);
         env->scriptRandom({topicDraw(10), topicDraw(3), wordDraw(0), pieceDraw(0), pieceDraw(1)});
         opened().Command1->click();
-        QCOMPARE(state().SetFolderName, QStringLiteral("Set3"));
+        QCOMPARE(j.words().title, TopicTitleOf(3));
     }
 
     // The quiz avoids the topic of its own last question, the jigsaw that of its own last
@@ -598,27 +597,27 @@ private Q_SLOTS:
             env->scriptRandom(std::move(topicDraws));
             Millionaire& quiz = openFromMenu<Millionaire>(env->clock, MillionaireGame);
             quiz.Command1->click();
-            const QString folder = state().SetFolderName;
+            const QString title = quiz.words().title;
             quiz.Command2->click();
             quiz.Command8->click();
-            return folder;
+            return title;
         };
         const auto playJigsaw = [this](std::vector<double> topicDraws) {
             env->scriptRandom(std::move(topicDraws));
             Jigsaw& j = opened();
             j.Command1->click();
-            const QString folder = state().SetFolderName;
+            const QString title = j.words().title;
             j.Command2->click();
             j.Command8->click();
-            return folder;
+            return title;
         };
-        QCOMPARE(playQuiz({topicDraw(3)}), folderOf(3));
+        QCOMPARE(playQuiz({topicDraw(3)}), TopicTitleOf(3));
         // The quiz's last topic is the jigsaw's to take.
-        QCOMPARE(playJigsaw({topicDraw(3)}), folderOf(3));
+        QCOMPARE(playJigsaw({topicDraw(3)}), TopicTitleOf(3));
         // The jigsaw's own last topic is not.
-        QCOMPARE(playJigsaw({topicDraw(3), topicDraw(5)}), folderOf(5));
+        QCOMPARE(playJigsaw({topicDraw(3), topicDraw(5)}), TopicTitleOf(5));
         // The quiz still avoids its own last topic, and takes the jigsaw's.
-        QCOMPARE(playQuiz({topicDraw(3), topicDraw(5)}), folderOf(5));
+        QCOMPARE(playQuiz({topicDraw(3), topicDraw(5)}), TopicTitleOf(5));
     }
 
     void aTopicThatWillNotLoadMidGameGivesWayToAnother()
@@ -633,7 +632,7 @@ private Q_SLOTS:
         play({1});
         env->clock.advance(1700);
 
-        QCOMPARE(env->messages, QStringList{QStringLiteral("  Picture(s) not found ! ")});
+        QCOMPARE(env->messages, QStringList{QStringLiteral("  Picture(s) not found ! \nSet120.jpg")});
         QCOMPARE(j.PuzzleNumber, 2);
         QCOMPARE(j.LastTopic, 2);
         QCOMPARE(j.TextBox->answerWord(), QStringLiteral("un chat"));
@@ -813,15 +812,11 @@ private Q_SLOTS:
         verifyReady(j);
     }
 
-    void theMenuButtonLeavesNoSetLoaded()
+    void theMenuButtonLeavesTheGameReadyForNextTime()
     {
         Jigsaw& j = started({{11}});
         j.Command2->click();
-        state().TopicIndex = 12;
-        QVERIFY(state().setLoaded());
         j.Command8->click();
-        QVERIFY(!state().setLoaded());
-        QCOMPARE(state().TopicIndex, -1);
         QCOMPARE(state().CurrentGame, int(MenuShowing));
         QCOMPARE(j.LastTopic, 11);
         QVERIFY(!j.isVisible());

@@ -7,6 +7,7 @@
 #include "OpenGame.h"
 #include "ResultBoxChecks.h"
 #include "TestEnvironment.h"
+#include "TestSets.h"
 
 #include "app/Windows.h"
 #include "base/Geometry.h"
@@ -82,12 +83,7 @@ class MemoryTest : public QObject
         return true;
     }
 
-    void useTopic(const QString& title)
-    {
-        state().TopicTitle = title;
-        LoadTopic();
-        QVERIFY(state().setLoaded());
-    }
+    static void useTopic(const QString& title) { giveTopicGames(loadedTopic(title)); }
 
     void onePlayer()
     {
@@ -628,24 +624,23 @@ private Q_SLOTS:
         QCOMPARE(m.CardState[6], int(memory::FaceUp));
     }
 
-    void aMissingPictureShowsAPlainCardAndTheGameGoesOn()
+    void aPictureGoneSinceTheLoadStillShowsAndTheGameGoesOn()
     {
         // A set without card versions, whose picture of word 3 has gone since it was loaded.
         for (int n = 0; n < 9; ++n)
             writeColourPicture(picturePath(QStringLiteral("Garden/Garden%1.jpg").arg(n)), QColor(10, 20 * n, 90));
         useTopic(QStringLiteral("Le jardin"));
+        const QImage pictureOfWord3 = QPixmap(picturePath(QStringLiteral("Garden/Garden3.jpg"))).toImage();
         QVERIFY(QFile::remove(picturePath(QStringLiteral("Garden/Garden3.jpg"))));
 
         Memory& m = started(InOrder);
         click(0);
         QVERIFY(shows(0, QStringLiteral("Garden/Garden0.jpg")));
         click(3);
-        QCOMPARE(m.PictureBox[3]->text(), QStringLiteral("Garden mot 3"));
-        QVERIFY(m.PictureBox[3]->pixmap().isNull());
+        QCOMPARE(m.PictureBox[3]->pixmap().toImage(), pictureOfWord3);
         QCOMPARE(m.SeenCount[3], 1);
         env->clock.advance(1700);
         QVERIFY(covered(3));
-        QCOMPARE(m.PictureBox[3]->text(), QString());
         // Its pair is found as any other.
         turn(3, 12);
         QCOMPARE(state().PointsB, 1);

@@ -7,6 +7,7 @@
 #include "OpenGame.h"
 #include "ResultBoxChecks.h"
 #include "TestEnvironment.h"
+#include "TestSets.h"
 
 #include "app/Windows.h"
 #include "base/Geometry.h"
@@ -130,10 +131,8 @@ class SnapTest : public QObject
         s.players.PlayerAKey = 'A';
         s.players.PlayerBName = twoPlayers ? QStringLiteral("Paul") : ComputerName;
         s.players.PlayerBKey = twoPlayers ? 'L' : '?';
-        if (!s.setLoaded()) {
-            s.TopicTitle = TopicTitleOf(0);
-            LoadTopic();
-        }
+        if (!windows().topicSet())
+            giveTopicGames(loadedTopic(0));
         return openFromMenu<Snap>(env->clock, SnapGame);
     }
 
@@ -877,19 +876,23 @@ private Q_SLOTS:
         QStringList entries;
         for (int m = 0; m < 9; ++m)
             entries << QStringLiteral("animal%1").arg(m);
-        state().WordFilePath = data->writeWordFile(QStringLiteral("Animaux"), entries, {}, true);
-        LoadUserWords();
-        QVERIFY(state().UserFileLoaded);
+        giveTopicGames(loadedUserWords(data->writeWordFile(QStringLiteral("Animaux"), entries, {}, true)));
         Snap& game = started({2, 7});
         env->clock.advance(20);
-        const auto soundOf = [this](int word) {
-            return data->userFolder() + QStringLiteral("Animaux%1.wav").arg(state().SoundFileIndex[word]);
+        // The recording of the word's own entry, by its full path.
+        const auto soundOf = [&game](int word) {
+            return DataFolder::entryRecording(game.words().words[word].shown.mid(6).toInt());
         };
-        QCOMPARE(env->lastSound(), soundOf(2));
-        QCOMPARE(game.WordBox[0]->text(), QStringLiteral("animal%1").arg(state().UserFileIndex[2]));
+        const auto lastSoundBytes = [this] {
+            QFile sound(env->lastSound());
+            return sound.open(QIODevice::ReadOnly) ? sound.readAll() : QByteArray();
+        };
+        QVERIFY(QFileInfo(env->lastSound()).isAbsolute());
+        QCOMPARE(lastSoundBytes(), soundOf(2));
+        QCOMPARE(game.WordBox[0]->text(), game.words().words[2].shown);
         QVERIFY(!game.Image1[0]->pixmap().isNull());
         env->clock.advance(Interval);
-        QCOMPARE(env->lastSound(), soundOf(7));
+        QCOMPARE(lastSoundBytes(), soundOf(7));
         QVERIFY(!game.Image1[1]->pixmap().isNull());
     }
 

@@ -6,6 +6,7 @@
 #include "Fixtures.h"
 #include "OpenGame.h"
 #include "TestEnvironment.h"
+#include "TestSets.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
@@ -69,12 +70,7 @@ class TicTacToeTest : public QObject
 
     Connections& screen() { return windows().connections(); }
 
-    void loadTopic(int topic)
-    {
-        state().TopicTitle = TopicTitleOf(topic);
-        LoadTopic();
-        QVERIFY(state().setLoaded());
-    }
+    static void loadTopic(int topic) { giveTopicGames(loadedTopic(topic)); }
 
     // The screen opened from the menu with two players and a set, up to its ready board.
     Connections& ready(const QString& secondPlayer = QStringLiteral("Bruno"), int topic = 0)
@@ -605,10 +601,7 @@ private Q_SLOTS:
 
     void aUsersSetStandsInTheImagesAndSpeaksByItsPath()
     {
-        state().WordFilePath = userFile;
-        env->scriptRandom({});
-        LoadUserWords();
-        QVERIFY(state().UserFileLoaded);
+        giveTopicGames(loadedUserWords(userFile));
         Connections& c = ready(QStringLiteral("Bruno"), -1);
         start();
         for (int i = 0; i < SquareCount; ++i) {
@@ -618,9 +611,14 @@ private Q_SLOTS:
         clickWordOf(3);
         QVERIFY(c.TimerFlash2.isEnabled());
         QVERIFY(shown(c.Shape2[3]));
-        QCOMPARE(env->lastSound(),
-                 data.userFolder()
-                     + QStringLiteral("animaux%1.wav").arg(state().SoundFileIndex[state().PictureOrder[3]]));
+        // The recording of the word's own entry in the file, by its full path.
+        const QString word = c.words().words[state().PictureOrder[3]].shown;
+        const int entry = QStringList{"le chat",  "le chien",  "la vache", "le cheval", "le mouton",
+                                      "la poule", "le canard", "le lapin", "le cochon"}
+                              .indexOf(word);
+        QFile sound(env->lastSound());
+        QVERIFY(QFileInfo(sound).isAbsolute() && sound.open(QIODevice::ReadOnly));
+        QCOMPARE(sound.readAll(), DataFolder::entryRecording(entry));
         env->clock.advance(1800);
         QCOMPARE(c.Board[3], 1);
         QVERIFY(shown(c.PictureBox[3]) && !shown(c.Image2[3]));
