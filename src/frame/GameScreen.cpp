@@ -47,7 +47,8 @@ void GameScreen::setFrameButtonsVisible(bool visible)
 
 void GameScreen::showOptions()
 {
-    m_dialogs.options().showModally(m_description.options);
+    if (const std::optional<ChosenOptions> chosen = m_dialogs.options().showModally(m_description.options))
+        useOptions(*chosen);
     afterOptionsClosed();
     focusAfterDialogs();
 }

@@ -2,7 +2,9 @@
 // The options dialog: what it shows for each game, what OK writes, what Cancel leaves, and
 // the computer's snap delay it sets.
 
+#include "OpenGame.h"
 #include "TestEnvironment.h"
+#include "TestSets.h"
 
 #include "app/Windows.h"
 #include "base/Geometry.h"
@@ -32,7 +34,8 @@ class OptionsTest : public QObject
 
     std::unique_ptr<TestEnvironment> env;
 
-    // Opens the dialog over game; act runs while it is on screen, after its opening tick.
+    // Opens the dialog by the game's "Options"; act runs while it is on screen, after its
+    // opening tick.
     void withOptions(int game, const std::function<void(Options&)>& act)
     {
         state().CurrentGame = game;
@@ -40,7 +43,24 @@ class OptionsTest : public QObject
             env->clock.advance(20);
             act(static_cast<Options&>(dialog));
         });
-        windows().options().showModally(windows().game(game).description().options);
+        windows().game(game).showOptions();
+    }
+
+    // Snap's card interval and the computer's reaction time in its next game, with one player.
+    std::pair<int, int> snapTimersOfTheNextGame()
+    {
+        Players& players = state().players;
+        players.TwoPlayers = false;
+        players.PlayerAName = QStringLiteral("Anne");
+        players.PlayerBName = ComputerName;
+        players.PlayerAKey = 'A';
+        players.PlayerBKey = '?';
+        giveTopicGames(loadedTopic(19));
+        Snap& snap = windows().snap();
+        snap.Command1->click();
+        const std::pair<int, int> timers{snap.Timer1.interval(), snap.Timer4.interval()};
+        snap.Command2->click();
+        return timers;
     }
 
     struct Snapshot
@@ -223,8 +243,7 @@ private Q_SLOTS:
         });
         QCOMPARE(state().SpeedInterval, speed);
         QCOMPARE(int(state().Difficulty), difficulty);
-        QCOMPARE(windows().snap().Timer1.interval(), speed);
-        QCOMPARE(windows().snap().Timer4.interval(), delay);
+        QCOMPARE(snapTimersOfTheNextGame(), std::make_pair(speed, delay));
     }
 
     void okSetsSnapsTimersFromAnyGame()
@@ -235,8 +254,7 @@ private Q_SLOTS:
             o.Option1->click();
             o.Command1->click();
         });
-        QCOMPARE(windows().snap().Timer1.interval(), 1500);
-        QCOMPARE(windows().snap().Timer4.interval(), 1350);
+        QCOMPARE(snapTimersOfTheNextGame(), std::make_pair(1500, 1350));
     }
 
     void okWritesTheGroupsShown_data()
@@ -283,7 +301,6 @@ private Q_SLOTS:
         QFETCH(int, game);
         state().players.TwoPlayers = false;
         const Snapshot before = options();
-        const int snapDelay = windows().snap().Timer4.interval();
         withOptions(game, [](Options& o) {
             o.HScroll1->setValue(1000);
             o.Option3->click();
@@ -293,8 +310,7 @@ private Q_SLOTS:
             o.Command2->click();
         });
         QVERIFY(options() == before);
-        QCOMPARE(windows().snap().Timer1.interval(), 1500);
-        QCOMPARE(windows().snap().Timer4.interval(), snapDelay);
+        QCOMPARE(snapTimersOfTheNextGame(), std::make_pair(1500, 900));
     }
 
     void enterOnTheFocusedButtonPressesIt_data()
@@ -409,7 +425,6 @@ private Q_SLOTS:
                 QVERIFY(!level->isChecked() && !level->isEnabled());
         });
         QCOMPARE(state().Difficulty, ComputerLevel::Novice);
-        QCOMPARE(windows().snap().Timer4.interval(), 1350);
 
         players(false);
         QCOMPARE(state().players.PlayerBName, ComputerName);
@@ -418,6 +433,8 @@ private Q_SLOTS:
         QCOMPARE(env->modalsShown,
                  (QStringList{QStringLiteral("Options"), QStringLiteral("GetNames"), QStringLiteral("Options"),
                               QStringLiteral("GetNames"), QStringLiteral("Options")}));
+        // And the computer snaps at the Novice's pace.
+        QCOMPARE(snapTimersOfTheNextGame().second, 1350);
     }
 
     void aGamesOptionsButtonOpensTheDialogAndRelabelsItsKeyboard()

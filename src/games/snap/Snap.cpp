@@ -7,7 +7,6 @@
 #include "base/SharedState.h"
 #include "base/Sound.h"
 #include "base/Widgets.h"
-#include "dialogs/Options.h"
 #include "dialogs/ResultBoxes.h"
 #include "frame/SharedDialogs.h"
 #include "games/snap/ReactionRule.h"
@@ -110,9 +109,6 @@ Snap::Snap(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
         SnapPress(ComputerSnapCode);
     });
     connect(&WinPointsBox, &WinPoints::continued, this, &Snap::resumeAfterSnap);
-    // The card and reaction timers follow every accepted change of the options, whichever
-    // game's "Options" made it.
-    connect(&dialogs.options(), &QDialog::accepted, this, &Snap::applySpeedOption);
     attachReview(ReviewFrame, ReviewPicture, ReviewWordBox, {PictureBox[0], PictureBox[1], WordBox[0], WordBox[1]},
                  {WordBox[0], WordBox[1], WordBox[2]});
     applySpeedOption();
@@ -158,6 +154,8 @@ void Snap::ShowCounts()
 
 void Snap::startGame()
 {
+    // The options may have changed since the last game, in this game's "Options" or another's.
+    applySpeedOption();
     Command10->setText(PauseCaption);
     Command10->setToolTip(QStringLiteral(" Pause "));
     Command10->show();
