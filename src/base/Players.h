@@ -4,6 +4,7 @@
 // and, in Snap, their keys. The player dialog sets them, every topic game reads them, and they
 // stay for the whole run. Player 1 is the first player, player 2 the second.
 
+#include <QColor>
 #include <QString>
 
 // The second player's name when one person plays against the computer.
@@ -30,3 +31,17 @@ struct Players
 
     bool operator==(const Players&) const = default;
 };
+
+// A player's colour, in the turn captions, the squares and pairs they take and the winner's
+// line: the first player blue, the second red.
+QColor playerColour(int player);
+
+// How every game names the winner of a game (and Snap the winner of a pot): "Anne gagne!", with
+// the tool tip " Anne wins! ", or " The computer wins! " when the computer won. Memory's tool tip
+// ends without the last space (spaceAtEnd false).
+struct WinnerLine
+{
+    QString caption;
+    QString toolTip;
+};
+WinnerLine winnerLine(const QString& name, bool computer, bool spaceAtEnd = true);

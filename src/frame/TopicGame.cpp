@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame/TopicGame.h"
 
+#include "base/SharedState.h"
 #include "base/Widgets.h"
 #include "dialogs/GetNames.h"
 #include "frame/SharedDialogs.h"
@@ -138,6 +139,14 @@ void TopicGame::onStart()
 }
 
 void TopicGame::focusAfterDialogs() { Command1->setFocus(); }
+
+void TopicGame::showWhoseTurn(QLabel* label, const QString& caption, int player)
+{
+    setTextColour(label, playerColour(player));
+    label->setText(caption + state().players.name(player));
+    label->adjustSize();
+    label->show();
+}
 
 void TopicGame::onChangePlayers()
 {

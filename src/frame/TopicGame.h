@@ -69,6 +69,9 @@ protected:
     // the player dialog's OK and after "Changer de joueurs".
     virtual void showPlayers() {}
 
+    // Whose turn it is, in label: the game's caption and the player's name, in their colour.
+    static void showWhoseTurn(QLabel* label, const QString& caption, int player);
+
     // Every dialog of the ready screen gives the focus back to "Commencer".
     void focusAfterDialogs() override;
 

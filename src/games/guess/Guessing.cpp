@@ -30,8 +30,6 @@ constexpr int WordListMargin = 300;
 // The result box's top, below the top of Background.
 constexpr int ResultTop = 4900;
 
-const QColor FirstPlayerColour(0, 0, 255);
-const QColor SecondPlayerColour(255, 0, 0);
 const QString TurnCaption = QStringLiteral("Joueur: ");
 
 const TopicGameDescription& guessDescription()
@@ -253,11 +251,8 @@ void Guessing::NextTurn()
     TextBox->hide();
 
     s.CurrentPlayer = s.CurrentPlayer + 1 > 2 ? 1 : s.CurrentPlayer + 1;
-    setTextColour(PlayerName, s.CurrentPlayer == 1 ? FirstPlayerColour : SecondPlayerColour);
     TurnName = s.players.name(s.CurrentPlayer);
-    PlayerName->setText(TurnCaption + TurnName);
-    PlayerName->adjustSize();
-    PlayerName->show();
+    showWhoseTurn(PlayerName, TurnCaption, s.CurrentPlayer);
 
     if (PicturePos >= 0)
         PreviousWord = hiddenWord();
@@ -376,17 +371,10 @@ void Guessing::ShowResult()
 {
     Timer2.setEnabled(false);
     const SharedState& s = state();
-    const bool firstWins = s.PointsB < s.PointsA;
-    TurnName = firstWins ? s.players.PlayerAName : s.players.PlayerBName;
-    const bool computerWins = TurnName == ComputerName;
-
+    const int winner = s.PointsB < s.PointsA ? 1 : 2;
+    TurnName = s.players.name(winner);
     WinGame& box = dialogs().winGame();
-    setTextColour(box.Label2, firstWins ? FirstPlayerColour : SecondPlayerColour);
-    PlayEffect(computerWins ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
-    box.Label1->clear();
-    ResultBox::setLine(box.Label2, TurnName + QStringLiteral(" gagne!"),
-                       computerWins ? QStringLiteral(" The computer wins! ")
-                                    : u' ' + TurnName + QStringLiteral(" wins! "));
+    announceWinner(box, s.players, winner);
     box.placeTopOver(*Background, ResultTop);
     platform::showModal(box);
     Stop();

@@ -21,8 +21,6 @@
 namespace {
 
 const QColor PaleGreen{192, 255, 192};
-const QColor PlayerBlue{0, 0, 255};
-const QColor PlayerRed{255, 0, 0};
 // What a cover stands in for when its picture cannot be read: a sand-coloured back.
 const QColor CoverSand{214, 186, 140};
 
@@ -52,8 +50,6 @@ const TopicGameDescription& memoryDescription()
                    .reviewCard = TopicScreenLayout::ReviewCard{.pictureFrame = {5040, 2760}, .wordBox = {4320, 5715}}}};
     return description;
 }
-
-QColor colourOfPlayer(int player) { return player == 1 ? PlayerBlue : PlayerRed; }
 
 QString nameOfPlayer(int player) { return state().players.name(player); }
 
@@ -143,13 +139,7 @@ void Memory::StartMemoryGame()
     beginTurn();
 }
 
-void Memory::ShowTurn()
-{
-    const int player = state().CurrentPlayer;
-    setTextColour(PlayerName, colourOfPlayer(player));
-    PlayerName->setText(TurnPrefix + nameOfPlayer(player));
-    PlayerName->adjustSize();
-}
+void Memory::ShowTurn() { showWhoseTurn(PlayerName, TurnPrefix, state().CurrentPlayer); }
 
 // The turn label tells who plays: the computer is the player it names "L'ordinateur".
 bool Memory::computersTurn() const { return PlayerName->text() == TurnPrefix + ComputerName; }
@@ -226,7 +216,7 @@ void Memory::onPairFound()
     CardState[SecondCard] = memory::Found;
 
     WinnerName = nameOfPlayer(s.CurrentPlayer);
-    const QColor colour = colourOfPlayer(s.CurrentPlayer);
+    const QColor colour = playerColour(s.CurrentPlayer);
     MemMatch& box = MemMatchBox;
     setTextColour(box.Label1, colour);
     setTextColour(box.Label2, colour);
@@ -262,13 +252,8 @@ void Memory::EndMemoryGame()
     WinnerName = nameOfPlayer(winner);
 
     WinGame& box = dialogs().winGame();
-    setTextColour(box.Label2, colourOfPlayer(winner));
-    const bool computerWon = winner == 2 && !s.players.TwoPlayers;
-    PlayEffect(computerWon ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
-    ResultBox::setLine(box.Label1, QString(), QString());
-    ResultBox::setLine(box.Label2, WinnerName + QStringLiteral(" gagne!"),
-                       WinnerName == ComputerName ? QStringLiteral(" The computer wins! ")
-                                                  : u' ' + WinnerName + QStringLiteral(" wins!"));
+    // This game's tool tip ends with "wins!", without a space.
+    announceWinner(box, s.players, winner, false);
     // Over the third row of the grid; the box keeps its left.
     box.placeTopOver(*Background, 4140);
     platform::showModal(box);

@@ -298,13 +298,14 @@ void Snap::JudgeSnap(SnapPlayer presser)
         ResultBox::setLine(box->Label1, verdictCaption(verdict.right), verdictToolTip(verdict.right));
 
     setCounts(afterPotGiven(counts(), verdict.potWinner));
-    PotWinnerName = verdict.potWinner == SnapPlayer::A ? s.players.PlayerAName : s.players.PlayerBName;
-    ResultBox::setLine(points.Label2, winsCaption(PotWinnerName),
-                       winsToolTip(PotWinnerName, PotWinnerName == ComputerName));
+    const int potWinner = verdict.potWinner == SnapPlayer::A ? 1 : 2;
+    PotWinnerName = s.players.name(potWinner);
+    const WinnerLine pot = winnerLine(PotWinnerName, s.players.isComputer(potWinner));
+    ResultBox::setLine(points.Label2, pot.caption, pot.toolTip);
     if (const std::optional<SnapPlayer> winner = snapGameWinner(counts())) {
-        const bool a = *winner == SnapPlayer::A;
-        const QString& name = a ? s.players.PlayerAName : s.players.PlayerBName;
-        ResultBox::setLine(game.Label2, winsCaption(name), winsToolTip(name, !a && !s.players.TwoPlayers));
+        const int player = *winner == SnapPlayer::A ? 1 : 2;
+        const WinnerLine line = winnerLine(s.players.name(player), s.players.isComputer(player));
+        ResultBox::setLine(game.Label2, line.caption, line.toolTip);
     }
     PlayEffect(pressEffect(verdict.right, counts(), s.players.TwoPlayers));
 }

@@ -69,8 +69,6 @@ constexpr int OutlineWidthPx = 5;
 // The frame blinks off and on four times and ends hidden on the ninth tick.
 constexpr int FlashTickCount = 9;
 
-QColor playerColour(int player) { return player == 1 ? QColor(0, 0, 255) : QColor(255, 0, 0); }
-
 QPixmap gamePicture(const QString& name) { return QPixmap(state().PicturesFolder + name); }
 
 const QString TurnCaption = QStringLiteral("Player: ");
@@ -228,11 +226,8 @@ void Connections::showSquarePicture(int square, int n)
 void Connections::showTurn()
 {
     const SharedState& s = state();
-    setTextColour(PlayerName, playerColour(s.CurrentPlayer));
     TurnName = s.players.name(s.CurrentPlayer);
-    PlayerName->setText(TurnCaption + TurnName);
-    PlayerName->adjustSize();
-    PlayerName->show();
+    showWhoseTurn(PlayerName, TurnCaption, s.CurrentPlayer);
 }
 
 void Connections::awaitMove()
@@ -315,17 +310,18 @@ void Connections::ClaimSquare()
 
 void Connections::ShowResult()
 {
-    SharedState& s = state();
-    const ResultAnnouncement result =
-        AnnounceResult(s.players.LastWinner, s.players.PlayerAName, s.players.PlayerBName);
-    TurnName = result.winner;
-    const QColor colour = s.players.LastWinner == Drawn ? QApplication::palette().color(QPalette::WindowText)
-                                                        : playerColour(s.players.LastWinner);
+    const Players& players = state().players;
     WinGame& box = dialogs().winGame();
-    setTextColour(box.Label2, colour);
-    PlayEffect(result.sound);
-    ResultBox::setLine(box.Label1, QString(), QString());
-    ResultBox::setLine(box.Label2, result.caption, result.toolTip);
+    if (players.LastWinner == Drawn) {
+        TurnName = QStringLiteral("Personne ne");
+        setTextColour(box.Label2, QApplication::palette().color(QPalette::WindowText));
+        PlayEffect(QStringLiteral("complete.wav"));
+        ResultBox::setLine(box.Label1, QString(), QString());
+        ResultBox::setLine(box.Label2, TurnName + QStringLiteral(" gagne!"), QStringLiteral(" No-one wins! "));
+    } else {
+        TurnName = players.name(players.LastWinner);
+        announceWinner(box, players, players.LastWinner);
+    }
     box.placeOver(*Background, 5040, 7140);
     platform::showModal(box);
     Stop();
