@@ -5,7 +5,8 @@ QColor playerColour(int player) { return player == 1 ? QColor(0, 0, 255) : QColo
 
 WinnerLine winnerLine(const QString& name, bool computer, bool spaceAtEnd)
 {
-    const QString toolTip = computer ? QStringLiteral(" The computer wins! ")
-                                     : u' ' + name + (spaceAtEnd ? QStringLiteral(" wins! ") : QStringLiteral(" wins!"));
+    const QString toolTip = computer
+                                ? QStringLiteral(" The computer wins! ")
+                                : u' ' + name + (spaceAtEnd ? QStringLiteral(" wins! ") : QStringLiteral(" wins!"));
     return {name + QStringLiteral(" gagne!"), toolTip};
 }

@@ -68,13 +68,6 @@ const Column columns[] = {
 };
 // clang-format on
 
-void paint(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 } // namespace
 
 // A dialog with its caption and a close button, which does what Cancel does; no minimise or
@@ -132,7 +125,7 @@ void GetWords::onTimer1()
         Command2->setFocus();
     } else {
         SelectedTopic = last;
-        paint(FileTitle[static_cast<std::size_t>(last)], Selected);
+        setTextColour(FileTitle[static_cast<std::size_t>(last)], Selected);
         Command1->setEnabled(true);
         Command1->setFocus();
     }
@@ -141,13 +134,13 @@ void GetWords::onTimer1()
 void GetWords::paintAllBlack()
 {
     for (QLabel* label : FileTitle)
-        paint(label, Unselected);
+        setTextColour(label, Unselected);
 }
 
 void GetWords::selectTopic(int i)
 {
     paintAllBlack();
-    paint(FileTitle[static_cast<std::size_t>(i)], Selected);
+    setTextColour(FileTitle[static_cast<std::size_t>(i)], Selected);
     SelectedTopic = i;
     Command1->setEnabled(true);
 }

@@ -2,6 +2,7 @@
 #include "words/WordSet.h"
 
 #include "base/Platform.h"
+#include "base/Random.h"
 #include "base/SharedState.h"
 #include "words/Catalogue.h"
 #include "words/PictureCheck.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <algorithm>
 
 NormalisedWord NormaliseWord(const QString& word)
 {
@@ -53,6 +55,17 @@ std::optional<SetProblem> readSetPictures(WordSet& set, const std::array<QString
         }
     }
     return std::nullopt;
+}
+
+int DrawPlayableWord(const WordSet& set, const std::function<bool(const Word&)>& playable)
+{
+    if (std::none_of(set.words.begin(), set.words.end(), playable))
+        return -1;
+    int n = 0;
+    do
+        n = RandomInt(WordsPerSet);
+    while (!playable(set.words[n]));
+    return n;
 }
 
 void ReportSetError(const SetProblem& problem)

@@ -97,6 +97,10 @@ std::optional<SetProblem> readSetPictures(WordSet& set, const std::array<QString
 // have failed, the data being then plainly damaged.
 std::optional<WordSet> LoadOtherRandomTopic(int& lastTopic, const std::function<bool(const WordSet&)>& playable = {});
 
+// Draws a word of the set at random again and again until playable() takes it: its number, or
+// -1 when playable() takes no word of the set (the caller then draws another set).
+int DrawPlayableWord(const WordSet& set, const std::function<bool(const Word&)>& playable);
+
 // Beep, and a message box titled "Ludomot" that says what went wrong and why.
 void ReportSetError(const SetProblem& problem);
 

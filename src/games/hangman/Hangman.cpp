@@ -164,8 +164,7 @@ bool Hangman::drawTopicAndWord()
             ReportSetError(loaded.problem);
             return false;
         }
-        const WordSet& set = *loaded.set;
-        WordNumber = DrawPlayableWord([&set](int n) { return set.words[n].shown; }, WordsPerSet);
+        WordNumber = DrawPlayableWord(*loaded.set, [](const Word& word) { return hasLetterToFind(word.shown); });
         if (WordNumber >= 0) {
             m_words = std::move(loaded.set);
             return true;

@@ -229,7 +229,7 @@ void Jigsaw::NewPuzzle()
 bool Jigsaw::drawTopicAndWord()
 {
     std::optional<WordSet> topic = LoadOtherRandomTopic(LastTopic, [this](const WordSet& set) {
-        WordNumber = jigsaw::drawPlayableWord([&set](int n) { return shownWord(set.words[n]); }, WordsPerSet);
+        WordNumber = DrawPlayableWord(set, [](const Word& word) { return jigsaw::isPlayable(shownWord(word)); });
         if (WordNumber >= 0)
             return true;
         // A set with no word to write is as unusable as one that will not load.
