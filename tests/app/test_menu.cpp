@@ -3,8 +3,8 @@
 
 #include "Legibility.h"
 #include "OpenGame.h"
-#include "TestEnvironment.h"
 #include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
@@ -21,7 +21,7 @@ class MenuTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     Menu& startedMenu()
     {
@@ -35,7 +35,7 @@ class MenuTest : public QObject
     int musicRequests() const { return static_cast<int>(env->sounds.count(QStringLiteral("Music.wav"))); }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnvironment>(); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(); }
     void cleanup() { env.reset(); }
 
     void musicStartsOneSecondAfterTheMenuThenEvery16050ms()

@@ -3,8 +3,8 @@
 // the next tic-tac-toe game, and the other way round.
 
 #include "OpenGame.h"
-#include "TestEnvironment.h"
 #include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
@@ -31,7 +31,7 @@ class PlayersAcrossGamesTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     // Memory with the cards in order: card i carries value i, so cards i and i + 9 are a pair.
     Memory& startMemory()
@@ -80,7 +80,7 @@ class PlayersAcrossGamesTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        env = std::make_unique<TestEnvironment>();
+        env = std::make_unique<WindowsTestEnvironment>();
         Players& players = state().players;
         players.PlayerAName = QStringLiteral("Anne");
         players.PlayerBName = QStringLiteral("Paul");

@@ -5,8 +5,8 @@
 
 #include "Fixtures.h"
 #include "OpenGame.h"
-#include "TestEnvironment.h"
 #include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/Windows.h"
 #include "base/Platform.h"
@@ -61,7 +61,7 @@ class WindowManagerTest : public QObject
     Q_OBJECT
 
     DataFolder data;
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     // Moves a shown window and waits until the window manager has put it there.
     static void moveTo(QWidget& window, QPoint place)
@@ -91,7 +91,7 @@ private Q_SLOTS:
 
     void init()
     {
-        env = std::make_unique<TestEnvironment>(data.path());
+        env = std::make_unique<WindowsTestEnvironment>(data.path());
         SharedState& s = state();
         s.players.PlayerAName = QStringLiteral("Anne");
         s.players.PlayerBName = QStringLiteral("Paul");

@@ -3,8 +3,8 @@
 // the computer's snap delay it sets.
 
 #include "OpenGame.h"
-#include "TestEnvironment.h"
 #include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/Windows.h"
 #include "base/Geometry.h"
@@ -32,7 +32,7 @@ class OptionsTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     // Opens the dialog by the game's "Options"; act runs while it is on screen, after its
     // opening tick.
@@ -76,7 +76,7 @@ class OptionsTest : public QObject
     }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnvironment>(); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(); }
     void cleanup() { env.reset(); }
 
     void eachGameSeesItsOwnGroups_data()

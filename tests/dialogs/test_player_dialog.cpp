@@ -2,7 +2,7 @@
 // The player dialog: names and snap keys typed on both keyboards, the Enter and Cancel
 // rules, the keyboard button, and what OK gives the games.
 
-#include "TestEnvironment.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
@@ -47,7 +47,7 @@ class PlayerDialogTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     // Opens the dialog as game's "Changer de joueurs" does; act runs while it is on screen,
     // after its opening tick.
@@ -74,7 +74,7 @@ class PlayerDialogTest : public QObject
     }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnvironment>(); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(); }
     void cleanup() { env.reset(); }
 
     void okOpensOnceThePlayersAreComplete_data()

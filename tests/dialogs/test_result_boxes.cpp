@@ -5,7 +5,6 @@
 #include "ResultBoxChecks.h"
 #include "TestEnvironment.h"
 
-#include "app/Windows.h"
 #include "base/Geometry.h"
 #include "base/Platform.h"
 #include "base/Players.h"
@@ -20,19 +19,28 @@ class ResultBoxesTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WinGame> winGame;
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnvironment>(); }
-    void cleanup() { env.reset(); }
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        winGame = std::make_unique<WinGame>();
+    }
+    void cleanup()
+    {
+        winGame.reset();
+        env.reset();
+    }
 
     void winGameAtLoad()
     {
-        verifyResultBoxAtLoad(windows().winGame(), {3945, 2340}, "Label2", "OK", geometry::rect(1320, 1560, 1455, 615));
+        verifyResultBoxAtLoad(*winGame, {3945, 2340}, "Label2", "OK", geometry::rect(1320, 1560, 1455, 615));
     }
 
     void aBoxStaysWhereItWasLastPlaced()
     {
-        WinGame& box = windows().winGame();
+        WinGame& box = *winGame;
         // A game window with its Background panel a little way in.
         QWidget game;
         auto* background = new QWidget(&game);
@@ -103,7 +111,7 @@ private Q_SLOTS:
         QFETCH(QColor, colour);
         QFETCH(QString, sound);
         const Players players{.TwoPlayers = twoPlayers, .PlayerAName = QStringLiteral("Anne"), .PlayerBName = second};
-        WinGame& box = windows().winGame();
+        WinGame& box = *winGame;
         ResultBox::setLine(box.Label1, QStringLiteral("Correct!"), QStringLiteral(" Correct! "));
 
         announceWinner(box, players, winner, spaceAtEnd);

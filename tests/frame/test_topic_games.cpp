@@ -5,8 +5,8 @@
 
 #include "Fixtures.h"
 #include "OpenGame.h"
-#include "TestEnvironment.h"
 #include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
@@ -90,7 +90,7 @@ class TopicGamesTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     // The player dialog's answer: two names, and keys when it asks for them.
     std::function<void(QDialog&)> typePlayers()
@@ -180,7 +180,7 @@ class TopicGamesTest : public QObject
     }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnvironment>(); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(); }
     void cleanup() { env.reset(); }
 
     // The game screen is gone, the menu shows with CurrentGame cleared, and its music starts

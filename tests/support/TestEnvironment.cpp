@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestEnvironment.h"
 
-#include "app/Windows.h"
 #include "base/Platform.h"
 #include "base/Random.h"
 #include "base/SharedState.h"
@@ -54,7 +53,6 @@ private:
 
 TestEnvironment::TestEnvironment(const QString& appFolder)
 {
-    windows().closeAll();
     Timer::setDriver(&clock);
     auto recorder = std::make_shared<SoundRecorder>(sounds);
     setSoundOutput(recorder.get());
@@ -93,7 +91,6 @@ TestEnvironment::TestEnvironment(const QString& appFolder)
 
 TestEnvironment::~TestEnvironment()
 {
-    windows().closeAll();
     platform::installHooks({});
     setSoundOutput(nullptr);
     setRandomSource({});

@@ -3,7 +3,6 @@
 
 #include "TestEnvironment.h"
 
-#include "app/Windows.h"
 #include "base/Geometry.h"
 #include "base/SharedState.h"
 #include "words/GetWords.h"
@@ -47,6 +46,7 @@ class TopicChooserTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<GetWords> chooserWindow;
 
     // Opens the chooser; act runs while it is on screen, after its opening tick. The set it
     // closes with.
@@ -56,10 +56,10 @@ class TopicChooserTest : public QObject
             env->clock.advance(20);
             act(static_cast<GetWords&>(dialog));
         });
-        return windows().getWords().showModally();
+        return chooser().showModally();
     }
 
-    static GetWords& chooser() { return windows().getWords(); }
+    GetWords& chooser() { return *chooserWindow; }
 
     // A user's file of nine words with its pictures, in a fresh folder.
     QString userFile(QTemporaryDir& dir)
@@ -77,8 +77,16 @@ class TopicChooserTest : public QObject
     }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnvironment>(); }
-    void cleanup() { env.reset(); }
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        chooserWindow = std::make_unique<GetWords>();
+    }
+    void cleanup()
+    {
+        chooserWindow.reset();
+        env.reset();
+    }
 
     void arrowKeysWalkTheGrid_data()
     {
@@ -122,7 +130,7 @@ private Q_SLOTS:
 
     void everyLabelStandsOnceWithItsCaptionAndToolTip()
     {
-        GetWords& chooser = windows().getWords();
+        GetWords& chooser = this->chooser();
         std::set<QLabel*> distinct;
         for (int i = 0; i < TopicLabelCount; ++i) {
             QLabel* l = label(chooser, i);
@@ -160,7 +168,7 @@ private Q_SLOTS:
     {
         QFETCH(int, number);
         QFETCH(QRect, twips);
-        QCOMPARE(label(windows().getWords(), number)->geometry(),
+        QCOMPARE(label(chooser(), number)->geometry(),
                  geometry::rect(twips.left(), twips.top(), twips.width(), twips.height()));
     }
 

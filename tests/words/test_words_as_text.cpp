@@ -9,8 +9,8 @@
 
 #include "Fixtures.h"
 #include "OpenGame.h"
-#include "TestEnvironment.h"
 #include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/Windows.h"
 #include "base/ChoiceLabel.h"
@@ -153,7 +153,7 @@ class WordsAsTextTest : public QObject
     Q_OBJECT
 
     DataFolder data;
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
     // The FIFO's folder has a short name: hangman is played by pressing letters its path lacks.
     QTemporaryDir fifoFolder{QDir::tempPath() + QStringLiteral("/f-XXXXXX")};
     std::unique_ptr<WatchedFifo> fifo;
@@ -224,7 +224,7 @@ private Q_SLOTS:
         QVERIFY(fifo->made());
         marker = markup.replace(QStringLiteral("%FIFO%"), fifoPath);
         writeCatalogue(marker);
-        env = std::make_unique<TestEnvironment>(data.path());
+        env = std::make_unique<WindowsTestEnvironment>(data.path());
         SharedState& s = state();
         s.players.TwoPlayers = true;
         s.players.PlayerAName = marker;

@@ -5,8 +5,8 @@
 
 #include "Fixtures.h"
 #include "OpenGame.h"
-#include "TestEnvironment.h"
 #include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
@@ -64,7 +64,7 @@ class GuessTest : public QObject
     Q_OBJECT
 
     DataFolder data;
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     Guessing& screen() { return windows().guessing(); }
 
@@ -148,7 +148,7 @@ private Q_SLOTS:
             DataFolder::writeSound(data.path() + QStringLiteral("Sounds/") + QLatin1String(effect));
     }
 
-    void init() { env = std::make_unique<TestEnvironment>(data.path()); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(data.path()); }
     void cleanup() { env.reset(); }
 
     void theReadyScreenShowsThePlayersAndKeysForTheLetterCase()

@@ -4,7 +4,7 @@
 
 #include "Fixtures.h"
 #include "OpenGame.h"
-#include "TestEnvironment.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/Windows.h"
 #include "base/Geometry.h"
@@ -48,7 +48,7 @@ class HangmanTest : public QObject
     Q_OBJECT
 
     DataFolder folder;
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     QString appFolder() const { return folder.path(); }
 
@@ -122,7 +122,7 @@ private Q_SLOTS:
     void init()
     {
         writeCatalogue();
-        env = std::make_unique<TestEnvironment>(appFolder());
+        env = std::make_unique<WindowsTestEnvironment>(appFolder());
     }
     void cleanup() { env.reset(); }
 

@@ -5,7 +5,7 @@
 
 #include "Fixtures.h"
 #include "OpenGame.h"
-#include "TestEnvironment.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/Windows.h"
 #include "base/Geometry.h"
@@ -113,7 +113,7 @@ class JigsawTest : public QObject
 
     DataFolder data;
     DataFolder noPictures;
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     Jigsaw& screen() { return windows().jigsaw(); }
 
@@ -233,7 +233,7 @@ private Q_SLOTS:
         for (const char* effect : {"error.wav", "dingdong.wav", "success.wav", "uhu.wav"})
             DataFolder::writeSound(data.path() + QStringLiteral("Sounds/") + QLatin1String(effect));
     }
-    void init() { env = std::make_unique<TestEnvironment>(data.path()); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(data.path()); }
     void cleanup() { env.reset(); }
 
     void opensReady()
@@ -645,7 +645,7 @@ private Q_SLOTS:
     void withNoPicturesAtAllTheGameStopsAfterAFewTopics()
     {
         env.reset();
-        env = std::make_unique<TestEnvironment>(noPictures.path());
+        env = std::make_unique<WindowsTestEnvironment>(noPictures.path());
         Jigsaw& j = opened();
         j.Command1->click();
         QCOMPARE(env->messages.size(), 3);

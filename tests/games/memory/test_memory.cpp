@@ -6,8 +6,8 @@
 #include "Fixtures.h"
 #include "OpenGame.h"
 #include "ResultBoxChecks.h"
-#include "TestEnvironment.h"
 #include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/Windows.h"
 #include "base/Geometry.h"
@@ -60,7 +60,7 @@ class MemoryTest : public QObject
     Q_OBJECT
 
     DataFolder data;
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     Memory& screen() { return windows().memory(); }
     MemMatch& memMatch() { return screen().MemMatchBox; }
@@ -197,7 +197,7 @@ private Q_SLOTS:
 
     void init()
     {
-        env = std::make_unique<TestEnvironment>(data.path());
+        env = std::make_unique<WindowsTestEnvironment>(data.path());
         SharedState& s = state();
         s.players.PlayerAName = QStringLiteral("Anne");
         s.players.PlayerBName = QStringLiteral("Bruno");
@@ -654,7 +654,7 @@ private Q_SLOTS:
         bare.writeCatalogue(DataFolder::record(QStringLiteral("La ferme"), QStringLiteral("Farm")));
         bare.writePictures(QStringLiteral("Farm"), 9, true);
         env.reset();
-        env = std::make_unique<TestEnvironment>(bare.path());
+        env = std::make_unique<WindowsTestEnvironment>(bare.path());
         state().players.PlayerAName = QStringLiteral("Anne");
         state().players.PlayerBName = QStringLiteral("Bruno");
         useTopic(QStringLiteral("La ferme"));

@@ -6,7 +6,7 @@
 #include "Fixtures.h"
 #include "Legibility.h"
 #include "OpenGame.h"
-#include "TestEnvironment.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/Windows.h"
 #include "base/ChoiceLabel.h"
@@ -128,7 +128,7 @@ class MillionaireTest : public QObject
 
     DataFolder dataDir;
     DataFolder noPicturesDir;
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     QString dataFolder() const { return dataDir.path(); }
 
@@ -201,7 +201,7 @@ private Q_SLOTS:
         writeDataFolder(dataDir, true);
         writeDataFolder(noPicturesDir, false);
     }
-    void init() { env = std::make_unique<TestEnvironment>(dataFolder()); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(dataFolder()); }
     void cleanup() { env.reset(); }
 
     void opensReadyWithTheLadderCaptions()
@@ -620,7 +620,7 @@ private Q_SLOTS:
     void withNoPicturesAtAllTheGameStopsAfterAFewTopics()
     {
         env.reset();
-        env = std::make_unique<TestEnvironment>(noPicturesDir.path());
+        env = std::make_unique<WindowsTestEnvironment>(noPicturesDir.path());
         Millionaire& quiz = openedQuiz();
         QTest::mouseClick(quiz.Command1, Qt::LeftButton);
         QCOMPARE(env->messages.size(), 3);

@@ -6,8 +6,8 @@
 #include "Fixtures.h"
 #include "OpenGame.h"
 #include "ResultBoxChecks.h"
-#include "TestEnvironment.h"
 #include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/Windows.h"
 #include "base/Geometry.h"
@@ -82,7 +82,7 @@ class SnapTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<DataFolder> data;
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
     std::vector<BoxShown> boxes;
     // Broken by any event after which the cards do not add up to 50.
     QStringList invariantBreaks;
@@ -239,7 +239,7 @@ private Q_SLOTS:
 
     void init()
     {
-        env = std::make_unique<TestEnvironment>(data->path());
+        env = std::make_unique<WindowsTestEnvironment>(data->path());
         boxes.clear();
         invariantBreaks.clear();
     }

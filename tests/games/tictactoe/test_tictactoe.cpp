@@ -5,8 +5,8 @@
 
 #include "Fixtures.h"
 #include "OpenGame.h"
-#include "TestEnvironment.h"
 #include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
@@ -66,7 +66,7 @@ class TicTacToeTest : public QObject
 
     DataFolder data;
     QString userFile;
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     Connections& screen() { return windows().connections(); }
 
@@ -174,7 +174,7 @@ private Q_SLOTS:
                                       {}, true);
     }
 
-    void init() { env = std::make_unique<TestEnvironment>(data.path()); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(data.path()); }
     void cleanup() { env.reset(); }
 
     void theReadyBoardIsCovered()
