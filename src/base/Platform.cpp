@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace platform {
@@ -53,12 +55,26 @@ void message(QWidget* parent, const QString& text)
     box.exec();
 }
 
-QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter)
+QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
+                 const QString& note)
 {
     if (hooks.openFile)
-        return hooks.openFile(title, folder, filter);
-    // The filter's name is enough to read; its list of patterns can be long.
-    return QFileDialog::getOpenFileName(parent, title, folder, filter, nullptr, QFileDialog::HideNameFilterDetails);
+        return hooks.openFile(title, folder, filter, note);
+    QFileDialog dialog(parent, title, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The filter's name is enough to read; its list of patterns can be long. Qt's own dialog,
+    // whose layout takes the note, rather than the desktop's.
+    dialog.setOptions(QFileDialog::HideNameFilterDetails | QFileDialog::DontUseNativeDialog);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        auto* line = new QLabel(note, &dialog);
+        line->setTextFormat(Qt::PlainText);
+        line->setWordWrap(true);
+        grid->addWidget(line, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 void openUrl(const QUrl& url)

@@ -20,7 +20,8 @@ struct Hooks
     std::function<void()> beep;
     std::function<void(const QString& text)> message;
     // Returns the chosen path, or an empty string for Cancel.
-    std::function<QString(const QString& title, const QString& folder, const QString& filter)> openFile;
+    std::function<QString(const QString& title, const QString& folder, const QString& filter, const QString& note)>
+        openFile;
     std::function<void(const QUrl& url)> openUrl;
     std::function<void()> endProgram;
 };
@@ -32,7 +33,11 @@ void showModal(QDialog& dialog);
 void beep();
 // A message box titled "Ludomot" with one OK button.
 void message(QWidget* parent, const QString& text);
-QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
+// The open-file dialog over parent, in folder, showing the files filter names; note, a line of
+// text of the program's own, stands under the dialog's controls. The chosen path; empty for
+// Cancel.
+QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
+                 const QString& note);
 void openUrl(const QUrl& url);
 void endProgram();
 

@@ -50,6 +50,10 @@ QString firstFolderOfFileDialog(const QString& lastFolder)
     return (QFileInfo(documents).isDir() ? documents : QDir::homePath()) + u'/';
 }
 
+// The file dialog leads to the program that makes such lists.
+const QString MakerNote = QStringLiteral("To make a word list with its pictures and recordings, use the word-list "
+                                         "maker, \"Ludomot – Listes de mots\" (ludomot-listes).");
+
 // Text holds no control characters but tabs and line ends; anything else means a binary file.
 bool looksLikeText(const QByteArray& bytes)
 {
@@ -158,7 +162,8 @@ void holdRecordings(WordSet& set, const std::array<QString, WordsPerSet>& record
 
 QString OpenUserFile(QWidget* owner, const QString& lastFolder)
 {
-    return platform::openFile(owner, QStringLiteral("Open"), firstFolderOfFileDialog(lastFolder), wordFileFilter());
+    return platform::openFile(owner, QStringLiteral("Open"), firstFolderOfFileDialog(lastFolder), wordFileFilter(),
+                              MakerNote);
 }
 
 SetOrProblem LoadUserWords(const QString& path)

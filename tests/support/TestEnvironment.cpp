@@ -69,8 +69,8 @@ TestEnvironment::TestEnvironment(const QString& appFolder)
     };
     hooks.beep = [this] { ++beeps; };
     hooks.message = [this](const QString& text) { messages.append(text); };
-    hooks.openFile = [this](const QString& title, const QString& folder, const QString& filter) {
-        fileDialogs.append(title + u'|' + folder + u'|' + filter);
+    hooks.openFile = [this](const QString& title, const QString& folder, const QString& filter, const QString& note) {
+        fileDialogs.append(title + u'|' + folder + u'|' + filter + u'|' + note);
         if (fileAnswers.empty())
             return QString();
         QString answer = fileAnswers.front();

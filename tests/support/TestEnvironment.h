@@ -62,7 +62,7 @@ struct TestEnvironment
 
     // Answers for the open-file dialog, used in order; "" is Cancel. With none left, Cancel.
     std::deque<QString> fileAnswers;
-    QStringList fileDialogs; // "title|folder|filter" of every opening
+    QStringList fileDialogs; // "title|folder|filter|note" of every opening
 
     // Responders for modal windows, used in order. With none left, the window closes at once.
     std::deque<std::function<void(QDialog&)>> responders;

@@ -377,6 +377,16 @@ private Q_SLOTS:
             QVERIFY(folderOfOpening(k) != state().AppFolder);
     }
 
+    // The dialog leads to the list maker in one sentence under its controls.
+    void theFileDialogNamesTheListMaker()
+    {
+        OpenUserFile(nullptr, {});
+        QCOMPARE(env->fileDialogs.front().section(u'|', 0, 0), QStringLiteral("Open"));
+        QCOMPARE(env->fileDialogs.front().section(u'|', 3),
+                 QStringLiteral("To make a word list with its pictures and recordings, use the word-list maker, "
+                                "\"Ludomot – Listes de mots\" (ludomot-listes)."));
+    }
+
     void theFileDialogShowsWordFilesInAnyLetterCase_data()
     {
         QTest::addColumn<QString>("name");
@@ -393,7 +403,7 @@ private Q_SLOTS:
         env->fileAnswers = {QString()};
         OpenUserFile(nullptr, {});
         // One filter, "Text Files", whose patterns a desktop's dialog may match case by case.
-        const QString filter = env->fileDialogs.front().section(u'|', 2);
+        const QString filter = env->fileDialogs.front().section(u'|', 2, 2);
         QVERIFY(filter.startsWith(QStringLiteral("Text Files (")) && filter.endsWith(u')'));
         const QStringList patterns = filter.section(u'(', 1).chopped(1).split(u' ');
         const bool matched = std::any_of(patterns.begin(), patterns.end(), [&name](const QString& pattern) {
