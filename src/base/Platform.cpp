@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace platform {
 
@@ -48,9 +49,17 @@ void message(QWidget* parent, const QString& text)
     // A message may quote a file's name or its text: shown as typed, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    // A note to read and close, wide enough for its caption to show whole.
+    // A note to read and close, wide enough for its caption to show whole, and for its text: a
+    // second line that says why (a file's name) is as long as it is, up to half the screen,
+    // past which the box wraps it. (A style sheet's minimum width would stand in for the text's
+    // own and cut a longer line off.)
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    box.setStyleSheet(QStringLiteral("QLabel { min-width: 14em; }"));
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const int caption = label->fontMetrics().height() * 14;
+        const QScreen* screen = parent ? parent->screen() : QApplication::primaryScreen();
+        const int half = screen ? screen->availableGeometry().width() / 2 : caption;
+        label->setMinimumWidth(std::max(caption, std::min(label->sizeHint().width(), half)));
+    }
     keepOnScreenWhileOpen(&box);
     box.exec();
 }
