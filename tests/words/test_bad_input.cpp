@@ -138,6 +138,8 @@ struct Row
     // always the data folder's "Words_f.txt").
     std::function<QString(const DataFolder&)> make;
     Outcome outcome;
+    // The input is met without the capabilities that let root read any file whatever its mode.
+    bool withoutReadOverride = false;
 };
 
 QString wordFile(const DataFolder& data, const QString& name, const QByteArray& bytes, int pictures = 0)
@@ -266,7 +268,7 @@ const std::vector<Row>& rows()
              QFile::setPermissions(path, QFileDevice::WriteOwner);
              return path;
          },
-         Outcome::InvalidFile},
+         Outcome::InvalidFile, true},
         {"word file: a symlink loop", Loader::UserFile,
          [](auto& d) {
              QDir().mkpath(d.userFolder());
@@ -523,7 +525,7 @@ private Q_SLOTS:
         SetOrProblem result;
         {
             std::optional<WithoutReadOverride> unreadable;
-            if (QByteArray(input.name).contains("no read permission"))
+            if (input.withoutReadOverride)
                 unreadable.emplace();
             result = run(input, path);
         }
