@@ -6,6 +6,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -117,6 +118,13 @@ protected:
 } // namespace
 
 void keepOnScreenWhileOpen(QWidget* window) { window->installEventFilter(new Unminimiser(window)); }
+
+void giveDialogFrame(QDialog* dialog, const QString& title)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setWindowTitle(title);
+    keepOnScreenWhileOpen(dialog);
+}
 
 QFont designFont(const QString& family, double points, bool bold)
 {

@@ -133,10 +133,10 @@ const KeyboardLayout& playerDialogKeyboard()
 }
 
 GetNames::GetNames()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint),
-      Keyboard(new OnScreenKeyboard(playerDialogKeyboard(), this)), Picture2(Keyboard->letterPanel),
+    : Keyboard(new OnScreenKeyboard(playerDialogKeyboard(), this)), Picture2(Keyboard->letterPanel),
       Letter(Keyboard->Letter)
 {
+    giveDialogFrame(this, QStringLiteral("Ludomot"));
     setBackColour(this, QColor(224, 224, 224));
     setFixedSize(geometry::px(WindowWidth), geometry::px(HeightAtLoad));
     geometry::centreOnScreen(this, WindowWidth, HeightAtLoad);

@@ -52,8 +52,9 @@ void unselectAll(std::initializer_list<QRadioButton*> options)
 
 } // namespace
 
-Options::Options() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint)
+Options::Options()
 {
+    giveDialogFrame(this, QStringLiteral("Ludomot"));
     setBackColour(this, QColor(224, 224, 224));
     setFixedSize(geometry::px(WindowWidth), geometry::px(WindowHeight));
     geometry::centreOnScreen(this, WindowWidth, WindowHeight);

@@ -75,13 +75,9 @@ void paint(QLabel* label, const QColor& colour)
 
 } // namespace
 
-// A dialog with its caption and a close button, which does what Cancel does; no minimise or
-// maximise button.
 GetWords::GetWords()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    keepOnScreenWhileOpen(this);
-    setWindowTitle(QStringLiteral("Les thèmes"));
+    giveDialogFrame(this, QStringLiteral("Les thèmes"));
     setBackColour(this, QColor(224, 224, 224));
     setFixedSize(geometry::px(WindowWidth), geometry::px(WindowHeight));
     geometry::centreOnScreen(this, WindowWidth, WindowHeight);

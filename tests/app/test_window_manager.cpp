@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Under a real window manager (openbox on a private Xvfb, see with-window-manager.sh): a result
 // box comes up over the game window it was placed over, wherever that window stands, whatever
-// another game did with the box before.
+// another game did with the box before; every dialog comes up over the game window it belongs
+// to, with a title bar and a close button.
 
 #include "Fixtures.h"
 #include "OpenGame.h"
@@ -10,6 +11,8 @@
 #include "app/Windows.h"
 #include "base/Platform.h"
 #include "base/SharedState.h"
+#include "dialogs/GetNames.h"
+#include "dialogs/Options.h"
 #include "dialogs/ResultBoxes.h"
 #include "frame/GameScreen.h"
 #include "help/Help.h"
@@ -53,6 +56,25 @@ QRect onServer(const QWidget& window)
 // On screen: mapped, and not minimised by the window manager.
 bool viewable(const QWidget& window) { return serverInfo(window).contains(QStringLiteral("Map State: IsViewable")); }
 
+// Qt has heard from the window manager where the window stands: boxes and dialogs are placed
+// from Qt's idea of their window's place, which on a busy machine comes some time after the
+// server's.
+bool qtKnowsThePlace(const QWidget& window) { return window.mapToGlobal(QPoint(0, 0)) == onServer(window).topLeft(); }
+
+// A property of a window as the window manager and the program left it, as xprop prints it.
+QString windowProperty(const QWidget& window, const char* name)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window.winId()), QString::fromLatin1(name)});
+    if (!xprop.waitForFinished(10000))
+        return {};
+    return QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed();
+}
+
+// Waits with the patience a loaded machine needs; what is waited for is a state, never a time.
+constexpr int Patience = 60000;
+
 } // namespace
 
 class WindowManagerTest : public QObject
@@ -62,21 +84,27 @@ class WindowManagerTest : public QObject
     DataFolder data;
     std::unique_ptr<TestEnvironment> env;
 
-    // Moves a shown window and waits until the window manager has put it there.
+    // Moves a shown window and waits until the window manager has put it there and Qt knows.
     static void moveTo(QWidget& window, QPoint place)
     {
         window.move(place);
-        QTRY_VERIFY((onServer(window).topLeft() - place).manhattanLength() < 60);
+        QTRY_VERIFY_WITH_TIMEOUT((onServer(window).topLeft() - place).manhattanLength() < 60 && qtKnowsThePlace(window),
+                                 Patience);
+    }
+
+    // Waits for a dialog just shown to stand where the window manager put it, and gives that.
+    static void placeOfShown(QDialog& dialog, QRect& place)
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, Patience));
+        QTRY_VERIFY_WITH_TIMEOUT(qtKnowsThePlace(dialog), Patience);
+        place = onServer(dialog);
     }
 
     // Shows the box as the games do and returns where it came up on the server.
     QRect showBox(ResultBox& box)
     {
         QRect place;
-        env->responders.push_back([&place](QDialog& dialog) {
-            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-            place = onServer(dialog);
-        });
+        env->responders.push_back([&place](QDialog& dialog) { placeOfShown(dialog, place); });
         platform::showModal(box);
         return place;
     }
@@ -127,11 +155,59 @@ private Q_SLOTS:
         QRect overMemory = showBox(box);
         const QRect memoryPlace = onServer(memory);
         QVERIFY2(memoryPlace.contains(overMemory), "the box stands over memory's window");
-        QCOMPARE(overMemory.left() - memoryPlace.left(), overSnap.left() - snapPlace.left());
+        // Within the pixel of border that the box's first showing, before its frame is known,
+        // may stand off by.
+        QVERIFY(qAbs((overMemory.left() - memoryPlace.left()) - (overSnap.left() - snapPlace.left())) <= 1);
 
         moveTo(memory, {700, 200});
         overMemory = showBox(box);
         QVERIFY2(onServer(memory).contains(overMemory), "the box follows the window");
+    }
+
+    // Every dialog comes up centred over the game window, wherever it has been moved, with its
+    // title in a title bar and a close button; none hangs off the window.
+    void everyDialogComesUpOverTheGameWindowWithItsTitleBar_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        for (const char* name : {"GetWords", "GetNames", "Options", "Help"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyDialogComesUpOverTheGameWindowWithItsTitleBar()
+    {
+        QFETCH(QString, dialog);
+        GameScreen& snap = openFromMenu(env->clock, SnapGame);
+        QVERIFY(QTest::qWaitForWindowExposed(&snap, Patience));
+        for (const QPoint place : {QPoint(1500, 300), QPoint(40, 20)}) {
+            moveTo(snap, place);
+            QRect shown;
+            QString extents;
+            QString actions;
+            QString title;
+            env->responders.push_back([&](QDialog& window) {
+                placeOfShown(window, shown);
+                extents = windowProperty(window, "_NET_FRAME_EXTENTS");
+                actions = windowProperty(window, "_NET_WM_ALLOWED_ACTIONS");
+                title = windowProperty(window, "WM_NAME");
+            });
+            if (dialog == QStringLiteral("GetWords"))
+                windows().getWords().showModally();
+            else if (dialog == QStringLiteral("GetNames"))
+                windows().getNames().showModally({.snapKeys = true});
+            else if (dialog == QStringLiteral("Options"))
+                windows().options().showModally({.levels = true, .speed = true});
+            else
+                windows().help().showModally();
+
+            const QRect game = onServer(snap);
+            QVERIFY2(game.contains(shown), qPrintable(dialog + QStringLiteral(" stands over the game window")));
+            QVERIFY((shown.center() - game.center()).manhattanLength() <= 60);
+            // left, right, top, bottom: a title bar above, a thin border elsewhere.
+            const QStringList sides = extents.section(u'=', 1).split(u',');
+            QCOMPARE(sides.size(), 4);
+            QVERIFY2(sides[2].toInt() > sides[0].toInt() + 8, qPrintable(extents));
+            QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(actions));
+            QVERIFY2(title.contains(u'"') && !title.endsWith(QStringLiteral("\"\"")), qPrintable(title));
+        }
     }
 
     // Some window managers (openbox among them) draw a minimise button on every captioned
