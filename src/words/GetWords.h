@@ -5,6 +5,7 @@
 // own; Cancel tells the caller through TopicCancelled.
 
 #include "base/Timer.h"
+#include "words/TopicGrid.h"
 #include "words/TopicTable.h"
 
 #include <QDialog>
@@ -25,14 +26,13 @@ public:
     // The opening tick: selects the topic chosen last time.
     Timer Timer1{20};
 
-    // The label chosen by a click or moved to by the arrow keys; -1 for none. The arrow keys
-    // can take it outside the labels' numbers (see TopicGrid.h).
+    // The label chosen by a click, by the arrow keys or by tabbing onto the topics; -1 for none.
     int SelectedTopic = 0;
 
     // The way every caller opens the chooser: the opening tick, then the modal window.
     void showModally();
 
-    // Selects label i, as a click on it does.
+    // Selects label i, as a click on it does: painted blue, OK enabled.
     void selectTopic(int i);
     // Loads topic k (or, for "Autres", a file of the user's own) and closes the chooser.
     void chooseTopic(int k);
@@ -47,4 +47,7 @@ private:
     void onTimer1();
     void paintAllBlack();
     bool handleKey(int key);
+    // An arrow key: the next topic by the grid of TopicGrid.h, selected and focused.
+    void moveSelection(ArrowKey key);
+    void moveTabStopTo(int i);
 };
