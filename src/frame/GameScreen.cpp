@@ -87,6 +87,12 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event)
     return BackgroundWindow::eventFilter(watched, event);
 }
 
+void GameScreen::showEvent(QShowEvent* event)
+{
+    focusAfterDialogs();
+    BackgroundWindow::showEvent(event);
+}
+
 void GameScreen::closeEvent(QCloseEvent* event)
 {
     event->accept();

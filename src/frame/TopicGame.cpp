@@ -92,10 +92,16 @@ void TopicGame::chooseTopic() { dialogs().getWords().showModally(); }
 void TopicGame::onTimerStartup()
 {
     TimerStartup.setEnabled(false);
+    startUp();
+}
+
+bool TopicGame::startUp()
+{
     unsetCursor();
     SharedState& s = state();
+    const bool asksNothing = sharedPlayersComplete(m_topicDescription.players) && s.setLoaded();
     if (!sharedPlayersComplete(m_topicDescription.players) && !askPlayers())
-        return; // Timer3 takes the game back to the menu
+        return false; // Timer3 takes the game back to the menu
     showPlayers();
 
     s.TopicCancelled = false;
@@ -103,9 +109,10 @@ void TopicGame::onTimerStartup()
         chooseTopic();
     if (s.TopicCancelled) {
         backToMenu();
-        return;
+        return false;
     }
     Stop();
+    return asksNothing;
 }
 
 void TopicGame::setReadyButtonsVisible(bool visible)
@@ -128,6 +135,14 @@ void TopicGame::Stop()
 
 void TopicGame::onStart()
 {
+    // Pressed on a screen shown again before its start-up has run: the start-up runs first,
+    // and the game starts at once only when the start-up had nothing to ask.
+    if (HandOffTimer.isEnabled() || TimerStartup.isEnabled()) {
+        HandOffTimer.setEnabled(false);
+        TimerStartup.setEnabled(false);
+        if (!startUp())
+            return;
+    }
     if (!state().setLoaded()) {
         chooseTopic();
         return;
@@ -139,7 +154,12 @@ void TopicGame::onStart()
     startGame();
 }
 
-void TopicGame::focusAfterDialogs() { Command1->setFocus(); }
+void TopicGame::focusAfterDialogs()
+{
+    // A screen opened for the first time has no "Commencer" yet.
+    if (!Command1->isHidden())
+        Command1->setFocus();
+}
 
 void TopicGame::onChangePlayers()
 {

@@ -2,6 +2,7 @@
 // The frame the seven game screens share: window, Background panel, frame buttons, the
 // hand-off from the menu and the way back.
 
+#include "OpenGame.h"
 #include "TestEnvironment.h"
 
 #include "app/MainMenu.h"
@@ -9,8 +10,12 @@
 #include "base/Geometry.h"
 #include "base/SharedState.h"
 #include "frame/GameScreen.h"
+#include "frame/SoloGame.h"
+#include "frame/TopicGame.h"
 #include "games/jigsaw/Jigsaw.h"
 #include "games/snap/Snap.h"
+#include "words/TopicTable.h"
+#include "words/WordSet.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -181,6 +186,68 @@ private Q_SLOTS:
         QCOMPARE(state().setLoaded(), keepsSet);
         QCOMPARE(state().TopicIndex, keepsSet ? 19 : -1);
         QCOMPARE(state().CurrentGame, 0);
+    }
+
+    // A screen opened again has the focus on "Commencer" from its first frame, not on the
+    // "Menu" pressed to leave it; an Enter pressed at once starts a game, which the start-up
+    // then leaves alone.
+    void aScreenOpenedAgainStartsOnEnterAtOnce_data()
+    {
+        QTest::addColumn<int>("game");
+        for (int game = SnapGame; game <= JigsawGame; ++game)
+            QTest::addRow("game %d", game) << game;
+    }
+    void aScreenOpenedAgainStartsOnEnterAtOnce()
+    {
+        QFETCH(int, game);
+        SharedState& s = state();
+        s.PlayerAName = QStringLiteral("Anne");
+        s.PlayerBName = QStringLiteral("Paul");
+        s.PlayerAKey = 'A';
+        s.PlayerBKey = 'L';
+        s.TopicTitle = TopicTitleOf(19);
+        LoadTopic();
+        GameScreen& screen = openFromMenu(env->clock, game);
+        auto* topicGame = qobject_cast<TopicGame*>(&screen);
+        auto* soloGame = qobject_cast<SoloGame*>(&screen);
+        QPushButton* commencer = topicGame ? topicGame->Command1 : soloGame->Command1;
+        QPushButton* arreter = topicGame ? topicGame->Command2 : soloGame->Command2;
+        screen.Command8->setFocus();
+        QTest::keyClick(screen.Command8, Qt::Key_Space);
+        QVERIFY(!screen.isVisible());
+
+        windows().menu().SelectGame[game - 1]->click();
+        QCOMPARE(screen.focusWidget(), commencer);
+        QTest::keyClick(commencer, Qt::Key_Return);
+        QVERIFY(arreter->isVisible());
+        env->clock.advance(1000);
+        QVERIFY(screen.isVisible());
+        QVERIFY(arreter->isVisible());
+        QVERIFY(!commencer->isVisible());
+    }
+
+    // After a one-player game has forgotten the set, an early Enter on the topic game's
+    // "Commencer" runs the start-up, which asks for a topic once; the game waits for the next
+    // press, as "Commencer" with no set does.
+    void anEarlyEnterWithNoSetAsksForATopicOnce()
+    {
+        SharedState& s = state();
+        s.PlayerAName = QStringLiteral("Anne");
+        s.PlayerBName = QStringLiteral("Paul");
+        s.PlayerAKey = 'A';
+        s.PlayerBKey = 'L';
+        s.TopicTitle = TopicTitleOf(19);
+        LoadTopic();
+        auto& snap = openFromMenu<Snap>(env->clock, SnapGame);
+        snap.Command8->click();
+        s.SetWords[0].clear();
+
+        windows().menu().SelectGame[SnapGame - 1]->click();
+        env->modalsShown.clear();
+        QTest::keyClick(snap.Command1, Qt::Key_Return);
+        env->clock.advance(1000);
+        QCOMPARE(env->modalsShown, QStringList{QStringLiteral("GetWords")});
+        QVERIFY(!snap.Command2->isVisible());
     }
 
     void windowStateTravelsBetweenMenuAndGame()
