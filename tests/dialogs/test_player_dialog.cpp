@@ -318,6 +318,28 @@ private Q_SLOTS:
         QCOMPARE(state().PlayerBName, ComputerName);
     }
 
+    // Choosing with an arrow key moves the focus as a click does, so that the name typed next
+    // goes into its box.
+    void anArrowKeyOnTheOptionsChoosesAsAClickDoes()
+    {
+        state().TwoPlayers = false;
+        setPlayers(QStringLiteral("Anne"), ComputerName);
+        withDialog(MemoryGame, [](GetNames& d) {
+            d.Option1->setFocus();
+            QTest::keyClick(d.Option1, Qt::Key_Down);
+            QVERIFY(d.Option2->isChecked());
+            QCOMPARE(d.focusWidget(), d.TextBox[1]);
+            QTest::keyClicks(d.focusWidget(), QStringLiteral("paul"));
+            QCOMPARE(d.TextBox[1]->text(), QStringLiteral("Paul"));
+
+            d.Option2->setFocus();
+            QTest::keyClick(d.Option2, Qt::Key_Left);
+            QVERIFY(d.Option1->isChecked());
+            QCOMPARE(d.TextBox[1]->text(), ComputerName);
+            QCOMPARE(d.focusWidget(), d.Command1);
+        });
+    }
+
     void okGivesTheTypedPlayersToTheGame()
     {
         withDialog(TicTacToeGame, [](GetNames& d) {
