@@ -158,10 +158,12 @@ void setButtonColours(QPushButton* button, const QColor& back, const QColor& tex
         QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px solid; border-radius: 3px;"
                        " border-color: %3 %4 %4 %3; padding: 0px; }"
                        "QPushButton:pressed { border-color: %4 %3 %3 %4; }"
+                       // A button that stays pressed (a switch that is on) is sunk and darker.
+                       "QPushButton:checked { border-color: %4 %3 %3 %4; background-color: %8; }"
                        "QPushButton:focus { outline: none; }"
                        "QPushButton:disabled { background-color: %5; color: %6; border-color: %7; }")
             .arg(back.name(), text.name(), light.name(), dark.name(), DisabledFace.name(), DisabledCaption.name(),
-                 DisabledFace.darker(125).name()));
+                 DisabledFace.darker(125).name(), back.darker(125).name()));
 }
 
 void markFocusOfPlainControls(QWidget* window) { new FocusFrame(window); }

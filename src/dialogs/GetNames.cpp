@@ -488,7 +488,7 @@ void GetNames::keyboardButton()
     const bool shown = height() != geometry::px(HeightWithKeyboard);
     showKeyboard(shown);
     state().ShowKeyboard = shown;
-    Command3->setToolTip(shown ? QStringLiteral(" Hide Keyborad ") : QStringLiteral(" Show Keyboard "));
+    Command3->setToolTip(shown ? QStringLiteral(" Hide Keyboard ") : QStringLiteral(" Show Keyboard "));
     if (CurrentBox >= 1 && TextBox[CurrentBox]->isEnabled())
         focusBox(CurrentBox);
     else

@@ -515,6 +515,7 @@ private Q_SLOTS:
             QCOMPARE(d.height(), geometry::px(3885));
             QVERIFY(state().ShowKeyboard);
             QCOMPARE(d.Command3->text(), QStringLiteral("Cacher"));
+            QCOMPARE(d.Command3->toolTip(), QStringLiteral(" Hide Keyboard "));
             for (int key : {0, 1, 2, 3, 32, 39, 45, 97, 122})
                 QVERIFY(d.Letter[key]->isVisible());
             QCOMPARE(d.focusWidget(), d.TextBox[0]);
