@@ -190,6 +190,7 @@ GetNames::GetNames()
         key->setFocusPolicy(Qt::NoFocus);
 
     markFocusOfPlainControls(this);
+    orderTabsByReading(this);
 
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)

@@ -78,6 +78,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Tab takes the screen's controls in reading order, the on-screen keyboard's keys last.
+    void orderTabs();
+
     const GameDescription& m_description;
     SharedDialogs& m_dialogs;
+    bool m_tabsOrdered = false;
 };

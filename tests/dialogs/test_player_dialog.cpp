@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -337,6 +338,27 @@ private Q_SLOTS:
             QVERIFY(d.Option1->isChecked());
             QCOMPARE(d.TextBox[1]->text(), ComputerName);
             QCOMPARE(d.focusWidget(), d.Command1);
+        });
+    }
+
+    // Tab takes the dialog in reading order: the players' choice (one stop for both option
+    // buttons), the rows of names and keys, then the bottom row from "Clavier" on the left to
+    // "Cancel".
+    void tabFollowsTheReadingOrder()
+    {
+        state().TwoPlayers = true;
+        setPlayers(QStringLiteral("Anne"), QStringLiteral("Paul"), 'A', 'L');
+        withDialog(SnapGame, [](GetNames& d) {
+            QCOMPARE(d.focusWidget(), d.TextBox[0]);
+            const QList<QWidget*> expected = {d.TextBox[2], d.TextBox[1], d.Command3, d.TextBox[3],
+                                              d.Command1,   d.Command2,   d.Frame1,   d.TextBox[0]};
+            QList<QWidget*> reached;
+            for (qsizetype k = 0; k < expected.size(); ++k) {
+                QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+                QWidget* focus = d.focusWidget();
+                reached.append(focus->parentWidget() == d.Frame1 ? d.Frame1 : focus);
+            }
+            QCOMPARE(reached, expected);
         });
     }
 

@@ -12,11 +12,13 @@
 #include "frame/GameScreen.h"
 #include "frame/SoloGame.h"
 #include "frame/TopicGame.h"
+#include "games/hangman/Hangman.h"
 #include "games/jigsaw/Jigsaw.h"
 #include "games/snap/Snap.h"
 #include "words/TopicTable.h"
 #include "words/WordSet.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -224,6 +226,80 @@ private Q_SLOTS:
         QVERIFY(screen.isVisible());
         QVERIFY(arreter->isVisible());
         QVERIFY(!commencer->isVisible());
+    }
+
+    // From "Commencer", Tab takes the ready screen's buttons in reading order: row by row, left
+    // to right; Pendu's letter keys come after them, as one stop.
+    void tabFollowsTheReadyScreensReadingOrder_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QStringList>("stops");
+        const QStringList topicGame = {
+            "Changer de joueurs", "Changer de mots", "Options", "Notes", "Voir les mots", "Menu"};
+        const QStringList soloGame = {"Notes", "Options", "Menu"};
+        QTest::newRow("Bataille") << int(SnapGame) << topicGame;
+        QTest::newRow("Jeu de Mémoire") << int(MemoryGame) << topicGame;
+        QTest::newRow("Tic-tac-toe") << int(TicTacToeGame) << topicGame;
+        QTest::newRow("Devine quoi!") << int(GuessGame) << topicGame;
+        QTest::newRow("Millionnaire") << int(MillionaireGame) << soloGame + QStringList{"Commencer"};
+        QTest::newRow("Pendu") << int(HangmanGame) << soloGame + QStringList{"A", "Commencer"};
+        QTest::newRow("Puzzle") << int(JigsawGame) << soloGame + QStringList{"Commencer"};
+    }
+    void tabFollowsTheReadyScreensReadingOrder()
+    {
+        QFETCH(int, game);
+        QFETCH(QStringList, stops);
+        SharedState& s = state();
+        s.PlayerAName = QStringLiteral("Anne");
+        s.PlayerBName = QStringLiteral("Paul");
+        s.PlayerAKey = 'A';
+        s.PlayerBKey = 'L';
+        s.CapitalLetters = true;
+        s.TopicTitle = TopicTitleOf(19);
+        LoadTopic();
+        GameScreen& screen = openFromMenu(env->clock, game);
+        QApplication::setActiveWindow(&screen);
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        auto* commencer = qobject_cast<QPushButton*>(screen.focusWidget());
+        QVERIFY(commencer);
+        QCOMPARE(commencer->text(), QStringLiteral("Commencer"));
+        QStringList reached;
+        for (qsizetype k = 0; k < stops.size(); ++k) {
+            QTest::keyClick(screen.focusWidget(), Qt::Key_Tab);
+            auto* button = qobject_cast<QPushButton*>(screen.focusWidget());
+            reached.append(button ? button->text() : QStringLiteral("(not a button)"));
+        }
+        QCOMPARE(reached, stops);
+    }
+
+    // Pendu's letter keys: one Tab stop, at the key last reached; the arrows move between the
+    // keys that can still be pressed.
+    void pendusLetterKeysAreOneStopWalkedWithTheArrows()
+    {
+        state().CapitalLetters = true;
+        auto& hangman = openFromMenu<Hangman>(env->clock, HangmanGame);
+        QApplication::setActiveWindow(&hangman);
+        QVERIFY(QTest::qWaitForWindowActive(&hangman));
+        hangman.Command8->setFocus();
+        QTest::keyClick(hangman.Command8, Qt::Key_Tab);
+        QCOMPARE(hangman.focusWidget(), hangman.Letter['A']);
+        QTest::keyClick(hangman.focusWidget(), Qt::Key_Right);
+        QCOMPARE(hangman.focusWidget(), hangman.Letter['B']);
+        QTest::keyClick(hangman.focusWidget(), Qt::Key_Down);
+        QCOMPARE(hangman.focusWidget(), hangman.Letter['O']);
+        QTest::keyClick(hangman.focusWidget(), Qt::Key_Left);
+        QCOMPARE(hangman.focusWidget(), hangman.Letter['N']);
+        QTest::keyClick(hangman.focusWidget(), Qt::Key_Left);
+        QCOMPARE(hangman.focusWidget(), hangman.Letter['M']);
+        // Out of the keys with Tab, and back onto the one last reached.
+        QTest::keyClick(hangman.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(hangman.focusWidget(), hangman.Command1);
+        QTest::keyClick(hangman.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(hangman.focusWidget(), hangman.Letter['M']);
+        // A used key is passed over.
+        hangman.Letter['L']->setEnabled(false);
+        QTest::keyClick(hangman.focusWidget(), Qt::Key_Left);
+        QCOMPARE(hangman.focusWidget(), hangman.Letter['K']);
     }
 
     // After a one-player game has forgotten the set, an early Enter on the topic game's
