@@ -7,8 +7,10 @@
 #   assets/alphabet.tsv       the spoken letters
 #   tools/sounds/effects.py   the effect sounds and the menu music
 # and rewrites assets/pronunciation-review.tsv (how Pico and espeak-ng read
-# every word, and what each recording says), then checks the result. The
-# output is the same on every run.
+# every word, and what each recording says) and assets/edge-consonants.tsv
+# (the consonants at the edges of every recording, before and after they are
+# lifted), then checks the result against fresh renderings of every word.
+# The output is the same on every run.
 #
 # Usage: tools/make-sounds.sh [SOUNDS_DIR]
 # Installs what it needs (tools/sounds/install-tools.sh); see assets/sounds-recipe.md.
@@ -26,7 +28,7 @@ py=/usr/bin/python3
     echo "make-sounds: assets/catalogue.tsv is missing" >&2; exit 1; }
 
 cd "$gen"
-$py -m unittest -q test_phonemes
+$py -m unittest -q test_phonemes test_recordings
 # The review comes first: it stops the run, before anything is deleted, when
 # the two voices read a word differently and nothing decides between them.
 nice $py readings.py "$root/assets/catalogue.tsv" "$root/assets/alphabet.tsv" \
@@ -39,6 +41,7 @@ find "$sounds" -name '*.wav' -delete
 find "$sounds" -mindepth 1 -type d -empty -delete
 
 nice $py effects.py "$sounds"
-nice $py speech.py alphabet "$root/assets/alphabet.tsv" "$sounds"
-nice $py speech.py words "$root/assets/catalogue.tsv" "$root/assets/pronunciation.tsv" "$sounds"
-$py check.py "$root/assets/catalogue.tsv" "$sounds"
+nice $py speech.py all "$root/assets/catalogue.tsv" "$root/assets/pronunciation.tsv" \
+    "$root/assets/alphabet.tsv" "$sounds" "$root/assets/edge-consonants.tsv"
+nice $py check.py "$root/assets/catalogue.tsv" "$root/assets/pronunciation.tsv" \
+    "$root/assets/alphabet.tsv" "$sounds"

@@ -98,13 +98,19 @@ std::optional<Wav> readWav(const QString& path)
     return std::nullopt;
 }
 
+// How far, in mean levels of 0..255 per colour over blocks of 10 x 10 pixels of the picture, a
+// card's middle may lie from its picture: the JPEG compression of both and the two scalings
+// (1.3 at most), not a change of what is shown (a card cut 19 pixels a side: 3 or more).
+constexpr double MostCardDifference = 2.0;
+
 // The rates a WAV player takes without a second thought.
 bool isCommonRate(int rate) { return QList<int>{8000, 11025, 16000, 22050, 32000, 44100, 48000}.contains(rate); }
 
 // How prompt and how loud a spoken recording is, measured as the sound tool measures it
-// (tools/sounds/measure.py): a sample at -50 dBFS or above is sound; the loudness is the mean
-// power of half-overlapping 50 ms blocks, leaving out blocks under -60 dBFS and then those more
-// than 10 dB under the mean of the rest.
+// (tools/sounds/measure.py): the speech runs from the first to the last 5 ms stretch whose level
+// reaches -75 dBFS, under the voice's faintest final releases; the loudness is the mean power of
+// half-overlapping 50 ms blocks, leaving out blocks under -60 dBFS and then those more than 10 dB
+// under the mean of the rest.
 struct Speech
 {
     double leadMs = 0;
@@ -114,13 +120,17 @@ struct Speech
 
 std::optional<Speech> measureSpeech(const Wav& wav)
 {
-    const double soundLevel = std::pow(10.0, -50.0 / 20);
+    const qsizetype window = qRound(wav.rate * 0.005);
+    const double threshold = window * std::pow(10.0, -75.0 / 10);
     qsizetype first = -1, last = -1;
-    for (qsizetype i = 0; i < wav.samples.size(); ++i) {
-        if (std::abs(wav.samples[i]) >= soundLevel) {
+    QList<double> powerBefore{0};
+    for (double v : wav.samples)
+        powerBefore.append(powerBefore.last() + v * v);
+    for (qsizetype start = 0; start + window <= wav.samples.size(); ++start) {
+        if (powerBefore[start + window] - powerBefore[start] >= threshold) {
             if (first < 0)
-                first = i;
-            last = i;
+                first = start;
+            last = start + window - 1;
         }
     }
     if (first < 0)
@@ -225,6 +235,43 @@ private Q_SLOTS:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
+    // A card is the whole word picture, fitted to the card's width, the background carried on
+    // above and below: the card's middle, made the picture's size again, is the picture. A card
+    // cut from a larger drawing of the subject shows it bigger and differs at once.
+    void everyCardShowsItsWholePicture()
+    {
+        const QSize compared(25, 18); // blocks of 10 x 10 pixels of the picture
+        QStringList problems;
+        for (const Topic& topic : topics) {
+            for (int n = 0; n < 9; ++n) {
+                const QString base = state().PicturesFolder + topic.folder + u'/' + topic.folder + QString::number(n);
+                const QImage picture = QImage(base + QStringLiteral(".jpg")).convertToFormat(QImage::Format_RGB32);
+                const QImage card = QImage(base + QStringLiteral("a.jpg")).convertToFormat(QImage::Format_RGB32);
+                if (picture.isNull() || card.isNull())
+                    continue; // named by everyWordHasItsPictureAndCardPicture
+                const double fittedHeight = double(card.width()) * picture.height() / picture.width();
+                const QRect middle(0, qRound((card.height() - fittedHeight) / 2), card.width(), qRound(fittedHeight));
+                const QImage fromCard =
+                    card.copy(middle).scaled(compared, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                const QImage fromPicture = picture.scaled(compared, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                double difference = 0;
+                for (int y = 0; y < compared.height(); ++y) {
+                    for (int x = 0; x < compared.width(); ++x) {
+                        const QRgb a = fromCard.pixel(x, y), b = fromPicture.pixel(x, y);
+                        difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                                      + std::abs(qBlue(a) - qBlue(b));
+                    }
+                }
+                difference /= 3.0 * compared.width() * compared.height();
+                if (difference > MostCardDifference)
+                    problems.append(QStringLiteral("%1 (%2): the card differs from its picture by %3 levels")
+                                        .arg(base, topic.words.value(n))
+                                        .arg(difference, 0, 'f', 1));
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
     void everyTopicLoads()
     {
         for (int i = 0; i < BuiltInTopicCount; ++i) {
@@ -261,9 +308,11 @@ private Q_SLOTS:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
-    // A word is heard the moment its button is pressed and the next sound may follow at once:
-    // every word and letter starts within 10 ms of its first sound and ends within 150 ms of its
-    // last, and none is louder or quieter than the others by more than 1 dB.
+    // A word is heard the moment its button is pressed and the next sound may follow soon after:
+    // every word and letter starts within 10 ms of its first sound and ends within 200 ms of its
+    // last (the voice's faint final releases count as sound, so the tail after them is kept
+    // short, but long enough for their own fading out), and none is louder or quieter than the
+    // others by more than 1 dB.
     void spokenRecordingsArePromptAndEven()
     {
         QStringList paths;
@@ -285,7 +334,7 @@ private Q_SLOTS:
             }
             if (speech->leadMs > 10)
                 problems.append(path + QStringLiteral(": %1 ms before the first sound").arg(speech->leadMs));
-            if (speech->tailMs > 150)
+            if (speech->tailMs > 200)
                 problems.append(path + QStringLiteral(": %1 ms after the last sound").arg(speech->tailMs));
             if (speech->loudnessDb < quietest) {
                 quietest = speech->loudnessDb;

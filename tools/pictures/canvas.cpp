@@ -108,14 +108,14 @@ void drawEmoji(QPainter& p, const QString& name, const QRectF& box, double opaci
     p.restore();
 }
 
-void paintBackground(QPainter& p, const QRectF& area, int topicIndex)
+void paintBackground(QPainter& p, const QRectF& area, int topicIndex, const QRectF& fill)
 {
     const QColor edge = kPastels[topicIndex % (sizeof kPastels / sizeof kPastels[0])];
     QRadialGradient g(area.center(), std::hypot(area.width(), area.height()) / 2);
     g.setColorAt(0.0, QColor(255, 255, 252));
     g.setColorAt(0.55, edge.lighter(103));
     g.setColorAt(1.0, edge.darker(103));
-    p.fillRect(area, g);
+    p.fillRect(fill.isEmpty() ? area : fill, g);
 }
 
 QFont playfulFont(double pixelSize, bool bold)

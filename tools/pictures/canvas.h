@@ -17,8 +17,9 @@ bool emojiExists(const QString& name);
 void drawEmoji(QPainter& p, const QString& name, const QRectF& box, double opacity = 1.0,
                const QStringList& recolour = {});
 
-// The soft background of a topic: a light pastel, lighter in the middle.
-void paintBackground(QPainter& p, const QRectF& area, int topicIndex);
+// The soft background of a topic: a light pastel, lighter in the middle of area. The
+// gradient of area goes on over fill, when given, past area's edges.
+void paintBackground(QPainter& p, const QRectF& area, int topicIndex, const QRectF& fill = {});
 
 // The Comic Neue font at a pixel size (bold when asked).
 QFont playfulFont(double pixelSize, bool bold = true);

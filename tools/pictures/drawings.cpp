@@ -505,8 +505,24 @@ DrawingTable baseDrawings()
         {"pencil",
          [](QPainter& p, const QStringList& a) {
              const bool longOne = a.value(0) == "long";
-             pencil(p, 8, 40, 184, longOne ? 1 : 0.3);
-             pencil(p, 8, 92, 70, longOne ? 0.3 : 1);
+             if (longOne) {
+                 pencil(p, 8, 40, 184, 1);
+                 pencil(p, 8, 92, 70, 0.3);
+                 return true;
+             }
+             // Short is a length: the short pencil lies on a ruler, an arrow from end to end
+             // above it, under the faded long one.
+             pencil(p, 8, 10, 184, 0.3);
+             shape(p, rectPath(4, 110, 192, 30, 3), hex("ffe082"), 2);
+             for (int i = 0; i <= 18; ++i)
+                 line(p, {12.0 + i * 10, 110}, {12.0 + i * 10, i % 2 ? 118.0 : 124.0}, hex("8d6e00"), 1.5);
+             pencil(p, 12, 82, 70, 1);
+             const QColor arrow = hex("e53935");
+             line(p, {14, 66}, {80, 66}, arrow, 3);
+             shape(p, polygonPath({{12, 66}, {22, 60}, {22, 72}}), arrow, 1);
+             shape(p, polygonPath({{84, 66}, {74, 60}, {74, 72}}), arrow, 1);
+             line(p, {12, 58}, {12, 104}, arrow, 1.5);
+             line(p, {82, 58}, {82, 104}, arrow, 1.5);
              return true;
          }},
         {"weight",
@@ -652,25 +668,22 @@ DrawingTable baseDrawings()
          }},
         {"compass",
          [](QPainter& p, const QStringList& a) {
-             // A compass rose lettered N, E, S, O; the needle and its letter in red.
+             // A compass rose, up the top as on a map; the needle in red points to the
+             // direction, and its point of the rose is lit. No letter: the initial of the
+             // direction would give the answer away.
              const QString d = a.value(0);
              const int target = d == "n" ? 0 : d == "e" ? 1 : d == "s" ? 2 : 3;
-             const char* letters[] = {"N", "E", "S", "O"};
              shape(p, ellipsePath(100, 75, 74, 74), hex("eef4fb"), 3);
              shape(p, ellipsePath(100, 75, 50, 50), hex("fdfdfd"), 1.5);
              for (int i = 0; i < 4; ++i) {
                  const double ang = -kPi / 2 + i * kPi / 2;
                  const QPointF at(100 + std::cos(ang) * 61, 75 + std::sin(ang) * 61);
+                 const QPointF dir(std::cos(ang), std::sin(ang)), side(-dir.y(), dir.x());
                  const bool hit = i == target;
                  if (hit)
                      shape(p, ellipsePath(at.x(), at.y(), 15, 15), hex("ffe082"), 2);
-                 QPainterPath letter;
-                 letter.addText(0, 0, playfulFont(hit ? 28 : 20), letters[i]);
-                 const QRectF b = letter.boundingRect();
-                 letter.translate(at.x() - b.center().x(), at.y() - b.center().y());
-                 p.setPen(Qt::NoPen);
-                 p.setBrush(hit ? hex("d81b1b") : hex("7a8a9c"));
-                 p.drawPath(letter);
+                 shape(p, polygonPath({at + dir * 10, at + side * 7 - dir * 6, at - side * 7 - dir * 6}),
+                       hit ? hex("d81b1b") : hex("9fb3c8"), 1.5);
              }
              for (int i = 0; i < 8; ++i) {
                  const double ang = -kPi / 2 + i * kPi / 4;
@@ -960,11 +973,10 @@ DrawingTable baseDrawings()
          }},
         {"month",
          [](QPainter& p, const QStringList& a) {
-             // A calendar page: the month's short name on top, its number large.
+             // A calendar page: the month's number in the year, large, and a thing of its
+             // season; no name written, which would give the answer away.
              const int m = a.value(0).toInt();
              const QString em = a.value(1);
-             const char* names[] = {"JANV.", "FÉVR.", "MARS",  "AVR.", "MAI",  "JUIN",
-                                    "JUIL.", "AOÛT",  "SEPT.", "OCT.", "NOV.", "DÉC."};
              if (m < 1 || m > 12 || !emojiExists(em))
                  return false;
              p.setPen(Qt::NoPen);
@@ -983,7 +995,6 @@ DrawingTable baseDrawings()
                  p.setBrush(col);
                  p.drawPath(path);
              };
-             centred(QString::fromUtf8(names[m - 1]), {100, 29}, 24, Qt::white);
              centred(QString::number(m), {94, 96}, 78, hex("2b2b33"));
              drawEmoji(p, em, QRectF(140, 98, 52, 52));
              return true;
@@ -1417,6 +1428,8 @@ const DrawingTable& table()
         addLivingDrawings(all);
         addHouseholdDrawings(all);
         addSceneDrawings(all);
+        addObjectDrawings(all);
+        addJobDrawings(all);
         return all;
     }();
     return t;

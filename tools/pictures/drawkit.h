@@ -85,3 +85,7 @@ void addPeopleDrawings(kit::DrawingTable& t);
 void addLivingDrawings(kit::DrawingTable& t);
 void addHouseholdDrawings(kit::DrawingTable& t);
 void addSceneDrawings(kit::DrawingTable& t);
+// Things, plants and animals drawn where the emoji reads as another word (objects.cpp), and the
+// jobs drawn as people at work in full figure (jobs.cpp).
+void addObjectDrawings(kit::DrawingTable& t);
+void addJobDrawings(kit::DrawingTable& t);

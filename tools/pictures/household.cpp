@@ -261,17 +261,27 @@ void addHouseholdDrawings(DrawingTable& t)
         return true;
     };
     t["clutch"] = [](QPainter& p, const QStringList&) {
-        // A small flat evening bag with no handle: an envelope flap, a gold
-        // clasp, and a hand holding it by its side.
+        // A small flat evening bag in shiny red leather, with no handle: its rounded flap,
+        // its gold clasp and its thickness, tipped to show them.
+        floorShadow(p, 100, 134, 84);
         p.save();
-        p.translate(100, 80);
-        p.rotate(-8);
-        const QColor leather = hex("c2185b");
-        shape(p, rectPath(-80, -34, 160, 72, 8), leather, 3);
-        shape(p, polygonPath({{-80, -34}, {80, -34}, {0, 16}}), leather.lighter(115), 2.5);
-        shape(p, ellipsePath(0, 12, 9, 9), hex("ffc21a"), 2);
-        shape(p, ellipsePath(0, 12, 4, 4), hex("ffe27a"), 1);
+        p.translate(100, 84);
+        p.rotate(-10);
+        const QColor leather = hex("b71c1c");
+        shape(p, rectPath(-84, -34, 168, 68, 14), leather, 3);
+        shape(p, rectPath(-84, 26, 168, 10, 5), leather.darker(125), 1.5);
+        QPainterPath flap(QPointF(-84, -18));
+        flap.cubicTo(-84, -34, -76, -36, -66, -36);
+        flap.lineTo(66, -36);
+        flap.cubicTo(76, -36, 84, -34, 84, -18);
+        flap.cubicTo(50, 14, -50, 14, -84, -18);
+        shape(p, flap, leather.lighter(118), 2.5);
+        shape(p, rectPath(-12, 0, 24, 14, 4), hex("f0c94a"), 2);
+        shape(p, rectPath(-6, 4, 12, 6, 2), hex("d4a52a"), 1);
+        highlight(p, {-70, 20}, {-30, 24}, 4);
         p.restore();
+        star(p, {172, 38}, 7, hex("fff5c0"));
+        star(p, {30, 40}, 5, hex("fff5c0"));
         return true;
     };
     t["book"] = [](QPainter& p, const QStringList&) {

@@ -198,7 +198,7 @@ bool busFront(QPainter& p, bool woman)
     shape(p, rectPath(22, 2, 156, 136, 14), body, 2.5);
     shape(p, rectPath(40, 8, 120, 20, 3), hex("2b2b33"), 2);
     QPainterPath sign;
-    sign.addText(0, 0, playfulFont(17), "BUS 42");
+    sign.addText(0, 0, playfulFont(17), "42"); // the line's number alone
     const QRectF b = sign.boundingRect();
     p.setPen(Qt::NoPen);
     p.setBrush(hex("ffb300"));
@@ -305,13 +305,8 @@ DrawingTable verbs()
              shape(p, glass, Qt::transparent, 3);
              shape(p, rectPath(14, 84, 172, 44, 14), body, 2.5); // bonnet and bumper
              if (kind == "taxi") {
-                 shape(p, rectPath(70, 8, 60, 18, 4), Qt::white, 2);
-                 QPainterPath sign;
-                 sign.addText(0, 0, playfulFont(16), "TAXI");
-                 const QRectF b = sign.boundingRect();
-                 p.setPen(Qt::NoPen);
-                 p.setBrush(hex("2b2b33"));
-                 p.drawPath(sign.translated(100 - b.center().x(), 17 - b.center().y()));
+                 // The lit sign on the roof and the chequered band: nothing written.
+                 shape(p, rectPath(76, 8, 48, 18, 4), hex("fff3a0"), 2);
                  for (int i = 0; i < 8; ++i)
                      shape(p, rectPath(60 + i * 10, 118, 10, 8), i % 2 ? Qt::white : hex("2b2b33"), 0.5);
              }
@@ -504,44 +499,34 @@ DrawingTable verbs()
          }},
         {"whisper",
          [](QPainter& p, const QStringList&) {
-             // One leans over, a hand cupped between her mouth and the other's ear.
+             // Close up: one leans to the other's ear, a hand cupped round her mouth, and
+             // the soft words go into the ear; the other listens, eyes wide.
              Person talker, listener;
              talker.shirt = hex("8e24aa");
              talker.longHair = true;
              talker.hair = hex("a0522d");
              talker.look = {1, 0};
-             talker.headTilt = 12;
-             talker.headShift = {12, 6};
-             talker.mouth = Person::Mouth::Flat; // lips close together: no shout
-             talker.rElbow = {34, -30};
-             talker.rHand = {36, -58};
-             talker.lElbow = {-22, -20};
-             talker.lHand = {-24, 0};
+             talker.headTilt = 14;
+             talker.mouth = Person::Mouth::Flat;
              listener.shirt = hex("1e88e5");
              listener.look = {-1, 0};
-             listener.mouth = Person::Mouth::Smile;
-             listener.lElbow = {-22, -20};
-             listener.lHand = {-24, 0};
-             listener.rElbow = {22, -20};
-             listener.rHand = {24, 0};
-             person(p, listener, {150, 106}, 1.1);
-             person(p, talker, {52, 106}, 1.1);
-             // The listener's ear, drawn larger, and the hand cupped round the words.
-             shape(p, ellipsePath(128, 38, 7, 11), listener.skin, 2);
-             shape(p, ellipsePath(129, 38, 3, 6), listener.skin.darker(118), 1);
-             QPainterPath cup;
-             cup.moveTo(104, 22);
-             cup.cubicTo(116, 26, 118, 52, 104, 58);
-             cup.lineTo(100, 52);
-             cup.cubicTo(108, 48, 108, 32, 100, 28);
-             cup.closeSubpath();
-             shape(p, cup, talker.skin, 2);
+             listener.mouth = Person::Mouth::Flat;
+             shape(p, blob({{20, 150}, {30, 118}, {70, 110}, {100, 122}, {108, 150}}), talker.shirt, 2.5);
+             shape(p, blob({{100, 150}, {108, 118}, {146, 108}, {184, 118}, {192, 150}}), listener.shirt, 2.5);
+             headOnly(p, listener, {146, 64}, 1.9);
+             headOnly(p, talker, {68, 74}, 1.9);
+             // The listener's ear, and the cupped hand from the talker's mouth toward it.
+             shape(p, ellipsePath(112, 70, 7, 12), listener.skin, 2);
+             shape(p, ellipsePath(113, 70, 3, 7), listener.skin.darker(118), 1);
+             p.save();
+             p.translate(98, 86);
+             p.rotate(-14);
+             drawEmoji(p, "raised-back-of-hand-default", QRectF(-18, -22, 36, 36));
+             p.restore();
              p.setPen(QPen(hex("7a8a9c"), 2, Qt::DotLine, Qt::RoundCap));
              p.setBrush(Qt::NoBrush);
-             for (int i = 0; i < 2; ++i)
-                 p.drawArc(QRectF(100 + i * 6, 30 - i * 3, 14, 18 + i * 6), -60 * 16, 120 * 16);
-             // The words, tiny and soft.
-             text(p, "pss...", {118, 12}, 11, hex("7a8a9c"), false);
+             for (int i = 0; i < 3; ++i)
+                 p.drawArc(QRectF(92 + i * 4, 72 - i * 3, 8 + i * 2, 12 + i * 6), -50 * 16, 100 * 16);
              return true;
          }},
     };
@@ -1098,12 +1083,11 @@ DrawingTable jobs()
              who.lElbow = {-26, -22};
              who.lHand = {-30, -8};
              person(p, who, {70, 94}, 1.0);
+             // The press card on her chest: a photo and lines, nothing written.
              shape(p, rectPath(76, 56, 20, 14, 2), Qt::white, 1.5);
-             QPainterPath press;
-             press.addText(0, 0, playfulFont(7), "PRESSE");
-             p.setPen(Qt::NoPen);
-             p.setBrush(hex("c0392b"));
-             p.drawPath(press.translated(77, 66));
+             shape(p, rectPath(78, 58, 7, 9, 1), hex("9fc5e8"), 0.5);
+             line(p, {87, 60}, {94, 60}, hex("c0392b"), 1.5);
+             line(p, {87, 64}, {94, 64}, hex("9aa5b1"), 1.5);
              drawEmoji(p, "microphone", QRectF(98, 14, 40, 40));
              drawEmoji(p, "newspaper", QRectF(16, 78, 40, 40));
              drawEmoji(p, "video-camera", QRectF(136, 56, 62, 62));

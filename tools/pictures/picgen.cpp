@@ -4,11 +4,12 @@
 //   picgen words  <recipe.tsv> <emoji-folder> <Pictures-folder> [folder...]
 //   picgen extras <emoji-folder> <Pictures-folder> <icons-folder>
 //   picgen sheets <recipe.tsv> <Pictures-folder> <sheets-folder> [folder...]
+//   picgen card-sheets <recipe.tsv> <Pictures-folder> <sheets-folder> [folder...]
 //
 // "words" draws every word picture (<F>/<F><n>.jpg, 250 x 180) and its card
-// version (<F>/<F><n>a.jpg, 184 x 138) from the recipe; "extras" draws the
+// version (<F>/<F><n>a.jpg, 184 x 138, the whole picture fitted) from the recipe; "extras" draws the
 // games' own pictures; "sheets" lays the word pictures out with their words
-// on PNG pages for review (only the topics named, when some are). The output
+// on PNG pages for review ("card-sheets" the cards) (only the topics named, when some are). The output
 // depends on nothing but the inputs.
 #include "canvas.h"
 
@@ -18,6 +19,7 @@
 #include <QImage>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 void makeExtras(const QString& picturesDir, const QString& iconsDir);
@@ -67,23 +69,49 @@ QList<Entry> readRecipe(const QString& path, QString* error)
     return entries;
 }
 
-// One picture of the size asked, the subject filling the middle.
-QImage render(const Entry& e, QSize size, QString* error)
+// The word picture: the subject box is 4:3 and takes 86% of the height, in the middle.
+QImage render(const Entry& e, QString* error)
 {
-    QImage img(size, QImage::Format_RGB32);
+    QImage img(kPicture, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    paintBackground(p, QRectF(QPointF(0, 0), size), e.topic);
-    // The subject box is 4:3; on the word picture it takes 86% of the height,
-    // on the card 96%, so the card is filled by the same subject.
-    const double h = size.height() * (size == kCard ? 0.96 : 0.86);
+    const QRectF area(QPointF(0, 0), kPicture);
+    paintBackground(p, area, e.topic);
+    const double h = kPicture.height() * 0.86;
     const double w = h * 4 / 3;
-    const QRectF subject((size.width() - w) / 2, (size.height() - h) / 2, w, h);
+    const QRectF subject((kPicture.width() - w) / 2, (kPicture.height() - h) / 2, w, h);
     if (!drawSource(p, e.source, subject, error))
         return {};
     return img;
+}
+
+// The card: the whole word picture fitted to the card's width, its background carried on
+// above and below it into the card's taller shape, so that nothing of the picture is cut.
+// Drawn at twice the size and made smaller in one smooth step.
+QImage renderCard(const Entry& e, QString* error)
+{
+    constexpr int kScale = 2;
+    const double tall = double(kPicture.width()) * kCard.height() / kCard.width();
+    const double margin = (tall - kPicture.height()) / 2;
+    QImage img(kPicture.width() * kScale, qRound(tall * kScale), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(kScale, kScale);
+        p.translate(0, margin);
+        const QRectF area(QPointF(0, 0), kPicture);
+        paintBackground(p, area, e.topic, area.adjusted(0, -margin, 0, margin));
+        const double h = kPicture.height() * 0.86;
+        const double w = h * 4 / 3;
+        const QRectF subject((kPicture.width() - w) / 2, (kPicture.height() - h) / 2, w, h);
+        if (!drawSource(p, e.source, subject, error))
+            return {};
+    }
+    return img.scaled(kCard, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // Reads the recipe, saying what is wrong with it when it cannot be used.
@@ -116,8 +144,8 @@ int words(const QStringList& args)
         out.mkpath(e.folder);
         const QString base = out.filePath(e.folder + "/" + e.folder + QString::number(e.number));
         QString why;
-        const QImage big = render(e, kPicture, &why);
-        const QImage card = why.isEmpty() ? render(e, kCard, &why) : QImage();
+        const QImage big = render(e, &why);
+        const QImage card = why.isEmpty() ? renderCard(e, &why) : QImage();
         if (!why.isEmpty()) {
             std::fprintf(stderr, "%s %d (%s): %s\n", qPrintable(e.folder), e.number, qPrintable(e.word),
                          qPrintable(why));
@@ -132,8 +160,9 @@ int words(const QStringList& args)
     return failures ? 1 : 0;
 }
 
-// Pages of 9 columns (the words of a topic) and 10 rows (topics).
-int sheets(const QStringList& args)
+// Pages of 9 columns (the words of a topic) and 10 rows (topics): the word pictures, or the
+// cards.
+int sheets(const QStringList& args, bool cards)
 {
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: picgen sheets <recipe> <Pictures-folder> <sheets-folder> [folder...]\n");
@@ -161,7 +190,8 @@ int sheets(const QStringList& args)
     const int topics = entries.isEmpty() ? 0 : entries.last().topic + 1;
     int page = 0;
     for (int first = 0; first < topics; first += rows, ++page) {
-        QImage sheet(cols * cellW + 8, rows * (cellH + head) + 8, QImage::Format_RGB32);
+        const int shown = std::min(rows, topics - first);
+        QImage sheet(cols * cellW + 8, shown * (cellH + head) + 8, QImage::Format_RGB32);
         sheet.fill(Qt::white);
         QPainter p(&sheet);
         p.setRenderHint(QPainter::Antialiasing);
@@ -176,8 +206,10 @@ int sheets(const QStringList& args)
                 p.drawText(QRect(4, y, cols * cellW, head), Qt::AlignLeft | Qt::AlignVCenter,
                            QString("%1  (topic %2)").arg(e.folder).arg(e.topic));
             }
-            const QImage img(pics.filePath(e.folder + "/" + e.folder + QString::number(e.number) + ".jpg"));
-            const QRect cell(x + 6, y + head, 250, 180);
+            const QString name = e.folder + "/" + e.folder + QString::number(e.number) + (cards ? "a.jpg" : ".jpg");
+            const QImage img(pics.filePath(name));
+            const QRect cell(x + 6, y + head, cards ? kCard.width() : kPicture.width(),
+                             cards ? kCard.height() : kPicture.height());
             if (img.isNull())
                 p.fillRect(cell, Qt::red);
             else
@@ -187,7 +219,7 @@ int sheets(const QStringList& args)
             p.drawText(QRect(x, y + head + 180, cellW, cellH - 180), Qt::AlignCenter, e.word);
         }
         p.end();
-        sheet.save(out.filePath(QString("sheet-%1.png").arg(page + 1)), "PNG");
+        sheet.save(out.filePath(QString(cards ? "cards-%1.png" : "sheet-%1.png").arg(page + 1)), "PNG");
     }
     std::printf("picgen: %d contact sheets in %s\n", page, qPrintable(out.path()));
     return 0;
@@ -203,8 +235,8 @@ int main(int argc, char** argv)
     const QString mode = args.isEmpty() ? QString() : args.takeFirst();
     if (mode == "words")
         return words(args);
-    if (mode == "sheets")
-        return sheets(args);
+    if (mode == "sheets" || mode == "card-sheets")
+        return sheets(args, mode == "card-sheets");
     if (mode == "extras" && args.size() == 3) {
         setEmojiFolder(args[0]);
         makeExtras(args[1], args[2]);

@@ -162,27 +162,28 @@ void addSceneDrawings(DrawingTable& t)
 {
     // ---- Verbs ---------------------------------------------------------------
     t["drink"] = [](QPainter& p, const QStringList&) {
-        // Head tipped back, drinking a glass of water to the last drop.
+        // Head tipped back, the glass at the lips and tipped up, drinking the water.
         Person who;
         who.shirt = hex("43a047");
         who.eyesClosed = true;
-        who.headTilt = -10;
-        who.mouth = Person::Mouth::Flat;
-        who.rElbow = {30, -30};
-        who.rHand = {18, -54};
-        person(p, who, {96, 94}, 1.05);
+        who.headTilt = -8;
+        who.mouth = Person::Mouth::Open;
+        who.rElbow = {38, -26};
+        who.rHand = {30, -48};
+        person(p, who, {92, 96}, 1.05);
+        // The glass: its rim at the mouth (about 92, 40), its bottom up and to the right.
         p.save();
-        p.translate(124, 30);
-        p.rotate(-50);
-        QPainterPath glass = polygonPath({{-13, -24}, {13, -24}, {10, 24}, {-10, 24}});
+        p.translate(118, 34);
+        p.rotate(-62);
+        QPainterPath glass = polygonPath({{-12, -26}, {12, -26}, {9, 22}, {-9, 22}});
         p.setClipPath(glass);
-        p.fillRect(QRectF(-16, -26, 15, 52), hex("4fb3f0"));
+        p.fillRect(QRectF(-14, -28, 28, 30), hex("4fb3f0"));
         p.setClipping(false);
         p.setPen(QPen(hex("5a6a80"), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(QColor(220, 240, 255, 90));
         p.drawPath(glass);
         p.restore();
-        shape(p, ellipsePath(115, 37, 6, 6), who.skin, 2);
+        shape(p, ellipsePath(124, 46, 6, 6), who.skin, 2); // the fingers round the glass
         return true;
     };
     t["listen"] = [](QPainter& p, const QStringList&) {
@@ -354,19 +355,27 @@ void addSceneDrawings(DrawingTable& t)
         return true;
     };
     t["catch"] = [](QPainter& p, const QStringList&) {
-        // Both hands out to meet the ball that is flying in.
+        // The ball has flown in along its dotted path and lands in both hands held out.
         Person who;
         who.shirt = hex("1e88e5");
-        who.look = {1, -0.3};
+        who.look = {1, -0.2};
         who.mouth = Person::Mouth::Open;
-        who.lElbow = {12, -48};
-        who.lHand = {36, -56};
-        who.rElbow = {22, -40};
-        who.rHand = {40, -44};
-        who.lKnee = {-12, 26};
-        who.lFoot = {-22, 52};
-        person(p, who, {70, 94}, 1.05);
-        movingBall(p, {124, 42}, 12, 1);
+        who.lElbow = {6, -26};
+        who.lHand = {26, -34};
+        who.rElbow = {30, -22};
+        who.rHand = {40, -34};
+        who.lKnee = {-10, 26};
+        who.lFoot = {-18, 52};
+        person(p, who, {64, 94}, 1.05);
+        p.setPen(QPen(hex("9aa5b1"), 3, Qt::DotLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath flight(QPointF(196, 70));
+        flight.quadTo(150, -10, 104, 48);
+        p.drawPath(flight);
+        shape(p, ellipsePath(98, 56, 12, 12), hex("e8453c"), 2);
+        // The hands in front of the ball, holding it.
+        shape(p, ellipsePath(91, 60, 6, 6), who.skin, 2);
+        shape(p, ellipsePath(107, 60, 6, 6), who.skin, 2);
         return true;
     };
     t["hit"] = [](QPainter& p, const QStringList&) {
@@ -430,38 +439,111 @@ void addSceneDrawings(DrawingTable& t)
         return true;
     };
     t["wound"] = [](QPainter& p, const QStringList&) {
-        // Fallen and sitting on the ground, holding a grazed, bleeding knee.
+        // Fallen off the bicycle and sitting on the ground in shorts, crying over a grazed,
+        // bleeding knee.
         Person who;
         who.shirt = hex("fdd835");
-        who.trousers = hex("3d6fb4");
+        who.trousers = who.skin; // bare legs under the shorts
         who.mouth = Person::Mouth::Open;
         who.look = {1, 1};
         who.lKnee = {30, -14};
         who.lFoot = {50, 20};
         who.rKnee = {36, 6};
         who.rFoot = {66, 22};
-        who.lElbow = {12, -26};
-        who.lHand = {26, -16};
-        who.rElbow = {30, -30};
-        who.rHand = {38, -20};
-        floorShadow(p, 100, 130, 70);
+        who.lElbow = {-4, -18};
+        who.lHand = {-14, -4};
+        who.rElbow = {22, -30};
+        who.rHand = {14, -8};
+        floorShadow(p, 100, 134, 74);
         person(p, who, {64, 112}, 1.1);
-        // The bare knee with its red graze and drops of blood.
-        shape(p, ellipsePath(98, 96, 13, 11), who.skin, 2);
-        shape(p, blob({{90, 94}, {98, 88}, {106, 92}, {104, 100}, {94, 102}}), hex("d32f2f"), 1.5);
+        shape(p, blob({{50, 104}, {78, 100}, {96, 96}, {100, 112}, {80, 122}, {52, 120}}), hex("3d6fb4"), 2); // shorts
+        // The graze on the knee and the blood running from it.
+        shape(p, blob({{90, 92}, {98, 86}, {106, 90}, {104, 98}, {94, 100}}), hex("d32f2f"), 1.5);
+        line(p, {93, 92}, {103, 90}, hex("ff8a80"), 1.5);
         p.setPen(Qt::NoPen);
         p.setBrush(hex("c62828"));
-        for (QPointF q : {QPointF(100, 112), QPointF(106, 118)}) {
+        for (QPointF q : {QPointF(104, 108), QPointF(110, 116)}) {
             QPainterPath drop;
             drop.moveTo(q + QPointF(0, -6));
             drop.cubicTo(q + QPointF(5, 0), q + QPointF(3, 5), q);
             drop.cubicTo(q + QPointF(-3, 5), q + QPointF(-5, 0), q + QPointF(0, -6));
             p.drawPath(drop);
         }
-        // A tear.
+        // Tears.
         p.setBrush(hex("4fb3f0"));
         p.drawEllipse(QPointF(58, 48), 2.5, 4);
+        p.drawEllipse(QPointF(78, 50), 2.5, 4);
         drawEmoji(p, "bicycle", QRectF(130, 70, 66, 66), 0.9);
+        return true;
+    };
+
+    // ---- Young and old, each alone --------------------------------------------
+    t["young"] = [](QPainter& p, const QStringList&) {
+        // A small child jumping for joy, arms up.
+        floorShadow(p, 100, 148, 30);
+        Person who;
+        who.shirt = hex("ff7043");
+        who.trousers = hex("42a5f5");
+        who.hair = hex("e0a030");
+        who.mouth = Person::Mouth::Open;
+        who.lElbow = {-22, -54};
+        who.lHand = {-30, -76};
+        who.rElbow = {22, -54};
+        who.rHand = {30, -76};
+        who.lKnee = {-12, 20};
+        who.lFoot = {-8, 40};
+        who.rKnee = {12, 20};
+        who.rFoot = {8, 40};
+        person(p, who, {100, 92}, 1.0);
+        for (QPointF c : {QPointF(44, 40), QPointF(156, 36), QPointF(160, 96)})
+            star(p, c, 7, hex("ffc21a"));
+        return true;
+    };
+    t["old"] = [](QPainter& p, const QStringList&) {
+        // An old man, bent, with white hair, glasses and a moustache, on his walking stick.
+        groundLine(p);
+        Person who;
+        who.hair = hex("eeeeee");
+        who.skin = hex("f5c98a");
+        who.shirt = hex("8d6e63");
+        who.trousers = hex("5d4037");
+        who.headShift = {10, 8};
+        who.look = {0.5, 0.5};
+        who.mouth = Person::Mouth::Flat;
+        who.rElbow = {24, -18};
+        who.rHand = {34, 0};
+        who.lKnee = {-6, 26};
+        who.rKnee = {10, 26};
+        person(p, who, {88, 86}, 1.2);
+        const QPointF face = QPointF(88, 86) + headCentre(who) * 1.2;
+        p.setPen(QPen(hex("3a3a44"), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(face + QPointF(-9, 0), 7, 6);
+        p.drawEllipse(face + QPointF(9, 0), 7, 6);
+        shape(p, ellipsePath(face.x(), face.y() + 9.5, 9, 3.5), hex("eeeeee"), 1);
+        line(p, face + QPointF(-10, -14), face + QPointF(-3, -13), hex("d9b48a"), 1.5);
+        // The walking stick from the hand to the ground.
+        line(p, {129, 88}, {136, 146}, hex("6d4c41"), 4);
+        p.setPen(QPen(hex("6d4c41"), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(121, 80, 14, 14), 0, 180 * 16);
+        return true;
+    };
+
+    // ---- Sport -----------------------------------------------------------------
+    t["pool"] = [](QPainter& p, const QStringList&) {
+        // The swimming pool: lanes marked by floating ropes, the starting blocks, a swimmer
+        // racing in one lane, the clock on the wall.
+        p.fillRect(QRectF(-30, -20, 260, 190), hex("e7eef3"));
+        shape(p, rectPath(16, 40, 184, 110, 0), hex("3fa9e0"), 2.5);
+        for (int lane = 1; lane < 4; ++lane) {
+            const double y = 40 + lane * 27.5;
+            for (double x = 20; x < 200; x += 9)
+                shape(p, ellipsePath(x, y, 4, 3), int(x) / 9 % 2 ? hex("e53935") : Qt::white, 0.8);
+        }
+        for (int lane = 0; lane < 4; ++lane)
+            shape(p, rectPath(2, 46 + lane * 27.5, 18, 14, 2), Qt::white, 1.5);
+        drawEmoji(p, "person-swimming-default", QRectF(96, 68, 58, 58));
+        drawEmoji(p, "stopwatch", QRectF(150, 0, 36, 36));
         return true;
     };
 
@@ -527,27 +609,6 @@ void addSceneDrawings(DrawingTable& t)
         line(p, {102, 70}, {102, 86}, hex("6b7280"), 2);
         shape(p, ellipsePath(182, 60, 8, 14), hex("9aa5b1"), 2);
         shape(p, rectPath(140, 30, 8, 10, 2), hex("e8453c"), 1.5);
-        return true;
-    };
-    t["pilot"] = [](QPainter& p, const QStringList& a) {
-        // In uniform with the cap, in front of the airliner on the runway.
-        airliner(p, {10, 34}, 0.95);
-        Person who;
-        who.shirt = hex("1f2a44");
-        who.trousers = hex("1f2a44");
-        who.hat = Person::Hat::Cap;
-        who.hatColour = hex("1f2a44");
-        if (wantsWoman(a)) {
-            asWoman(who);
-            who.hair = hex("3b2a1e");
-        }
-        person(p, who, {70, 92}, 1.0);
-        line(p, {53, 88}, {61, 88}, hex("ffc21a"), 2); // gold stripes on the cuffs
-        line(p, {79, 88}, {87, 88}, hex("ffc21a"), 2);
-        shape(p, rectPath(64, 10, 12, 4, 1), hex("ffc21a"), 0);
-        shape(p, rectPath(118, 120, 34, 26, 4), hex("2b2b33"), 2); // flight bag
-        line(p, {124, 120}, {130, 110}, hex("2b2b33"), 3);
-        line(p, {146, 120}, {140, 110}, hex("2b2b33"), 3);
         return true;
     };
     t["soldier"] = [](QPainter& p, const QStringList&) {
@@ -700,7 +761,7 @@ void addSceneDrawings(DrawingTable& t)
     };
     t["metro"] = [](QPainter& p, const QStringList&) {
         // Underground: a train coming out of the tunnel along the platform,
-        // under the sign with the big M.
+        // under the station's sign.
         p.fillRect(QRectF(0, 0, 200, 150), hex("d8d2c4"));
         QPainterPath tunnel;
         tunnel.moveTo(40, 150);
@@ -716,8 +777,11 @@ void addSceneDrawings(DrawingTable& t)
         shape(p, rectPath(0, 138, 200, 12, 0), hex("9aa5b1"), 2);
         line(p, {0, 138}, {200, 138}, hex("ffd21f"), 3);
         line(p, {20, 138}, {20, 20}, hex("6b7280"), 4);
+        // The station's round sign, a train drawn on it rather than its letter.
         shape(p, ellipsePath(20, 22, 16, 16), hex("ffd21f"), 2.5);
-        text(p, "M", {20, 23}, 22, hex("2b2b33"));
+        shape(p, rectPath(12, 12, 16, 18, 4), hex("2b2b33"), 1);
+        shape(p, rectPath(15, 15, 10, 6, 1), hex("ffd21f"), 0);
+        line(p, {14, 33}, {26, 33}, hex("2b2b33"), 2);
         return true;
     };
     t["airport"] = [](QPainter& p, const QStringList&) {
@@ -774,15 +838,15 @@ void addSceneDrawings(DrawingTable& t)
         return true;
     };
     t["policecar"] = [](QPainter& p, const QStringList&) {
-        // A white police car from the side, POLICE on its blue band, the blue
-        // lights flashing on the roof.
+        // A white police car from the side, its blue band and the blue lights flashing
+        // on the roof; nothing written on it.
         floorShadow(p, 100, 140, 90);
         shape(p, polygonPath({{46, 70}, {68, 38}, {136, 38}, {160, 70}}), Qt::white, 2.5);
         shape(p, polygonPath({{60, 68}, {74, 44}, {98, 44}, {98, 68}}), hex("bfe6ff"), 2);
         shape(p, polygonPath({{104, 68}, {104, 44}, {132, 44}, {148, 68}}), hex("bfe6ff"), 2);
         shape(p, rectPath(8, 68, 184, 50, 16), Qt::white, 2.5);
         shape(p, rectPath(8, 86, 184, 16, 0), hex("1e3f8a"), 0);
-        text(p, "POLICE", {100, 94}, 15, Qt::white);
+        star(p, {100, 94}, 6, hex("ffc21a"));
         shape(p, rectPath(86, 28, 32, 10, 3), hex("1e88e5"), 2);
         p.setPen(QPen(hex("4fb3f0"), 3, Qt::SolidLine, Qt::RoundCap));
         for (double a : {-160.0, -120.0, -60.0, -20.0}) {

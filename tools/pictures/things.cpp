@@ -495,18 +495,6 @@ DrawingTable places()
                  shape(p, rectPath(124, 80, 34, 10, 5), hex("c3cad3"), 2);
                  shape(p, polygonPath({{20, 50}, {42, 44}, {44, 66}, {18, 70}}), hex("e8453c"), 2.5);
                  line(p, {34, 100}, {166, 100}, hex("b5302a"), 2);
-             } else if (part == "headlight") {
-                 // The front corner, its big headlight lit and shining.
-                 shape(p, rectPath(60, 30, 200, 130, 40), hex("e8453c"), 3);
-                 shape(p, rectPath(60, 118, 200, 30, 10), hex("3a3a44"), 2);
-                 p.setPen(Qt::NoPen);
-                 p.setBrush(QColor(255, 240, 150, 120));
-                 p.drawPolygon(QPolygonF({QPointF(86, 66), QPointF(0, 30), QPointF(0, 124), QPointF(86, 92)}));
-                 shape(p, ellipsePath(108, 78, 40, 28), hex("c3cad3"), 3);
-                 shape(p, ellipsePath(108, 78, 31, 21), hex("fff7c2"), 2);
-                 shape(p, ellipsePath(104, 74, 12, 9), Qt::white, 1);
-                 for (int i = 0; i < 3; ++i)
-                     line(p, {58, 60.0 + i * 18}, {18, 48.0 + i * 28}, hex("ffd21f"), 4);
              } else if (part == "boot") {
                  // The back of the car, the boot lid up and a suitcase inside.
                  shape(p, polygonPath({{24, 24}, {176, 24}, {188, 4}, {12, 4}}), hex("e8453c"), 2.5);
@@ -597,25 +585,6 @@ DrawingTable places()
              p.restore();
              p.setPen(QPen(QColor(0, 0, 0, 60), 2.5));
              p.drawPath(frame);
-             return true;
-         }},
-        {"roof",
-         [](QPainter& p, const QStringList&) {
-             // A house whose roof of red tiles is the bright thing.
-             shape(p, rectPath(40, 78, 120, 68), hex("eceff3"), 2);
-             shape(p, rectPath(60, 96, 28, 26), hex("cfe3f0"), 1.5);
-             shape(p, rectPath(112, 100, 24, 46), hex("d7ccc8"), 1.5);
-             QPainterPath roof = polygonPath({{100, 8}, {190, 84}, {10, 84}});
-             shape(p, roof, hex("d84315"), 3);
-             p.save();
-             p.setClipPath(roof);
-             for (int r = 0; r < 8; ++r) {
-                 line(p, {0, 22.0 + r * 9.5}, {200, 22.0 + r * 9.5}, hex("a8321a"), 2);
-                 for (int i = 0; i < 16; ++i)
-                     p.drawArc(QRectF(i * 14 + (r % 2) * 7, 13.0 + r * 9.5, 14, 9), 180 * 16, 180 * 16);
-             }
-             p.restore();
-             shape(p, roof, Qt::transparent, 3);
              return true;
          }},
         {"chimney",

@@ -1,13 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks every sound Ludomot ships and prints the figures worth reviewing.
 
-Usage: python3 check.py CATALOGUE SOUNDS_DIR
+Usage: python3 check.py CATALOGUE PRONUNCIATION ALPHABET SOUNDS_DIR
 
 Fails (exit 1) when a word or letter recording is missing, is not PCM
 16-bit mono 22050 Hz, is outside 0.15-4 s (a word) or silent, starts
-more than 10 ms before its first sound or ends more than 150 ms after its
+more than 10 ms before its first sound or ends more than 200 ms after its
 last, is off the common loudness by more than 1 dB or peaks over the
-ceiling; when an effect or the music (PCM 16-bit mono 22050 Hz too) is missing,
+ceiling; when, against a fresh rendering of its word by the voice
+(compare.py), it lacks a stretch of the voice at either end, keeps less
+than 120 ms after the voice's last sound, or its vowels are not the voice's
+own, or a consonant at its edges lies more than 30 dB under its loudest
+50 ms (edges.py); when an effect or the music (PCM 16-bit mono 22050 Hz too) is missing,
 the wrong length or the wrong kind of sound; also when a WAV file lies in
 SOUNDS_DIR that nothing names. Prints the size of the folder and the worst
 figures of the spoken recordings (measure.py).
@@ -21,10 +25,12 @@ import sys
 import wave
 from pathlib import Path
 
+from compare import problems as lost_or_changed
 from measure import LEAD_LIMIT_MS, TAIL_LIMIT_MS, measure, report
-from speech import PEAK_CEILING_DB, TARGET_LOUDNESS_DB
+from phonemes import markup, xsampa_phones
+from speech import PEAK_CEILING_DB, TARGET_LOUDNESS_DB, pico_input, reading, rendering
 from synth import RATE, read_wav
-from voices import read_catalogue
+from voices import clean, read_alphabet, read_catalogue, read_pronunciation
 
 # name -> (shortest s, longest s, silent?)
 EFFECTS = {
@@ -68,8 +74,9 @@ def load(path, problems):
     return len(samples) / RATE, samples
 
 
-def check_spoken(path, label, problems, seconds_range=None):
-    """Checks one word or letter recording; returns its figures, or None."""
+def check_spoken(path, label, voice, problems, seconds_range=None):
+    """Checks one word or letter recording against voice, (Pico's input, the phonemes it
+    speaks); returns its figures, or None."""
     got = load(path, problems)
     if got is None:
         return None
@@ -77,6 +84,9 @@ def check_spoken(path, label, problems, seconds_range=None):
     if max(abs(v) for v in samples) < SILENT_PEAK:
         problems.append("%s (%s): silent" % (path, label))
         return None
+    pico_in, phones = voice
+    for said in lost_or_changed(samples, rendering(pico_in), RATE, xsampa_phones(phones)):
+        problems.append("%s (%s): %s" % (path, label, said))
     if seconds_range and not seconds_range[0] <= seconds <= seconds_range[1]:
         problems.append("%s (%s): %.2f s long" % (path, label, seconds))
     figures = measure(path)
@@ -94,7 +104,10 @@ def check_spoken(path, label, problems, seconds_range=None):
 
 
 def main(argv):
-    catalogue, sounds = argv[1], Path(argv[2])
+    if len(argv) != 5:
+        raise SystemExit(__doc__)
+    catalogue, sounds = argv[1], Path(argv[4])
+    decided = read_pronunciation(argv[2])
     problems = []
     expected = set()
 
@@ -103,14 +116,16 @@ def main(argv):
         for n, word in enumerate(set_words):
             path = sounds / folder / ("%s%d.wav" % (folder, n))
             expected.add(path)
-            figures = check_spoken(path, word, problems, WORD_SECONDS)
+            text = clean(word)
+            voice = (pico_input(text, decided), reading(text, decided))
+            figures = check_spoken(path, word, voice, problems, WORD_SECONDS)
             if figures:
                 spoken[path] = figures
 
-    for code in range(65, 91):
-        path = sounds / "Alphabet" / ("Alphabet%d.wav" % code)
+    for letter, name_xsampa, _name in read_alphabet(argv[3]):
+        path = sounds / "Alphabet" / ("Alphabet%d.wav" % ord(letter))
         expected.add(path)
-        figures = check_spoken(path, chr(code), problems)
+        figures = check_spoken(path, letter, (markup(name_xsampa), name_xsampa), problems)
         if figures:
             spoken[path] = figures
 

@@ -8,8 +8,9 @@ effects and the music, which lie at its top): the silence before the first
 sound, the silence after the last, the gated loudness and the peak. Prints
 the worst of each and the spread of loudness. Needs python3 only.
 
-A sample is sound when it reaches SOUND_DB; the first and the last such
-sample bound the speech. Gated loudness is the mean power of 50 ms blocks
+The speech is bounded by the first and the last 5 ms stretch whose level
+(RMS) reaches SOUND_DB, -75 dBFS: well under the voice's faintest final
+releases, over its lone stray samples. Gated loudness is the mean power of 50 ms blocks
 (half overlapping), leaving out blocks under -60 dBFS, then blocks more than
 10 dB under the mean of the rest: the two gates of broadcast loudness meters,
 so that the pause between an article and its noun does not make a word count
@@ -22,9 +23,10 @@ import sys
 import wave
 from pathlib import Path
 
-SOUND_DB = -50.0
+SOUND_DB = -75.0
+SOUND_WINDOW_S = 0.005
 LEAD_LIMIT_MS = 10.0
-TAIL_LIMIT_MS = 150.0
+TAIL_LIMIT_MS = 200.0
 ABSOLUTE_GATE_DB = -60.0
 RELATIVE_GATE_DB = -10.0
 
@@ -56,17 +58,29 @@ def gated_loudness_db(samples, rate):
     return 10 * math.log10(sum(gated) / len(gated))
 
 
-def speech_bounds(samples):
-    """(first, last) index of a sample at SOUND_DB or above; None when silent."""
-    level = 10 ** (SOUND_DB / 20)
-    loud = [i for i, v in enumerate(samples) if abs(v) >= level]
-    return (loud[0], loud[-1]) if loud else None
+def speech_bounds(samples, rate):
+    """(first, last) sample of the SOUND_WINDOW_S stretches (one every sample) whose
+    level reaches SOUND_DB; None when there is none."""
+    size = max(1, int(round(SOUND_WINDOW_S * rate)))
+    if len(samples) < size:
+        return None
+    threshold = size * 10 ** (SOUND_DB / 10)
+    power = sum(float(v) * float(v) for v in samples[:size])
+    first = last = None
+    for start in range(len(samples) - size + 1):
+        if start:
+            power += float(samples[start + size - 1]) ** 2 - float(samples[start - 1]) ** 2
+        if power >= threshold:
+            if first is None:
+                first = start
+            last = start + size - 1
+    return (first, last) if first is not None else None
 
 
 def measure(path):
     """{'lead_ms', 'tail_ms', 'loudness_db', 'peak_db', 'seconds', 'rate'} of one recording."""
     rate, samples = read_samples(path)
-    bounds = speech_bounds(samples)
+    bounds = speech_bounds(samples, rate)
     if bounds is None:
         raise ValueError("%s is silent" % path)
     peak = max(abs(v) for v in samples)
