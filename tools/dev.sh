@@ -23,7 +23,7 @@ top=$PWD
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev
+  qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core
 )
 test_packages=(pulseaudio pulseaudio-utils xvfb openbox x11-utils)
@@ -120,7 +120,7 @@ case "${1:-}" in
     [[ $limit == -* ]] || limit="-max_total_time=$limit"
     # Each run writes its input as a file: in memory that costs a third of what it does on disk.
     [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
-    for target in field_reader catalogue user_words; do
+    for target in field_reader catalogue user_words kvtml; do
       # New inputs go to the build's corpus; the seeds in the tree are only read.
       mkdir -p "$top/build-fuzz/corpus/$target" "$top/build-fuzz/artifacts"
       log="$top/build-fuzz/fuzz_$target.log"

@@ -16,6 +16,10 @@ namespace {
 constexpr qint64 SoundFileSizeLimit = 64 * 1024 * 1024;
 // The chunks before the samples (format, and perhaps a list of tags) fit easily in this.
 constexpr qint64 WaveHeaderLimit = 64 * 1024;
+// The audio library reads a recording as it arrives and skips each chunk it does not use (a
+// list of tags, a cue) in one read of at most this many bytes, its 8-byte head and pad byte
+// included; of a longer one it waits for the rest for ever, and plays nothing.
+constexpr qint64 SkippedChunkLimit = 16 * 1024;
 // A recorder that writes as it goes, and cannot seek back, leaves the RIFF and data sizes at 0:
 // the samples then run to the end of the file, and the audio library plays them so.
 constexpr quint32 StreamedSize = 0;
@@ -55,8 +59,8 @@ int pcmFrameBytes(const QByteArray& head, qint64 at, quint32 size)
 
 // head: the start of the file, fileSize: its whole size. True when the RIFF/WAVE header fits
 // inside the file, and a plain PCM format chunk comes before a data chunk that fits too and
-// holds whole frames. The audio library reads a sample cut short as one still to come, and
-// waits for the rest of it for ever.
+// holds whole frames, with no chunk between them longer than the library skips. The audio
+// library reads a sample cut short as one still to come, and waits for the rest of it for ever.
 bool isPlayableWave(const QByteArray& head, qint64 fileSize)
 {
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
@@ -82,6 +86,8 @@ bool isPlayableWave(const QByteArray& head, qint64 fileSize)
             frameBytes = pcmFrameBytes(head, body, size);
             if (frameBytes == 0)
                 return false;
+        } else if (8 + qint64(size) + (size & 1) > SkippedChunkLimit) {
+            return false;
         }
         at = body + size + (size & 1); // chunks are padded to an even length
     }

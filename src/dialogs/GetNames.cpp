@@ -133,10 +133,10 @@ const KeyboardLayout& playerDialogKeyboard()
 }
 
 GetNames::GetNames()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint),
-      Keyboard(new OnScreenKeyboard(playerDialogKeyboard(), this)), Picture2(Keyboard->letterPanel),
+    : Keyboard(new OnScreenKeyboard(playerDialogKeyboard(), this)), Picture2(Keyboard->letterPanel),
       Letter(Keyboard->Letter)
 {
+    giveDialogFrame(this, QStringLiteral("Ludomot"));
     setBackColour(this, QColor(224, 224, 224));
     setFixedSize(geometry::px(WindowWidth), geometry::px(HeightAtLoad));
     geometry::centreOnScreen(this, WindowWidth, HeightAtLoad);
@@ -153,6 +153,8 @@ GetNames::GetNames()
     geometry::place(Option1, 240, 240, 1455, 375);
     geometry::place(Option2, 240, 720, 1455, 375);
     Option2->setChecked(true);
+    for (QRadioButton* option : {Option1, Option2})
+        option->installEventFilter(this);
 
     Label1 = makeLabel(this, QStringLiteral("Nom du premier joueur?"), font, 3000, 240, 2655, 375);
     Label1->setToolTip(QStringLiteral(" Name of first player? "));
@@ -188,6 +190,7 @@ GetNames::GetNames()
         key->setFocusPolicy(Qt::NoFocus);
 
     markFocusOfPlainControls(this);
+    orderTabsByReading(this);
 
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -325,6 +328,8 @@ void GetNames::UpdateOkButton()
 
 bool GetNames::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == Option1 || watched == Option2) && event->type() == QEvent::KeyPress)
+        return arrowOnOptions(static_cast<QKeyEvent*>(event)->key());
     const auto box = std::find(TextBox.begin(), TextBox.end(), watched);
     if (box == TextBox.end())
         return QDialog::eventFilter(watched, event);
@@ -334,6 +339,26 @@ bool GetNames::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress)
         return typedOnKeyboard(index, static_cast<QKeyEvent*>(event));
     return QDialog::eventFilter(watched, event);
+}
+
+bool GetNames::arrowOnOptions(int key)
+{
+    // An arrow key chooses as a click does, focus included: the option button's own handling
+    // would put the focus back on it after the choice has moved it to a name box, and the name
+    // typed next would be lost.
+    QRadioButton* chosen = nullptr;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: chosen = Option1; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: chosen = Option2; break;
+    default: return false;
+    }
+    if (!chosen->isChecked()) {
+        chosen->setFocus();
+        chosen->setChecked(true);
+    }
+    return true;
 }
 
 bool GetNames::typedOnKeyboard(int box, QKeyEvent* event)
@@ -464,7 +489,7 @@ void GetNames::keyboardButton()
     const bool shown = height() != geometry::px(HeightWithKeyboard);
     showKeyboard(shown);
     state().ShowKeyboard = shown;
-    Command3->setToolTip(shown ? QStringLiteral(" Hide Keyborad ") : QStringLiteral(" Show Keyboard "));
+    Command3->setToolTip(shown ? QStringLiteral(" Hide Keyboard ") : QStringLiteral(" Show Keyboard "));
     if (CurrentBox >= 1 && TextBox[CurrentBox]->isEnabled())
         focusBox(CurrentBox);
     else

@@ -69,8 +69,9 @@ void useOptions(const ChosenOptions& options)
     s.ShowKeyboard = options.ShowKeyboard;
 }
 
-Options::Options() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint)
+Options::Options()
 {
+    giveDialogFrame(this, QStringLiteral("Ludomot"));
     setBackColour(this, QColor(224, 224, 224));
     setFixedSize(geometry::px(WindowWidth), geometry::px(WindowHeight));
     geometry::centreOnScreen(this, WindowWidth, WindowHeight);

@@ -11,8 +11,8 @@
 
 ResultBox::ResultBox(int width, int height, LabelPlace label1, LabelPlace label2, const QString& label2Caption,
                      const QString& buttonCaption, int buttonLeft, int buttonTop)
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint)
 {
+    giveDialogFrame(this, QStringLiteral("Ludomot"));
     const QFont font = comicSans(14.25);
     Label1 = makeLabel(this, QStringLiteral("Label1"), font, label1.left, label1.top, label1.width, label1.height,
                        Qt::AlignHCenter | Qt::AlignTop);

@@ -83,6 +83,29 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event)
     return BackgroundWindow::eventFilter(watched, event);
 }
 
+void GameScreen::showEvent(QShowEvent* event)
+{
+    // Once every control of the game exists, which is after the frame's own constructor.
+    if (!m_tabsOrdered) {
+        orderTabs();
+        m_tabsOrdered = true;
+    }
+    focusAfterDialogs();
+    BackgroundWindow::showEvent(event);
+}
+
+void GameScreen::orderTabs()
+{
+    QList<QWidget*> keys;
+    for (OnScreenKeyboard* keyboard : findChildren<OnScreenKeyboard*>()) {
+        for (const KeyArray* row : {&keyboard->Letter, &keyboard->Char}) {
+            for (const auto& [number, key] : row->keys())
+                keys.append(key);
+        }
+    }
+    orderTabsByReading(this, keys);
+}
+
 void GameScreen::closeEvent(QCloseEvent* event)
 {
     event->accept();

@@ -99,16 +99,23 @@ bool TopicGame::chooseTopic()
 void TopicGame::onTimerStartup()
 {
     TimerStartup.setEnabled(false);
+    startUp();
+}
+
+bool TopicGame::startUp()
+{
     unsetCursor();
+    const bool asksNothing = sharedPlayersComplete(m_topicDescription.players) && m_topicSet;
     if (!sharedPlayersComplete(m_topicDescription.players) && !askPlayers())
-        return; // Timer3 takes the game back to the menu
+        return false; // Timer3 takes the game back to the menu
     showPlayers();
 
     if (!m_topicSet && !chooseTopic()) {
         backToMenu();
-        return;
+        return false;
     }
     Stop();
+    return asksNothing;
 }
 
 void TopicGame::setReadyButtonsVisible(bool visible)
@@ -131,6 +138,18 @@ void TopicGame::Stop()
 
 void TopicGame::onStart()
 {
+    // Pressed on a screen shown again before its start-up has run: the start-up runs first,
+    // and the game starts at once only when the start-up had nothing to ask.
+    if (HandOffTimer.isEnabled() || TimerStartup.isEnabled()) {
+        HandOffTimer.setEnabled(false);
+        TimerStartup.setEnabled(false);
+        if (!startUp())
+            return;
+    }
+    if (!m_topicSet) {
+        chooseTopic();
+        return;
+    }
     setReadyButtonsVisible(false);
     Command9->hide();
     ReviewAgainButton->hide();
@@ -138,7 +157,12 @@ void TopicGame::onStart()
     startGame();
 }
 
-void TopicGame::focusAfterDialogs() { Command1->setFocus(); }
+void TopicGame::focusAfterDialogs()
+{
+    // A screen opened for the first time has no "Commencer" yet.
+    if (!Command1->isHidden())
+        Command1->setFocus();
+}
 
 void TopicGame::showWhoseTurn(QLabel* label, const QString& caption, int player)
 {

@@ -83,6 +83,10 @@ private:
     void onChangeWords();
     void onSeeWords();
 
+    // The start-up: the players, then a topic when none is loaded, then the ready screen (or
+    // back to the menu when either is cancelled). True when the screen is ready and nothing
+    // had to be asked.
+    bool startUp();
     // The player dialog; false when the players stay unusable and the game goes back to the
     // menu.
     bool askPlayers();

@@ -29,12 +29,10 @@ const QColor LinkVisited{112, 112, 0};
 
 } // namespace
 
-// A dialog with its caption and a close button, which does what "Close" does; no minimise or
-// maximise button.
-Help::Help() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+// Its close button does what "Close" does.
+Help::Help()
 {
-    keepOnScreenWhileOpen(this);
-    setWindowTitle(QStringLiteral("Ludomot Help"));
+    giveDialogFrame(this, QStringLiteral("Ludomot Help"));
     setBackColour(this, Qt::white);
 
     MenuBar = new QMenuBar(this);

@@ -4,8 +4,8 @@
 #include "base/RegularFile.h"
 #include "words/WordListRules.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 #include <QXmlStreamReader>
 #include <map>
 
@@ -21,7 +21,7 @@ struct Translation
 };
 using Entry = std::map<QString, Translation>; // by language identifier
 
-struct Vocabulary
+struct Parsed
 {
     std::map<QString, QString> locales; // identifier to locale
     std::vector<Entry> entries;
@@ -45,7 +45,7 @@ void readTranslation(QXmlStreamReader& xml, Translation& translation)
     }
 }
 
-void readIdentifiers(QXmlStreamReader& xml, Vocabulary& vocabulary)
+void readIdentifiers(QXmlStreamReader& xml, Parsed& parsed)
 {
     while (xml.readNextStartElement()) {
         if (xml.name() != u"identifier") {
@@ -55,14 +55,14 @@ void readIdentifiers(QXmlStreamReader& xml, Vocabulary& vocabulary)
         const QString id = xml.attributes().value(QStringLiteral("id")).toString();
         while (xml.readNextStartElement()) {
             if (xml.name() == u"locale")
-                vocabulary.locales[id] = xml.readElementText();
+                parsed.locales[id] = xml.readElementText();
             else
                 xml.skipCurrentElement();
         }
     }
 }
 
-void readEntries(QXmlStreamReader& xml, Vocabulary& vocabulary)
+void readEntries(QXmlStreamReader& xml, Parsed& parsed)
 {
     while (xml.readNextStartElement()) {
         if (xml.name() != u"entry") {
@@ -76,20 +76,77 @@ void readEntries(QXmlStreamReader& xml, Vocabulary& vocabulary)
             else
                 xml.skipCurrentElement();
         }
-        vocabulary.entries.push_back(std::move(entry));
+        parsed.entries.push_back(std::move(entry));
     }
 }
 
-// The picture file an <image> names: a local URL or a path, relative to the vocabulary file.
-QString picturePath(const QString& named, const QString& folder)
+// The picture file an <image> names, when it lies beside the vocabulary file or in a folder
+// below it: a relative path that does not climb out ("images/chat.png"). A file elsewhere (an
+// absolute path, a URL, "../") is not taken: the vocabulary file, from anyone, would otherwise
+// copy any picture of the computer into a list. "" for those.
+QString pictureBeside(const QString& named, const QString& folder)
 {
-    const QUrl url(named);
-    if (url.isLocalFile())
-        return url.toLocalFile();
-    return QFileInfo(named).isAbsolute() ? named : folder + named;
+    if (named.contains(u':') || QDir::isAbsolutePath(named) || named.startsWith(u'~'))
+        return {};
+    const QString cleaned = QDir::cleanPath(named);
+    if (cleaned == u".." || cleaned.startsWith(QStringLiteral("../")))
+        return {};
+    // Nor through a link that leads elsewhere.
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath() + u'/';
+    const QString canonical = QFileInfo(folder + u'/' + cleaned).canonicalFilePath();
+    if (!canonical.isEmpty() && !canonical.startsWith(canonicalFolder))
+        return {};
+    return folder + u'/' + cleaned;
 }
 
 } // namespace
+
+ReadVocabulary readVocabulary(const QByteArray& bytes)
+{
+    ReadVocabulary read;
+    Parsed parsed;
+    QXmlStreamReader xml(bytes);
+    if (xml.readNextStartElement() && xml.name() == u"kvtml") {
+        while (xml.readNextStartElement()) {
+            if (xml.name() == u"identifiers")
+                readIdentifiers(xml, parsed);
+            else if (xml.name() == u"entries")
+                readEntries(xml, parsed);
+            else
+                xml.skipCurrentElement();
+        }
+    } else if (!xml.hasError()) {
+        xml.raiseError(QStringLiteral("no kvtml element"));
+    }
+    if (xml.hasError()) {
+        read.problem = VocabularyProblem::NotVocabulary;
+        read.line = xml.lineNumber();
+        return read;
+    }
+    const auto french = std::find_if(parsed.locales.begin(), parsed.locales.end(),
+                                     [](const auto& identifier) { return isFrench(identifier.second); });
+    if (french == parsed.locales.end()) {
+        read.problem = VocabularyProblem::NoFrench;
+        return read;
+    }
+    for (const Entry& entry : parsed.entries) {
+        const auto translation = entry.find(french->first);
+        if (translation == entry.end() || translation->second.text.isEmpty())
+            continue;
+        if (read.vocabulary.words.size() == std::size_t(MaxUserEntries)) {
+            ++read.vocabulary.wordsBeyondList;
+            continue;
+        }
+        // A picture shows the thing, whichever language names it: the French side's first.
+        QString image = translation->second.image;
+        for (auto other = entry.begin(); image.isEmpty() && other != entry.end(); ++other)
+            image = other->second.image;
+        read.vocabulary.words.push_back({translation->second.text, image});
+    }
+    if (read.vocabulary.words.empty())
+        read.problem = VocabularyProblem::NoFrenchWords;
+    return read;
+}
 
 std::optional<ImportedWords> importKvtml(const QString& path, QString* error)
 {
@@ -99,67 +156,63 @@ std::optional<ImportedWords> importKvtml(const QString& path, QString* error)
         *error = QStringLiteral("« %1 » ne peut pas être ouvert (un fichier de vocabulaire a au plus 8 Mo).").arg(name);
         return std::nullopt;
     }
-    Vocabulary vocabulary;
-    QXmlStreamReader xml(*bytes);
-    if (xml.readNextStartElement() && xml.name() == u"kvtml") {
-        while (xml.readNextStartElement()) {
-            if (xml.name() == u"identifiers")
-                readIdentifiers(xml, vocabulary);
-            else if (xml.name() == u"entries")
-                readEntries(xml, vocabulary);
-            else
-                xml.skipCurrentElement();
-        }
-    } else if (!xml.hasError()) {
-        xml.raiseError(QStringLiteral("no kvtml element"));
-    }
-    if (xml.hasError()) {
+    const ReadVocabulary read = readVocabulary(*bytes);
+    switch (read.problem) {
+    case VocabularyProblem::None: break;
+    case VocabularyProblem::NotVocabulary:
         *error = QStringLiteral("« %1 » n'est pas un fichier de vocabulaire KVTML lisible (ligne %2).")
                      .arg(name)
-                     .arg(xml.lineNumber());
+                     .arg(read.line);
         return std::nullopt;
-    }
-
-    const auto french = std::find_if(vocabulary.locales.begin(), vocabulary.locales.end(),
-                                     [](const auto& identifier) { return isFrench(identifier.second); });
-    if (french == vocabulary.locales.end()) {
+    case VocabularyProblem::NoFrench:
         *error = QStringLiteral("« %1 » n'a pas de colonne en français.").arg(name);
         return std::nullopt;
-    }
-    const QString folder = QFileInfo(path).absolutePath() + u'/';
-    ImportedWords imported;
-    int skipped = 0;
-    for (const Entry& entry : vocabulary.entries) {
-        const auto translation = entry.find(french->first);
-        if (translation == entry.end() || translation->second.text.isEmpty())
-            continue;
-        if (imported.entries.size() == std::size_t(MaxUserEntries)) {
-            ++skipped;
-            continue;
-        }
-        ListEntry word;
-        word.word = translation->second.text;
-        // A picture shows the thing, whichever language names it: the French side's first.
-        QString image = translation->second.image;
-        for (auto other = entry.begin(); image.isEmpty() && other != entry.end(); ++other)
-            image = other->second.image;
-        if (!image.isEmpty()) {
-            ReadPicture read = readAnyPicture(picturePath(image, folder));
-            if (read.image.isNull())
-                imported.notes.append(QStringLiteral("« %1 » : %2").arg(word.word, read.error));
-            else
-                givePicture(word, std::move(read.image));
-        }
-        imported.entries.push_back(std::move(word));
-    }
-    if (imported.entries.empty()) {
+    case VocabularyProblem::NoFrenchWords:
         *error = QStringLiteral("« %1 » ne contient aucun mot en français.").arg(name);
         return std::nullopt;
     }
-    if (skipped > 0) {
+
+    const QString folder = QFileInfo(path).absolutePath();
+    ImportedWords imported;
+    // Many words may name one picture: it is read and framed once.
+    struct Taken
+    {
+        ListEntry pictured;
+        QString error;
+    };
+    std::map<QString, Taken> pictures;
+    for (const Vocabulary::Word& word : read.vocabulary.words) {
+        ListEntry entry;
+        entry.word = word.text;
+        if (!word.picture.isEmpty()) {
+            const QString picture = pictureBeside(word.picture, folder);
+            if (picture.isEmpty()) {
+                imported.notes.append(QStringLiteral("« %1 » : l'image « %2 » n'est pas à côté du fichier de "
+                                                     "vocabulaire ni dans un dossier à côté ; elle n'a pas été prise.")
+                                          .arg(word.text, word.picture));
+            } else {
+                auto known = pictures.find(picture);
+                if (known == pictures.end()) {
+                    ReadPicture readPicture = readAnyPicture(picture);
+                    Taken taken{{}, readPicture.error};
+                    if (!readPicture.image.isNull())
+                        givePicture(taken.pictured, std::move(readPicture.image));
+                    known = pictures.emplace(picture, std::move(taken)).first;
+                }
+                if (known->second.pictured.hasPicture()) {
+                    entry = known->second.pictured;
+                    entry.word = word.text;
+                } else {
+                    imported.notes.append(QStringLiteral("« %1 » : %2").arg(word.text, known->second.error));
+                }
+            }
+        }
+        imported.entries.push_back(std::move(entry));
+    }
+    if (read.vocabulary.wordsBeyondList > 0) {
         imported.notes.append(QStringLiteral("Une liste a au plus %1 mots : les %2 suivants n'ont pas été pris.")
                                   .arg(MaxUserEntries)
-                                  .arg(skipped));
+                                  .arg(read.vocabulary.wordsBeyondList));
     }
     return imported;
 }

@@ -114,6 +114,30 @@ QString duration(const QByteArray& wave)
         .arg(QLocale(QLocale::French).toString(double(wave.size() - 44) / 2 / rate, 'f', 1));
 }
 
+// Where a list lies: the folder that holds its own folder, or the folder of a list of loose
+// files. The next list is saved or looked for there, not inside this one.
+QString placeOfList(const QString& wordFile)
+{
+    const QFileInfo info(wordFile);
+    const QString folder = info.absolutePath();
+    const bool ownFolder = QFileInfo(folder).fileName() == info.completeBaseName();
+    return ownFolder ? QFileInfo(folder).absolutePath() : folder;
+}
+
+// What a list's pictures and voices are, in the terms of the files that hold them: a picture
+// given anew or a voice recorded changes it, a crop moved does not.
+std::vector<const void*> mediaOf(const WordList& list)
+{
+    std::vector<const void*> media;
+    for (const ListEntry& entry : list) {
+        for (const QByteArray* file : {&entry.sourceFile, &entry.recording}) {
+            if (!file->isEmpty())
+                media.push_back(file->constData());
+        }
+    }
+    return media;
+}
+
 } // namespace
 
 MakerWindow::MakerWindow(const QString& dataFolder, Prompts prompts, QWidget* parent)
@@ -152,6 +176,11 @@ MakerWindow::MakerWindow(const QString& dataFolder, Prompts prompts, QWidget* pa
 
     resize(1100, 800);
     replaceList({}, {});
+    connect(&m_recoveryTimer, &Timer::tick, this, [this] {
+        if (m_copyDue)
+            keepRecoveryCopy();
+    });
+    m_recoveryTimer.setEnabled(true);
 }
 
 MakerWindow::~MakerWindow() = default;
@@ -301,7 +330,8 @@ QWidget* MakerWindow::buildEditorColumn()
         const int row = currentEntry();
         if (row < 0 || m_list[std::size_t(row)].source.isNull() || m_list[std::size_t(row)].framing == mode)
             return;
-        reframePicture(m_list[std::size_t(row)], mode, {0.5, 0.5});
+        // The crop set before is kept: going back to filling the frame shows it again.
+        reframePicture(m_list[std::size_t(row)], mode, m_list[std::size_t(row)].focus);
         changed();
     };
     connect(fillButton, &QRadioButton::toggled, this, [=](bool on) {
@@ -397,6 +427,8 @@ void MakerWindow::replaceList(WordList list, const QString& path)
     m_list = std::move(list);
     m_path = path;
     m_modified = false;
+    m_recovery.forget();
+    m_copyDue = false;
     entries->clear();
     for (std::size_t row = 0; row < m_list.size(); ++row) {
         entries->addItem(QString());
@@ -410,6 +442,10 @@ void MakerWindow::replaceList(WordList list, const QString& path)
 void MakerWindow::changed()
 {
     m_modified = true;
+    m_copyDue = true;
+    // A new picture or voice is copied at once; any other change within the minute.
+    if (mediaOf(m_list) != m_copiedMedia)
+        keepRecoveryCopy();
     const int row = currentEntry();
     if (row >= 0)
         refreshItem(row);
@@ -485,10 +521,13 @@ void MakerWindow::refreshEditor()
     if (recording)
         voiceState->setText(QStringLiteral("Parlez maintenant… puis « Arrêter »."));
     else
-        voiceState->setText(entry.hasRecording() ? duration(entry.recording)
-                                                 : QStringLiteral("Pas de voix : le mot restera muet."));
+        voiceState->setText(entry.hasRecording()            ? duration(entry.recording)
+                            : entry.keptRecording.isEmpty() ? QStringLiteral("Pas de voix : le mot restera muet.")
+                                                            : QStringLiteral("Sa voix « %1 » ne peut pas être jouée : "
+                                                                             "le mot restera muet.")
+                                                                  .arg(QFileInfo(entry.keptRecording).fileName()));
     listenButton->setEnabled(entry.hasRecording() && !recording);
-    removeVoiceButton->setEnabled(entry.hasRecording() && !recording);
+    removeVoiceButton->setEnabled((entry.hasRecording() || !entry.keptRecording.isEmpty()) && !recording);
 }
 
 void MakerWindow::refreshVerdict()
@@ -509,9 +548,23 @@ void MakerWindow::refreshVerdict()
     setTextColour(listVerdict, problems.isEmpty() ? ReadyColour : ProblemColour);
 }
 
+void MakerWindow::keepRecoveryCopy()
+{
+    if (!m_modified)
+        return;
+    // A disk too full for the copy leaves the one before: the list in the window is untouched,
+    // and saving it says what is wrong.
+    if (m_recovery.keep(m_list, m_path)) {
+        m_copyDue = false;
+        m_copiedMedia = mediaOf(m_list);
+    }
+}
+
 void MakerWindow::refreshTitle()
 {
-    const QString name = m_path.isEmpty() ? QStringLiteral("Nouvelle liste") : QFileInfo(m_path).fileName();
+    QString name = m_path.isEmpty() ? QStringLiteral("Nouvelle liste") : QFileInfo(m_path).fileName();
+    if (m_readOnly)
+        name += QStringLiteral(" (lecture seule)");
     setWindowTitle(name + QStringLiteral("[*] – ") + MakerTitle);
     setWindowModified(m_modified);
 }
@@ -620,7 +673,7 @@ void MakerWindow::takeBuiltIn()
     if (withRecording->isChecked()) {
         QFile recording(found.recordingPath);
         if (recording.size() < 16 * 1024 * 1024 && recording.open(QIODevice::ReadOnly))
-            entry.recording = recording.readAll();
+            giveRecording(entry, recording.readAll());
     }
     if (entry.word.trimmed().isEmpty())
         entry.word = found.word;
@@ -659,7 +712,7 @@ void MakerWindow::finishRecording()
         m_prompts.tell(this, error);
         return;
     }
-    m_list[std::size_t(row)].recording = std::move(wave);
+    giveRecording(m_list[std::size_t(row)], std::move(wave));
     refreshItem(row);
     changed();
 }
@@ -686,16 +739,19 @@ void MakerWindow::listen()
 void MakerWindow::removeVoice()
 {
     const int row = currentEntry();
-    if (row < 0 || !m_list[std::size_t(row)].hasRecording())
+    if (row < 0 || (!m_list[std::size_t(row)].hasRecording() && m_list[std::size_t(row)].keptRecording.isEmpty()))
         return;
-    m_list[std::size_t(row)].recording.clear();
+    giveRecording(m_list[std::size_t(row)], {});
     changed();
 }
 
 void MakerWindow::newList()
 {
-    if (settleUnsavedChanges())
-        replaceList({}, {});
+    if (!settleUnsavedChanges())
+        return;
+    m_lock.unlock();
+    m_readOnly = false;
+    replaceList({}, {});
 }
 
 void MakerWindow::openList()
@@ -709,21 +765,42 @@ void MakerWindow::openList()
 
 bool MakerWindow::openListAt(const QString& path)
 {
+    const QString wordFile = QFileInfo(path).absoluteFilePath();
+    // One list, one editor: a list open in another maker is opened read-only or not at all.
+    ListLock lock;
+    bool readOnly = false;
+    if (!(m_lock.isLocked() && m_lock.wordFile() == wordFile)
+        && lock.lock(wordFile) == ListLock::Outcome::HeldElsewhere) {
+        const QString question =
+            QStringLiteral("La liste « %1 » est déjà ouverte dans une autre fenêtre de %2 (%3).\n\nDeux fenêtres qui "
+                           "l'enregistreraient chacune de leur côté perdraient le travail l'une de l'autre. Vous "
+                           "pouvez l'ouvrir en lecture seule : pour garder vos changements, il faudra alors "
+                           "l'enregistrer sous un autre nom.")
+                .arg(QFileInfo(wordFile).fileName(), MakerTitle, lock.holder());
+        if (!m_prompts.openReadOnly(this, question))
+            return false;
+        readOnly = true;
+    }
     QString error;
     std::optional<OpenedList> opened = ::openList(path, &error);
     if (!opened) {
         m_prompts.tell(this, error);
         return false;
     }
-    m_lastFolder = QFileInfo(path).absolutePath();
-    replaceList(std::move(opened->entries), QFileInfo(path).absoluteFilePath());
+    if (readOnly)
+        m_lock.unlock();
+    else if (lock.isLocked())
+        m_lock = std::move(lock);
+    m_readOnly = readOnly;
+    m_lastFolder = placeOfList(path);
+    replaceList(std::move(opened->entries), wordFile);
     if (!opened->notes.isEmpty())
         m_prompts.tell(this,
                        QStringLiteral("La liste est ouverte, mais :\n• ") + opened->notes.join(QStringLiteral("\n• ")));
     return true;
 }
 
-bool MakerWindow::save() { return m_path.isEmpty() ? saveAs() : saveTo(m_path); }
+bool MakerWindow::save() { return m_path.isEmpty() || m_readOnly ? saveAs() : saveTo(m_path); }
 
 bool MakerWindow::saveAs()
 {
@@ -736,15 +813,50 @@ bool MakerWindow::saveTo(const QString& chosen)
 {
     if (m_recorder.isRecording())
         finishRecording();
-    const QString path = wordFilePathFor(chosen);
-    if (const QString failure = saveList(m_list, path); !failure.isEmpty()) {
+    const QString wordFile = listWordFile(chosen);
+    // Another list of that name, in its own folder there, is replaced only when its own word
+    // file was chosen (which the file dialog has the teacher confirm), never unasked.
+    if (wordFile != m_path && wordFile != QFileInfo(chosen).absoluteFilePath() && QFileInfo::exists(wordFile)) {
+        const QFileInfo other(wordFile);
+        m_prompts.tell(this,
+                       QStringLiteral("Il y a déjà une liste « %1 » à cet endroit, dans son dossier « %2 ». Donnez "
+                                      "un autre nom à celle-ci ; ou, pour la remplacer, choisissez « %1 » dans "
+                                      "ce dossier.\n\nRien n'a été enregistré.")
+                           .arg(other.fileName(), QDir::toNativeSeparators(other.absolutePath())));
+        return false;
+    }
+    // A list open in another maker is not saved over.
+    ListLock lock;
+    const bool alreadyLocked = m_lock.isLocked() && m_lock.wordFile() == wordFile;
+    if (!alreadyLocked && lock.lock(wordFile) == ListLock::Outcome::HeldElsewhere) {
+        m_prompts.tell(this, QStringLiteral("La liste « %1 » est ouverte dans une autre fenêtre de %2 (%3) : "
+                                            "enregistrez celle-ci sous un autre nom.\n\nRien n'a été enregistré.")
+                                 .arg(QFileInfo(wordFile).fileName(), MakerTitle, lock.holder()));
+        return false;
+    }
+    if (const QString failure = saveList(m_list, chosen); !failure.isEmpty()) {
         m_prompts.tell(this, failure);
         return false;
     }
-    m_path = QFileInfo(path).absoluteFilePath();
-    m_lastFolder = QFileInfo(path).absolutePath();
+    if (!alreadyLocked) {
+        m_lock.unlock();
+        if (lock.isLocked())
+            m_lock = std::move(lock);
+    }
+    m_readOnly = false;
+    m_recovery.forget();
+    m_copyDue = false;
+    followKeptFiles(m_list, wordFile);
+    const bool movedIntoItsFolder = chosen == m_path && wordFile != m_path;
+    m_path = wordFile;
+    m_lastFolder = placeOfList(wordFile);
     m_modified = false;
     refreshTitle();
+    if (movedIntoItsFolder) {
+        m_prompts.tell(this, QStringLiteral("La liste a maintenant son propre dossier : « %1 ». C'est là que les jeux "
+                                            "l'ouvrent désormais ; les anciens fichiers, à côté, n'ont pas changé.")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(wordFile).absolutePath())));
+    }
     return true;
 }
 
@@ -771,6 +883,46 @@ void MakerWindow::importVocabulary()
     if (!imported->notes.isEmpty())
         report += QStringLiteral("\n• ") + imported->notes.join(QStringLiteral("\n• "));
     m_prompts.tell(this, report);
+}
+
+bool MakerWindow::offerRecovery()
+{
+    for (const Recovery::LeftBehind& copy : Recovery::leftBehind()) {
+        const QString name =
+            copy.listPath.isEmpty() ? QStringLiteral("Nouvelle liste") : QFileInfo(copy.listPath).fileName();
+        const QString question =
+            QStringLiteral("%1 s'est arrêté avant que la liste « %2 » soit enregistrée. Une copie en a été gardée "
+                           "(%3).\n\nLa récupérer ?")
+                .arg(MakerTitle, name,
+                     QLocale(QLocale::French)
+                         .toString(copy.kept.toLocalTime(), QStringLiteral("dddd d MMMM 'à' HH:mm")));
+        switch (m_prompts.recoverCopy(this, question)) {
+        case LeftBehindCopy::Later: continue;
+        case LeftBehindCopy::Discard: Recovery::discard(copy); continue;
+        case LeftBehindCopy::Recover: break;
+        }
+        if (!settleUnsavedChanges())
+            return false;
+        QString error;
+        std::optional<OpenedList> recovered = Recovery::open(copy, &error);
+        if (!recovered) {
+            m_prompts.tell(this, error);
+            continue;
+        }
+        // Its list, if it was saved, is its own again: the maker that held it is no longer running.
+        m_lock.unlock();
+        m_readOnly = !copy.listPath.isEmpty() && m_lock.lock(copy.listPath) == ListLock::Outcome::HeldElsewhere;
+        replaceList(std::move(recovered->entries), copy.listPath);
+        m_modified = true;
+        refreshTitle();
+        keepRecoveryCopy();
+        Recovery::discard(copy);
+        if (!recovered->notes.isEmpty())
+            m_prompts.tell(this, QStringLiteral("La liste est récupérée, mais :\n• ")
+                                     + recovered->notes.join(QStringLiteral("\n• ")));
+        return true;
+    }
+    return false;
 }
 
 bool MakerWindow::settleUnsavedChanges()

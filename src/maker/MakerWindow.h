@@ -5,8 +5,11 @@
 // games' verdict on the list at the bottom, kept up to date as the list is made. Every action
 // is a menu item with its shortcut and a button.
 
+#include "base/Timer.h"
 #include "maker/BuiltInWords.h"
+#include "maker/ListLock.h"
 #include "maker/Prompts.h"
+#include "maker/Recovery.h"
 #include "maker/Voice.h"
 #include "maker/WordList.h"
 
@@ -38,7 +41,15 @@ public:
     int currentEntry() const;
 
     // Opens the list at path (after asking about unsaved changes); false when it was not opened.
+    // A list open in another maker is opened read-only, when the teacher wants it so.
     bool openListAt(const QString& path);
+    bool isReadOnly() const { return m_readOnly; }
+    // Offers, one by one, the copies of lists that makers no longer running left unsaved; true
+    // when one was taken up (it is then the list in the window, with its changes not saved).
+    bool offerRecovery();
+    // How often the copy kept against a crash is brought up to date, besides each new picture
+    // or voice.
+    static constexpr int RecoveryInterval = 60'000;
     // Takes the picture file at path for the current entry; a picture that cannot be used is
     // reported and changes nothing.
     void usePictureFile(const QString& path, int entry);
@@ -101,6 +112,8 @@ private:
 
     void replaceList(WordList list, const QString& path);
     void changed();
+    // Brings the copy kept against a crash up to date.
+    void keepRecoveryCopy();
     void refreshItem(int row);
     void refreshEditor();
     void refreshVerdict();
@@ -116,6 +129,13 @@ private:
     QString m_path;
     QString m_lastFolder;
     bool m_modified = false;
+    ListLock m_lock;
+    bool m_readOnly = false;
+    Recovery m_recovery;
+    Timer m_recoveryTimer{RecoveryInterval};
+    // Changes since the last copy; and the pictures and voices the last copy holds.
+    bool m_copyDue = false;
+    std::vector<const void*> m_copiedMedia;
     VoiceRecorder m_recorder;
     int m_recordingEntry = -1;
     QTemporaryDir m_listening;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "maker/Pictures.h"
 
-#include "base/RegularFile.h"
-
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -12,57 +10,46 @@
 
 namespace {
 
-// A photo from a phone is a few megabytes; a picture file beyond this is refused unread.
-constexpr qint64 PictureFileSizeLimit = 100 * 1024 * 1024;
-// Formats that decode straight to a smaller size (JPEG) cost little however large they are;
-// the others are decoded whole first, four bytes a pixel.
-constexpr qint64 ScaledDecodePixelLimit = 250'000'000;
-constexpr qint64 WholeDecodePixelLimit = 50'000'000;
 // Framing needs no more than twice the game picture each way.
-constexpr int KeptLongSide = 2 * GamePictureSize.width();
-constexpr int KeptShortSide = 2 * GamePictureSize.height();
+constexpr QSize KeptSize = GamePictureSize * 2;
 constexpr int JpegQuality = 90;
-
-QString shownName(const QString& path) { return QFileInfo(path).fileName(); }
+// The kept picture is framed again and compressed once more: it loses next to nothing here.
+constexpr int SourceJpegQuality = 95;
 
 } // namespace
 
-ReadPicture readAnyPicture(const QString& path)
+ReadPicture readAnyPicture(const QString& path, PictureFormats formats)
 {
-    const QString name = shownName(path);
-    QFile file;
-    if (!openRegularFile(file, path, PictureFileSizeLimit)) {
-        if (QFileInfo(path).isFile() && QFileInfo(path).size() > PictureFileSizeLimit)
-            return {{}, QStringLiteral("« %1 » est un fichier trop gros pour une image (plus de 100 Mo).").arg(name)};
-        return {{}, QStringLiteral("« %1 » ne peut pas être ouvert.").arg(name)};
-    }
-    QImageReader reader(&file);
-    reader.setAutoTransform(true);
-    // The size comes from the header alone: a picture far too large is refused before any
-    // of it is decoded.
-    const QSize size = reader.size();
-    const qint64 pixels = qint64(size.width()) * size.height();
-    const bool scaledDecode = reader.supportsOption(QImageIOHandler::ScaledSize);
-    if (size.isValid() && pixels > (scaledDecode ? ScaledDecodePixelLimit : WholeDecodePixelLimit)) {
-        return {{},
-                QStringLiteral("« %1 » est trop grande (%2 × %3 points) : choisissez une image plus petite.")
-                    .arg(name)
-                    .arg(size.width())
-                    .arg(size.height())};
-    }
-    if (!reader.canRead() || size.isEmpty())
-        return {{}, QStringLiteral("« %1 » n'est pas une image que ce programme sait lire.").arg(name)};
-    // Whichever way the photo turns, its long side keeps KeptLongSide pixels and its short
-    // side KeptShortSide.
-    const int longSide = std::max(size.width(), size.height());
-    const int shortSide = std::min(size.width(), size.height());
-    const double factor = std::max(double(KeptLongSide) / longSide, double(KeptShortSide) / shortSide);
-    if (factor < 1)
-        reader.setScaledSize((QSizeF(size) * factor).toSize().expandedTo({1, 1}));
-    QImage image = reader.read();
-    if (image.isNull())
+    DecodedPicture decoded =
+        decodePicture(path, {.size = KeptSize, .fit = Qt::KeepAspectRatioByExpanding, .formats = formats});
+    if (decoded.problem == PictureProblem::None)
+        return {std::move(decoded.image), {}};
+    const QString name = QFileInfo(path).fileName();
+    switch (decoded.problem) {
+    case PictureProblem::None:
+    case PictureProblem::Missing: break;
+    case PictureProblem::TooLarge:
+        if (decoded.size.isValid()) {
+            return {{},
+                    QStringLiteral("« %1 » est trop grande (%2 × %3 points) : choisissez une image plus petite.")
+                        .arg(name)
+                        .arg(decoded.size.width())
+                        .arg(decoded.size.height())};
+        }
+        return {{}, QStringLiteral("« %1 » est un fichier trop gros pour une image (plus de 64 Mo).").arg(name)};
+    case PictureProblem::Unreadable:
+        if (!QFileInfo(path).isFile())
+            return {{}, QStringLiteral("« %1 » ne peut pas être ouvert.").arg(name)};
+        if (decoded.format.isEmpty()) {
+            return {{},
+                    formats == PictureFormats::Games
+                        ? QStringLiteral("« %1 » n'est pas une image que les jeux savent lire (JPEG, PNG ou BMP).")
+                              .arg(name)
+                        : QStringLiteral("« %1 » n'est pas une image que ce programme sait lire.").arg(name)};
+        }
         return {{}, QStringLiteral("« %1 » n'a pas pu être lue : le fichier est peut-être abîmé.").arg(name)};
-    return {std::move(image), {}};
+    }
+    return {{}, QStringLiteral("« %1 » n'existe pas.").arg(name)};
 }
 
 QSizeF fillSlack(QSize sourceSize)
@@ -102,5 +89,20 @@ QByteArray gameJpeg(const QImage& picture)
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(JpegQuality);
     writer.write(picture);
+    return bytes;
+}
+
+QByteArray sourcePictureFile(const QImage& source)
+{
+    if (source.isNull())
+        return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool transparent = source.hasAlphaChannel();
+    QImageWriter writer(&buffer, transparent ? "png" : "jpeg");
+    if (!transparent)
+        writer.setQuality(SourceJpegQuality);
+    writer.write(source);
     return bytes;
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "maker/Prompts.h"
 
+#include "words/PictureCheck.h"
+
 #include <QFileDialog>
-#include <QImageReader>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,9 +13,12 @@ namespace {
 
 QString pictureFilter()
 {
+    // Every format the maker takes (WebP and TIFF through Qt's image plugins), in either case.
     QStringList patterns;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
+    for (const QByteArray& ending : readablePictureEndings()) {
+        patterns.append(QStringLiteral("*.") + QString::fromLatin1(ending));
+        patterns.append(QStringLiteral("*.") + QString::fromLatin1(ending).toUpper());
+    }
     return QStringLiteral("Images (%1);;Tous les fichiers (*)").arg(patterns.join(u' '));
 }
 
@@ -41,8 +45,9 @@ Prompts desktopPrompts()
     prompts.unsavedChanges = [](QWidget* parent) {
         QMessageBox box(QMessageBox::Question, MakerTitle, QStringLiteral("La liste a changé. L'enregistrer ?"),
                         QMessageBox::NoButton, parent);
-        QPushButton* save = box.addButton(QStringLiteral("Enregistrer"), QMessageBox::AcceptRole);
-        QPushButton* discard = box.addButton(QStringLiteral("Ne pas enregistrer"), QMessageBox::DestructiveRole);
+        // Each answer has its letter (Alt+E, Alt+N), for the keyboard.
+        QPushButton* save = box.addButton(QStringLiteral("&Enregistrer"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(QStringLiteral("&Ne pas enregistrer"), QMessageBox::DestructiveRole);
         box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
         box.setDefaultButton(save);
         box.exec();
@@ -54,6 +59,27 @@ Prompts desktopPrompts()
         QMessageBox box(QMessageBox::NoIcon, MakerTitle, text, QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);
         box.exec();
+    };
+    prompts.openReadOnly = [](QWidget* parent, const QString& text) {
+        QMessageBox box(QMessageBox::Warning, MakerTitle, text, QMessageBox::NoButton, parent);
+        box.setTextFormat(Qt::PlainText);
+        QPushButton* readOnly = box.addButton(QStringLiteral("Ouvrir en lecture seule"), QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("Ne pas l'ouvrir"), QMessageBox::RejectRole);
+        box.setDefaultButton(cancel);
+        box.exec();
+        return box.clickedButton() == readOnly;
+    };
+    prompts.recoverCopy = [](QWidget* parent, const QString& text) {
+        QMessageBox box(QMessageBox::Question, MakerTitle, text, QMessageBox::NoButton, parent);
+        box.setTextFormat(Qt::PlainText);
+        QPushButton* recover = box.addButton(QStringLiteral("Récupérer"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(QStringLiteral("Supprimer la copie"), QMessageBox::DestructiveRole);
+        box.addButton(QStringLiteral("Plus tard"), QMessageBox::RejectRole);
+        box.setDefaultButton(recover);
+        box.exec();
+        if (box.clickedButton() == recover)
+            return LeftBehindCopy::Recover;
+        return box.clickedButton() == discard ? LeftBehindCopy::Discard : LeftBehindCopy::Later;
     };
     prompts.microphone = [] { return QMediaDevices::defaultAudioInput(); };
     return prompts;

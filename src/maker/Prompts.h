@@ -11,6 +11,7 @@
 class QWidget;
 
 enum class UnsavedChanges { Save, Discard, Cancel };
+enum class LeftBehindCopy { Recover, Discard, Later };
 
 struct Prompts
 {
@@ -21,6 +22,10 @@ struct Prompts
     std::function<QString(QWidget* parent, const QString& folder)> vocabularyToImport;
     std::function<UnsavedChanges(QWidget* parent)> unsavedChanges;
     std::function<void(QWidget* parent, const QString& text)> tell;
+    // A list open in another maker: true to open it all the same, read-only.
+    std::function<bool(QWidget* parent, const QString& text)> openReadOnly;
+    // A copy of a list that a maker no longer running left unsaved.
+    std::function<LeftBehindCopy(QWidget* parent, const QString& text)> recoverCopy;
     std::function<QAudioDevice()> microphone;
 };
 

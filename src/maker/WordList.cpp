@@ -5,6 +5,8 @@
 #include "words/WordListRules.h"
 #include "words/WordSet.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // What the answer fields of the games accept: the letter keys, the accent keys in either case,
@@ -25,7 +27,15 @@ const QString& typeableCharacters()
 void givePicture(ListEntry& entry, QImage source)
 {
     entry.source = std::move(source);
+    entry.sourceFile = sourcePictureFile(entry.source);
+    entry.keptPicture.clear();
     reframePicture(entry, entry.framing, {0.5, 0.5});
+}
+
+void giveRecording(ListEntry& entry, QByteArray recording)
+{
+    entry.recording = std::move(recording);
+    entry.keptRecording.clear();
 }
 
 void reframePicture(ListEntry& entry, Framing framing, QPointF focus)
@@ -71,8 +81,12 @@ QStringList entryProblems(const ListEntry& entry)
             quoted.append(QStringLiteral("« %1 »").arg(c));
         problems.append(QStringLiteral("les touches des jeux ne tapent pas %1").arg(quoted.join(QStringLiteral(", "))));
     }
-    if (!entry.hasPicture())
+    if (!entry.hasPicture() && !entry.keptPicture.isEmpty()) {
+        problems.append(QStringLiteral("les jeux ne savent pas lire son image « %1 »")
+                            .arg(QFileInfo(entry.keptPicture).fileName()));
+    } else if (!entry.hasPicture()) {
         problems.append(QStringLiteral("pas d'image"));
+    }
     return problems;
 }
 

@@ -17,8 +17,11 @@
 struct ListEntry
 {
     QString word;
-    // The picture as it was read, kept for framing it again; null without one.
+    // The picture as it was given, kept for framing it again (null without one), and the file
+    // that keeps it with the list, made once when the picture is given (empty when the game
+    // picture is all there is, as in a list made elsewhere).
     QImage source;
+    QByteArray sourceFile;
     Framing framing = Framing::Fill;
     QPointF focus{0.5, 0.5};
     // The picture as the games will show it, and the file that holds it.
@@ -26,6 +29,12 @@ struct ListEntry
     QByteArray pictureFile;
     // The recording as the file the games play; empty without one.
     QByteArray recording;
+    // A file of the list on disk that the maker did not take in (a picture the games would
+    // refuse, a recording they would not play or too large to hold): its path. It stays as it
+    // is, under its entry's number, until the entry gets a picture or a voice of its own or is
+    // removed. "" when there is none.
+    QString keptPicture;
+    QString keptRecording;
 
     bool hasPicture() const { return !pictureFile.isEmpty(); }
     bool hasRecording() const { return !recording.isEmpty(); }
@@ -33,8 +42,10 @@ struct ListEntry
 
 using WordList = std::vector<ListEntry>;
 
-// Gives entry a picture read from a file (its crop in the middle again).
+// Gives entry a picture read from a file (its crop in the middle again), in place of any it had.
 void givePicture(ListEntry& entry, QImage source);
+// Gives entry a recording (none when it is empty), in place of any it had.
+void giveRecording(ListEntry& entry, QByteArray recording);
 // Frames entry's picture anew.
 void reframePicture(ListEntry& entry, Framing framing, QPointF focus);
 

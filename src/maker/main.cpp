@@ -23,9 +23,10 @@ int main(int argc, char* argv[])
 
     MakerWindow window(dataFolder, desktopPrompts());
     window.show();
-    // A list named on the command line (as a file manager passes it) opens at once.
+    // A list left unsaved by a maker that stopped is offered first; else a list named on the
+    // command line (as a file manager passes it) opens at once.
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
+    if (!window.offerRecovery() && arguments.size() > 1)
         window.openListAt(arguments.at(1));
     return QApplication::exec();
 }

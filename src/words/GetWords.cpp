@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -70,13 +71,9 @@ const Column columns[] = {
 
 } // namespace
 
-// A dialog with its caption and a close button, which does what Cancel does; no minimise or
-// maximise button.
 GetWords::GetWords()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    keepOnScreenWhileOpen(this);
-    setWindowTitle(QStringLiteral("Les thèmes"));
+    giveDialogFrame(this, QStringLiteral("Les thèmes"));
     setBackColour(this, QColor(224, 224, 224));
     setFixedSize(geometry::px(WindowWidth), geometry::px(WindowHeight));
     geometry::centreOnScreen(this, WindowWidth, WindowHeight);
@@ -93,6 +90,9 @@ GetWords::GetWords()
             FileTitle[static_cast<std::size_t>(cell.number)] = label;
         }
     }
+
+    markFocusOfPlainControls(this);
+    moveTabStopTo(0);
 
     Command1 = makeButton(this, QStringLiteral("OK"), ButtonTeal, font, 3600, 6960, 1455, 525);
     Command2 = makeButton(this, QStringLiteral("Cancel"), ButtonTeal, font, 7530, 6960, 1455, 525);
@@ -120,15 +120,25 @@ void GetWords::onTimer1()
     paintAllBlack();
     const int last = TopicIndex;
     if (last < 0) {
-        SelectedTopic = -1;
+        SelectedTopic = NoTopicSelected;
         Command1->setEnabled(false);
+        moveTabStopTo(0);
         Command2->setFocus();
     } else {
         SelectedTopic = last;
         setTextColour(FileTitle[static_cast<std::size_t>(last)], Selected);
         Command1->setEnabled(true);
+        moveTabStopTo(last);
         Command1->setFocus();
     }
+}
+
+void GetWords::moveTabStopTo(int i)
+{
+    // The topics are one stop of the Tab key, at the selected label (the first while none is):
+    // the arrow keys move within them.
+    for (std::size_t k = 0; k < FileTitle.size(); ++k)
+        FileTitle[k]->setFocusPolicy(static_cast<int>(k) == i ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void GetWords::paintAllBlack()
@@ -140,9 +150,21 @@ void GetWords::paintAllBlack()
 void GetWords::selectTopic(int i)
 {
     paintAllBlack();
-    setTextColour(FileTitle[static_cast<std::size_t>(i)], Selected);
+    QLabel* label = FileTitle[static_cast<std::size_t>(i)];
+    setTextColour(label, Selected);
     SelectedTopic = i;
     Command1->setEnabled(true);
+    // A keyboard user on the topics stays with the one selected.
+    const bool onTopics = std::find(FileTitle.begin(), FileTitle.end(), focusWidget()) != FileTitle.end();
+    moveTabStopTo(i);
+    if (onTopics)
+        label->setFocus();
+}
+
+void GetWords::moveSelection(ArrowKey key)
+{
+    selectTopic(moveTopicSelection(SelectedTopic, key));
+    FileTitle[static_cast<std::size_t>(SelectedTopic)]->setFocus();
 }
 
 void GetWords::chooseTopic(int k)
@@ -174,10 +196,10 @@ bool GetWords::handleKey(int key)
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter: chooseTopic(SelectedTopic); return true;
-    case Qt::Key_Left: SelectedTopic = moveTopicSelection(SelectedTopic, ArrowKey::Left); return true;
-    case Qt::Key_Up: SelectedTopic = moveTopicSelection(SelectedTopic, ArrowKey::Up); return true;
-    case Qt::Key_Right: SelectedTopic = moveTopicSelection(SelectedTopic, ArrowKey::Right); return true;
-    case Qt::Key_Down: SelectedTopic = moveTopicSelection(SelectedTopic, ArrowKey::Down); return true;
+    case Qt::Key_Left: moveSelection(ArrowKey::Left); return true;
+    case Qt::Key_Up: moveSelection(ArrowKey::Up); return true;
+    case Qt::Key_Right: moveSelection(ArrowKey::Right); return true;
+    case Qt::Key_Down: moveSelection(ArrowKey::Down); return true;
     default: return false;
     }
 }
@@ -192,6 +214,10 @@ bool GetWords::eventFilter(QObject* watched, QEvent* event)
     if (label == FileTitle.end())
         return QDialog::eventFilter(watched, event);
     const int number = static_cast<int>(label - FileTitle.begin());
+    // Tabbing onto the topics selects the one the focus lands on, so that what Enter loads is
+    // always the topic shown.
+    if (event->type() == QEvent::FocusIn && number != SelectedTopic)
+        selectTopic(number);
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         selectTopic(number);
         return true;

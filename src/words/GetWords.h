@@ -5,6 +5,7 @@
 // a file that will not load is reported, and the chooser stays open for another choice.
 
 #include "base/Timer.h"
+#include "words/TopicGrid.h"
 #include "words/TopicTable.h"
 #include "words/WordSet.h"
 
@@ -27,8 +28,7 @@ public:
     // The opening tick: selects the topic chosen last time.
     Timer Timer1{20};
 
-    // The label chosen by a click or moved to by the arrow keys; -1 for none. The arrow keys
-    // can take it outside the labels' numbers (see TopicGrid.h).
+    // The label chosen by a click, by the arrow keys or by tabbing onto the topics; -1 for none.
     int SelectedTopic = 0;
     // The built-in topic chosen last, which the next opening selects; -1 for none (none yet, or
     // a word file of the user's own chosen since).
@@ -40,7 +40,7 @@ public:
     // chosen set; nothing when the chooser was cancelled.
     std::optional<WordSet> showModally();
 
-    // Selects label i, as a click on it does.
+    // Selects label i, as a click on it does: painted blue, OK enabled.
     void selectTopic(int i);
     // Loads topic k (or, for "Autres", a file of the user's own) and closes the chooser with it.
     void chooseTopic(int k);
@@ -52,6 +52,9 @@ private:
     void onTimer1();
     void paintAllBlack();
     bool handleKey(int key);
+    // An arrow key: the next topic by the grid of TopicGrid.h, selected and focused.
+    void moveSelection(ArrowKey key);
+    void moveTabStopTo(int i);
 
     std::optional<WordSet> m_chosen;
 };

@@ -85,17 +85,23 @@ private Q_SLOTS:
     void musiqueTwiceLeavesTheMusicAsItWas()
     {
         Menu& menu = startedMenu();
+        // "Musique" shows pressed while the music is on.
+        QVERIFY(!menu.Command9->isChecked());
         env->clock.advance(1000);
         QVERIFY(state().MusicOn);
+        QVERIFY(menu.Command9->isChecked());
 
         menu.Command9->click();
         QVERIFY(!state().MusicOn);
+        QVERIFY(!menu.Command9->isChecked());
         QCOMPARE(env->lastSound(), QStringLiteral("Blank.wav"));
         env->clock.advance(20000);
         QCOMPARE(musicRequests(), 1);
 
-        menu.Command9->click();
+        menu.Command9->setFocus();
+        QTest::keyClick(menu.Command9, Qt::Key_Space);
         QVERIFY(state().MusicOn);
+        QVERIFY(menu.Command9->isChecked());
         env->clock.advance(20);
         QCOMPARE(musicRequests(), 2);
         env->clock.advance(16050);

@@ -134,7 +134,8 @@ private Q_SLOTS:
         QVERIFY(sincePlay.elapsed() < 4000);
     }
 
-    // The recordings the program's check takes that it once refused are heard as well.
+    // The recordings the program's check takes are heard: those it once refused, and the longest
+    // list of tags before the samples that the audio library skips.
     void whatTheCheckTakesIsHeard_data()
     {
         QTest::addColumn<WaveSpec>("spec");
@@ -142,6 +143,7 @@ private Q_SLOTS:
         QTest::newRow("streamed sizes") << WaveSpec{.riffSize = 0, .dataSize = 0};
         QTest::newRow("8-bit, an odd number of samples") << WaveSpec{.bits = 8, .dropBytes = 1};
         QTest::newRow("16-bit stereo") << WaveSpec{.channels = 2};
+        QTest::newRow("tags just under 16 KB before the samples") << WaveSpec{.tagBytes = 16 * 1024 - 8};
     }
     void whatTheCheckTakesIsHeard()
     {

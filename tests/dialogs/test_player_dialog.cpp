@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -317,6 +318,49 @@ private Q_SLOTS:
         QCOMPARE(state().players.PlayerBName, ComputerName);
     }
 
+    // Choosing with an arrow key moves the focus as a click does, so that the name typed next
+    // goes into its box.
+    void anArrowKeyOnTheOptionsChoosesAsAClickDoes()
+    {
+        state().players.TwoPlayers = false;
+        setPlayers(QStringLiteral("Anne"), ComputerName);
+        withDialog(MemoryGame, [](GetNames& d) {
+            d.Option1->setFocus();
+            QTest::keyClick(d.Option1, Qt::Key_Down);
+            QVERIFY(d.Option2->isChecked());
+            QCOMPARE(d.focusWidget(), d.TextBox[1]);
+            QTest::keyClicks(d.focusWidget(), QStringLiteral("paul"));
+            QCOMPARE(d.TextBox[1]->text(), QStringLiteral("Paul"));
+
+            d.Option2->setFocus();
+            QTest::keyClick(d.Option2, Qt::Key_Left);
+            QVERIFY(d.Option1->isChecked());
+            QCOMPARE(d.TextBox[1]->text(), ComputerName);
+            QCOMPARE(d.focusWidget(), d.Command1);
+        });
+    }
+
+    // Tab takes the dialog in reading order: the players' choice (one stop for both option
+    // buttons), the rows of names and keys, then the bottom row from "Clavier" on the left to
+    // "Cancel".
+    void tabFollowsTheReadingOrder()
+    {
+        state().players.TwoPlayers = true;
+        setPlayers(QStringLiteral("Anne"), QStringLiteral("Paul"), 'A', 'L');
+        withDialog(SnapGame, [](GetNames& d) {
+            QCOMPARE(d.focusWidget(), d.TextBox[0]);
+            const QList<QWidget*> expected = {d.TextBox[2], d.TextBox[1], d.Command3, d.TextBox[3],
+                                              d.Command1,   d.Command2,   d.Frame1,   d.TextBox[0]};
+            QList<QWidget*> reached;
+            for (qsizetype k = 0; k < expected.size(); ++k) {
+                QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+                QWidget* focus = d.focusWidget();
+                reached.append(focus->parentWidget() == d.Frame1 ? d.Frame1 : focus);
+            }
+            QCOMPARE(reached, expected);
+        });
+    }
+
     void okGivesTheTypedPlayersToTheGame()
     {
         withDialog(TicTacToeGame, [](GetNames& d) {
@@ -493,6 +537,7 @@ private Q_SLOTS:
             QCOMPARE(d.height(), geometry::px(3885));
             QVERIFY(state().ShowKeyboard);
             QCOMPARE(d.Command3->text(), QStringLiteral("Cacher"));
+            QCOMPARE(d.Command3->toolTip(), QStringLiteral(" Hide Keyboard "));
             for (int key : {0, 1, 2, 3, 32, 39, 45, 97, 122})
                 QVERIFY(d.Letter[key]->isVisible());
             QCOMPARE(d.focusWidget(), d.TextBox[0]);

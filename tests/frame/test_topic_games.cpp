@@ -12,6 +12,8 @@
 #include "app/Windows.h"
 #include "base/SharedState.h"
 #include "dialogs/GetNames.h"
+#include "dialogs/Options.h"
+#include "dialogs/ResultBoxes.h"
 #include "frame/TopicGame.h"
 #include "games/guess/Guessing.h"
 #include "games/memory/Memory.h"
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <utility>
 
@@ -474,6 +477,55 @@ private Q_SLOTS:
         QCOMPARE(env->modalsShown, QStringList{dialog});
         QVERIFY(screen.isVisible());
         QCOMPARE(screen.focusWidget(), screen.Command1);
+    }
+
+    // Every dialog and box wears the same frame: a title bar with its title and a close
+    // button, nothing to minimise or maximise. Closing a dialog that way is its Cancel.
+    void everyDialogAndBoxWearsTheSameFrame()
+    {
+        Memory& memory = windows().memory();
+        Snap& snap = windows().snap();
+        const QList<QDialog*> all = {&windows().getNames(), &windows().getWords(), &windows().options(),
+                                     &windows().help(),     &windows().winGame(),  &memory.MemMatchBox,
+                                     &snap.WinPointsBox};
+        for (QDialog* dialog : all) {
+            const Qt::WindowFlags flags = dialog->windowFlags();
+            const QString name = QString::fromLatin1(dialog->metaObject()->className());
+            QVERIFY2((flags & Qt::WindowType_Mask) == Qt::Dialog, qPrintable(name));
+            QVERIFY2(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+                     qPrintable(name));
+            QVERIFY2(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), qPrintable(name));
+            QVERIFY2(!dialog->windowTitle().isEmpty(), qPrintable(name));
+        }
+    }
+
+    void theCloseButtonIsCancel()
+    {
+        givePlayersAndTopic(FarmTopic);
+        state().CapitalLetters = false;
+        TopicGame& screen = openFromMenu(SnapGame);
+        env->responders.push_back([](QDialog& dialog) {
+            static_cast<GetNames&>(dialog).TextBox[0]->setText(QStringLiteral("Zoé"));
+            dialog.close();
+        });
+        screen.Command3->click();
+        env->responders.push_back([](QDialog& dialog) {
+            QTest::mouseClick(static_cast<GetWords&>(dialog).FileTitle[3], Qt::LeftButton);
+            dialog.close();
+        });
+        screen.Command4->click();
+        env->responders.push_back([](QDialog& dialog) {
+            static_cast<Options&>(dialog).Option6->setChecked(true);
+            dialog.close();
+        });
+        screen.Command5->click();
+
+        QCOMPARE(env->modalsShown,
+                 (QStringList{QStringLiteral("GetNames"), QStringLiteral("GetWords"), QStringLiteral("Options")}));
+        QCOMPARE(state().players.PlayerAName, QStringLiteral("Anne"));
+        QCOMPARE(screen.words().title, TopicTitleOf(FarmTopic));
+        QVERIFY(!state().CapitalLetters);
+        QVERIFY(screen.isVisible());
     }
 
     void theReviewsWordBoxIsSilentOutsideTheReview()

@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -94,15 +95,18 @@ inline double rms(const std::vector<qint16>& samples, std::size_t from, std::siz
     return std::sqrt(sum / double(count)) / 32768.0;
 }
 
-// Every file of folder (hidden ones too) with a digest of its content.
+// Every file of folder and of the folders in it (hidden ones too), by its path inside folder,
+// with a digest of its content.
 inline std::map<QString, QByteArray> snapshot(const QString& folder)
 {
     std::map<QString, QByteArray> files;
-    const QFileInfoList infos = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& info : infos) {
-        QFile file(info.filePath());
+    QDirIterator each(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (each.hasNext()) {
+        QFile file(each.next());
         file.open(QIODevice::ReadOnly);
-        files[info.fileName()] = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        digest.addData(&file);
+        files[QDir(folder).relativeFilePath(file.fileName())] = digest.result().toHex();
     }
     return files;
 }
@@ -123,7 +127,10 @@ struct Answers
 {
     std::deque<QString> paths; // for every file dialog; with none left, Cancel
     std::deque<UnsavedChanges> unsaved;
+    std::deque<bool> readOnly;          // for a list open elsewhere; with none left, not opened
+    std::deque<LeftBehindCopy> recover; // with none left, Later
     QStringList told;
+    QStringList asked; // the questions about a list open elsewhere or left behind
     QAudioDevice microphone;
 
     Prompts prompts()
@@ -148,6 +155,21 @@ struct Answers
             return answer;
         };
         p.tell = [this](QWidget*, const QString& text) { told.append(text); };
+        p.openReadOnly = [this](QWidget*, const QString& text) {
+            asked.append(text);
+            const bool answer = !readOnly.empty() && readOnly.front();
+            if (!readOnly.empty())
+                readOnly.pop_front();
+            return answer;
+        };
+        p.recoverCopy = [this](QWidget*, const QString& text) {
+            asked.append(text);
+            if (recover.empty())
+                return LeftBehindCopy::Later;
+            const LeftBehindCopy answer = recover.front();
+            recover.pop_front();
+            return answer;
+        };
         p.microphone = [this] { return microphone; };
         return p;
     }

@@ -13,6 +13,8 @@
 #include "maker/WordList.h"
 #include "words/WordListRules.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -245,8 +247,110 @@ private Q_SLOTS:
         QVERIFY(alike(imported->entries[0].picture.pixelColor(125, 120), Qt::darkGreen));
         QVERIFY(!imported->entries[1].hasPicture());
         QCOMPARE(imported->notes.size(), 1);
-        QVERIFY2(imported->notes[0].startsWith(QStringLiteral("« le chien » : « chien.png »")),
+        QVERIFY2(imported->notes[0].startsWith(
+                     QStringLiteral("« le chien » : l'image « file:///nowhere/chien.png » n'est pas à côté")),
                  qPrintable(imported->notes[0]));
+    }
+
+    // A vocabulary file, from anyone, names its pictures: only those beside it or below it are
+    // taken; any other is named and left.
+    void aVocabularyFileTakesPicturesOnlyFromBesideIt_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("beside it") << "chat.png" << true;
+        QTest::newRow("in a folder below it") << "images/chat.png" << true;
+        QTest::newRow("below it, by a detour") << "images/../chat.png" << true;
+        QTest::newRow("an absolute path") << "@/secret.png" << false;
+        QTest::newRow("a file URL") << "file://@/secret.png" << false;
+        QTest::newRow("up a folder") << "../secret.png" << false;
+        QTest::newRow("up a folder from below") << "images/../../secret.png" << false;
+        QTest::newRow("a link that leads out") << "images/lien.png" << false;
+        QTest::newRow("a web address") << "http://example.org/chat.png" << false;
+    }
+    void aVocabularyFileTakesPicturesOnlyFromBesideIt()
+    {
+        QFETCH(QString, named);
+        QFETCH(bool, taken);
+        // The vocabulary file in a folder of its own; a picture elsewhere, which a vocabulary
+        // file must not copy into a list.
+        const QString outside = file(QStringLiteral("dehors"));
+        const QString inside = outside + QStringLiteral("/vocabulaire");
+        QDir().mkpath(inside + QStringLiteral("/images"));
+        writePicture(outside + QStringLiteral("/secret.png"), Qt::red, {300, 200}, "png");
+        writePicture(inside + QStringLiteral("/chat.png"), Qt::darkGreen, {300, 200}, "png");
+        writePicture(inside + QStringLiteral("/images/chat.png"), Qt::darkGreen, {300, 200}, "png");
+        QFile::link(outside + QStringLiteral("/secret.png"), inside + QStringLiteral("/images/lien.png"));
+        named.replace(u'@', outside);
+        QFile vocabulary(inside + QStringLiteral("/animaux.kvtml"));
+        QVERIFY(vocabulary.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        vocabulary.write("<kvtml><identifiers><identifier id=\"0\"><locale>fr</locale></identifier></identifiers>"
+                         "<entries><entry><translation id=\"0\"><text>le chat</text><image>"
+                         + named.toHtmlEscaped().toUtf8() + "</image></translation></entry></entries></kvtml>");
+        vocabulary.close();
+
+        QString error;
+        const std::optional<ImportedWords> imported = importKvtml(vocabulary.fileName(), &error);
+        QDir(outside).removeRecursively();
+        QVERIFY2(imported, qPrintable(error));
+        QCOMPARE(int(imported->entries.size()), 1);
+        QCOMPARE(imported->entries[0].hasPicture(), taken);
+        if (taken) {
+            QVERIFY(alike(imported->entries[0].picture.pixelColor(125, 120), Qt::darkGreen));
+            QVERIFY(imported->notes.isEmpty());
+        } else {
+            QCOMPARE(imported->notes.size(), 1);
+            QVERIFY2(imported->notes[0].contains(QStringLiteral("n'est pas à côté du fichier de vocabulaire")),
+                     qPrintable(imported->notes[0]));
+        }
+    }
+
+    // A hundred and one words sharing one picture: it is read once, and bounded as the games
+    // bound theirs, so that neither a huge picture nor a large one makes the maker wait.
+    void aVocabularyFilesPicturesAreBoundedAsTheGamesAre_data()
+    {
+        QTest::addColumn<QByteArray>("picture");
+        QTest::addColumn<QString>("note");
+        QImage plain(QSize(8000, 8000), QImage::Format_Mono);
+        plain.fill(0);
+        QTest::newRow("an 8000 x 8000 PNG") << pictureFile(plain, "png") << "est trop grande (8000 × 8000 points)";
+        QTest::newRow("a progressive JPEG of 10900 x 10900")
+            << flatJpeg(10900, 10900, true, JpegKind::Progressive) << "est trop grande (10900 × 10900 points)";
+        QTest::newRow("a phone's 4032 x 3024 PNG") << pictureFile(halves({4032, 3024}), "png") << "";
+    }
+    void aVocabularyFilesPicturesAreBoundedAsTheGamesAre()
+    {
+        QFETCH(QByteArray, picture);
+        QFETCH(QString, note);
+        QFile image(file(QStringLiteral("grande.img")));
+        QVERIFY(image.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        image.write(picture);
+        image.close();
+        QByteArray content =
+            "<kvtml><identifiers><identifier id=\"1\"><locale>fr</locale></identifier></identifiers><entries>";
+        for (int n = 0; n < MaxUserEntries; ++n) {
+            content += "<entry><translation id=\"1\"><text>mot " + QByteArray::number(n)
+                       + "</text><image>grande.img</image></translation></entry>";
+        }
+        content += "</entries></kvtml>";
+        QFile vocabulary(file(QStringLiteral("grande.kvtml")));
+        QVERIFY(vocabulary.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        vocabulary.write(content);
+        vocabulary.close();
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QString error;
+        const std::optional<ImportedWords> imported = importKvtml(vocabulary.fileName(), &error);
+        // Generous for a shared, sanitised build: reading the picture for each word takes ten.
+        QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed.elapsed())));
+        QVERIFY2(imported, qPrintable(error));
+        QCOMPARE(int(imported->entries.size()), MaxUserEntries);
+        for (const ListEntry& entry : imported->entries)
+            QCOMPARE(entry.hasPicture(), note.isEmpty());
+        QCOMPARE(int(imported->notes.size()), note.isEmpty() ? 0 : MaxUserEntries);
+        for (const QString& each : imported->notes)
+            QVERIFY2(each.contains(note), qPrintable(each));
     }
 
     void aVocabularyFileThatCannotBeUsedSaysWhy_data()

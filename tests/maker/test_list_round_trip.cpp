@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A list made with the maker's own code, saved, then loaded by the games' own loader: the same
-// words in the same order, each with its own picture at the games' size and its own recording;
-// and the same after the list has been reordered and an entry removed.
+// A list made with the maker's own code, saved into a folder of its own, then loaded by the
+// games' own loader: the same words in the same order, each with its own picture at the games'
+// size and its own recording; and the same after the list has been reordered and an entry
+// removed. Opened again, a photo is framed again from its original; a list of loose files made
+// elsewhere opens too.
 
 #include "Fixtures.h"
 #include "MakerTestSupport.h"
 #include "TestEnvironment.h"
+#include "TestPictures.h"
 
 #include "base/SharedState.h"
 #include "maker/ListFiles.h"
@@ -50,6 +53,21 @@ const std::vector<Made>& nineWords()
         {QStringLiteral("un garçon"), QColor(230, 130, 30), {500, 2000}, "png", Framing::Fit},
     };
     return made;
+}
+
+std::vector<QColor> colours()
+{
+    std::vector<QColor> all;
+    for (const Made& made : nineWords())
+        all.push_back(made.colour);
+    return all;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
 }
 
 } // namespace
@@ -136,15 +154,17 @@ private Q_SLOTS:
             trimSilence(joined({silence(0.2), tone(0.9, 550, 0.4), silence(0.5)}), VoiceSampleRate), VoiceSampleRate);
 
         const QString path = lists.filePath(QStringLiteral("mes mots.txt"));
+        const QString saved = listWordFile(path);
+        QCOMPARE(saved, lists.filePath(QStringLiteral("mes mots/mes mots.txt")));
         QCOMPARE(saveList(list, path), QString());
-        checkGamesLoad(path, list, colours);
+        checkGamesLoad(saved, list, colours);
 
         // A tenth word, then the first moved to the middle and another removed: nine again,
         // every picture and recording still with its own word.
         list.push_back(entryFor({QStringLiteral("le vélo"), QColor(90, 90, 90), {400, 300}, "jpeg", Framing::Fill}, 9));
         colours.push_back(QColor(90, 90, 90));
         QCOMPARE(saveList(list, path), QString());
-        QVERIFY(QFile::exists(lists.filePath(QStringLiteral("mes mots9.jpg"))));
+        QVERIFY(QFile::exists(lists.filePath(QStringLiteral("mes mots/mes mots9.jpg"))));
 
         moveEntry(list, 0, 5);
         std::rotate(colours.begin(), colours.begin() + 1, colours.begin() + 6);
@@ -152,15 +172,20 @@ private Q_SLOTS:
         colours.erase(colours.begin() + 3);
         QCOMPARE(list[1].word, QStringLiteral("l'arbre")); // it had recording 2
         QCOMPARE(list[4].word, QStringLiteral("le chat"));
-        QCOMPARE(saveList(list, path), QString());
-        checkGamesLoad(path, list, colours);
+        // Chosen as its word file, in the folder of its own: saved there again.
+        QCOMPARE(saveList(list, saved), QString());
+        checkGamesLoad(saved, list, colours);
 
-        // The tenth entry's files are gone; recordings only where an entry has one.
-        QVERIFY(!QFile::exists(lists.filePath(QStringLiteral("mes mots9.jpg"))));
-        QStringList recordings = QDir(lists.path()).entryList({QStringLiteral("*.wav")});
+        // The tenth entry's files are gone; recordings only where an entry has one; beside the
+        // list, nothing but its folder.
+        const QDir folder(lists.filePath(QStringLiteral("mes mots")));
+        QVERIFY(!folder.exists(QStringLiteral("mes mots9.jpg")));
+        QStringList recordings = folder.entryList({QStringLiteral("*.wav")});
         recordings.sort();
         QCOMPARE(recordings, (QStringList{QStringLiteral("mes mots1.wav"), QStringLiteral("mes mots5.wav")}));
-        QCOMPARE(QDir(lists.path()).entryList(QDir::Files | QDir::Hidden).size(), 9 + 2 + 1);
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).size(), 9 + 2 + 1);
+        QCOMPARE(QDir(lists.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("mes mots")});
     }
 
     void aListSavedIsTheListOpened()
@@ -174,38 +199,138 @@ private Q_SLOTS:
         QCOMPARE(saveList(list, path), QString());
 
         QString error;
-        const std::optional<OpenedList> opened = openList(path, &error);
+        const std::optional<OpenedList> opened = openList(listWordFile(path), &error);
         QVERIFY2(opened, qPrintable(error));
         QVERIFY2(opened->notes.isEmpty(), qPrintable(opened->notes.join(u'\n')));
         list[0].word = QStringLiteral("l’été");
         QCOMPARE(fingerprint(opened->entries), fingerprint(list));
     }
 
-    // A recording the games' sound check refuses (its last sample cut in half) is left out and
-    // named; the word stays.
-    void aRecordingTheGamesWouldNotPlayIsLeftOutAndNamed()
+    // A recording the games' sound check refuses (its last sample cut in half) is named and not
+    // taken in; the word stays, and so does the file.
+    void aRecordingTheGamesWouldNotPlayIsNamedAndLeftAsItIs()
     {
         WordList list;
         for (std::size_t n = 0; n < nineWords().size(); ++n)
             list.push_back(entryFor(nineWords()[n], int(n)));
         list[4].recording = waveFile(tone(0.5, 440, 0.3), VoiceSampleRate);
-        const QString path = lists.filePath(QStringLiteral("coupe.txt"));
+        const QString path = listWordFile(lists.filePath(QStringLiteral("coupe.txt")));
         QCOMPARE(saveList(list, path), QString());
-        const QStringList recordings = QDir(lists.path()).entryList({QStringLiteral("coupe*.wav")});
-        QCOMPARE(recordings.size(), 1);
-        QFile recording(lists.filePath(recordings[0]));
-        QVERIFY(recording.open(QIODevice::WriteOnly));
-        recording.write(waveBytes({.seconds = 0.2, .amplitude = 0.5, .dropBytes = 1}));
-        recording.close();
+        const QString recording = QFileInfo(path).path() + QStringLiteral("/coupe4.wav");
+        QFile file(recording);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(waveBytes({.seconds = 0.2, .amplitude = 0.5, .dropBytes = 1}));
+        file.close();
 
         QString error;
         const std::optional<OpenedList> opened = openList(path, &error);
         QVERIFY2(opened, qPrintable(error));
         QCOMPARE(opened->entries.size(), list.size());
         QVERIFY(!opened->entries[4].hasRecording());
+        QCOMPARE(opened->entries[4].keptRecording, recording);
         QCOMPARE(opened->notes.size(), 1);
-        QVERIFY2(opened->notes[0].contains(QStringLiteral("n'est pas un fichier WAV lisible")),
+        QVERIFY2(opened->notes[0].contains(QStringLiteral("« coupe4.wav » n'est pas un fichier WAV que les jeux savent "
+                                                          "jouer ; il reste tel quel")),
                  qPrintable(opened->notes[0]));
+    }
+
+    // A game picture cut short, which the JPEG decoder would fill with grey and take, is read as
+    // the games read it: named when the list opens, and named as what keeps the list out of the
+    // games.
+    void aPictureCutShortIsNamedWhenTheListOpens()
+    {
+        WordList list;
+        for (std::size_t n = 0; n < nineWords().size(); ++n)
+            list.push_back(entryFor(nineWords()[n], int(n)));
+        const QString path = listWordFile(lists.filePath(QStringLiteral("coupée.txt")));
+        QCOMPARE(saveList(list, path), QString());
+        const QString picture = QFileInfo(path).path() + QStringLiteral("/coupée4.jpg");
+        const QByteArray whole = list[4].pictureFile;
+        writeBytes(picture, whole.left(whole.size() * 2 / 3));
+        QVERIFY(!QImage::fromData(whole.left(whole.size() * 2 / 3)).isNull()); // Qt alone takes it
+
+        QString error;
+        const std::optional<OpenedList> opened = openList(path, &error);
+        QVERIFY2(opened, qPrintable(error));
+        QCOMPARE(opened->notes.size(), 1);
+        QVERIFY2(opened->notes[0].contains(QStringLiteral("« coupée4.jpg » n'a pas pu être lue")),
+                 qPrintable(opened->notes[0]));
+        QVERIFY(!opened->entries[4].hasPicture());
+        QCOMPARE(entryProblems(opened->entries[4]),
+                 QStringList{QStringLiteral("les jeux ne savent pas lire son image « coupée4.jpg »")});
+        QVERIFY(!allProblems(opened->entries).isEmpty());
+    }
+
+    // A photo is kept with the list as it was given: opened again, the list's framing shows as it
+    // was chosen, and the crop can be moved to parts of the photo that the game picture left out.
+    void aReopenedPhotoIsFramedAgainFromItsOriginal()
+    {
+        const QString photo = sources.filePath(QStringLiteral("drapeau.png"));
+        writeBytes(photo, pictureFile(halves({1600, 600}), "png"));
+        WordList list;
+        for (std::size_t n = 0; n < nineWords().size(); ++n)
+            list.push_back(entryFor(nineWords()[n], int(n)));
+        ListEntry& flag = list[3];
+        givePicture(flag, readAnyPicture(photo).image);
+        reframePicture(flag, Framing::Fill, {0.0, 0.5});
+        QVERIFY(alike(flag.picture.pixelColor(200, 120), Qt::red)); // the left end: red only
+        list[5].framing = Framing::Fit;
+        reframePicture(list[5], Framing::Fit, {0.2, 0.7});
+        const QString path = listWordFile(lists.filePath(QStringLiteral("drapeaux.txt")));
+        QCOMPARE(saveList(list, path), QString());
+
+        QString error;
+        std::optional<OpenedList> opened = openList(path, &error);
+        QVERIFY2(opened, qPrintable(error));
+        QVERIFY2(opened->notes.isEmpty(), qPrintable(opened->notes.join(u'\n')));
+        QCOMPARE(fingerprint(opened->entries), fingerprint(list));
+        ListEntry& again = opened->entries[3];
+        QCOMPARE(again.framing, Framing::Fill);
+        QCOMPARE(again.focus, QPointF(0.0, 0.5));
+        QCOMPARE(opened->entries[5].framing, Framing::Fit);
+        QCOMPARE(opened->entries[5].focus, QPointF(0.2, 0.7));
+        QVERIFY(again.source.width() > GamePictureSize.width());
+        // The crop moved to the right end shows the blue half, which the game picture lacks.
+        reframePicture(again, Framing::Fill, {1.0, 0.5});
+        QVERIFY(alike(again.picture.pixelColor(50, 120), Qt::blue));
+        reframePicture(again, Framing::Fit, again.focus);
+        QVERIFY(alike(again.picture.pixelColor(20, 90), Qt::red));
+        QVERIFY(alike(again.picture.pixelColor(230, 90), Qt::blue));
+    }
+
+    // A list of loose files (the word file, its pictures and recordings beside other files) opens
+    // as the games read it; saved, it goes into a folder of its own, and the loose files stay.
+    void aListOfLooseFilesOpensAndIsSavedIntoAFolderOfItsOwn()
+    {
+        WordList list;
+        for (std::size_t n = 0; n < nineWords().size(); ++n)
+            list.push_back(entryFor(nineWords()[n], int(n)));
+        list[2].recording = waveFile(tone(0.4, 440, 0.3), VoiceSampleRate);
+        const QString folder = lists.filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(folder));
+        writeBytes(folder + QStringLiteral("/lettre.odt"), "une lettre");
+        QStringList text;
+        for (std::size_t m = 0; m < list.size(); ++m) {
+            text.append(list[m].word);
+            writeBytes(folder + u'/' + userPictureName(QStringLiteral("fruits"), int(m)), list[m].pictureFile);
+        }
+        writeBytes(folder + QStringLiteral("/fruits2.wav"), list[2].recording);
+        writeBytes(folder + QStringLiteral("/fruits.txt"), text.join(u'\n').toUtf8());
+        const auto loose = snapshot(folder);
+
+        QString error;
+        const std::optional<OpenedList> opened = openList(folder + QStringLiteral("/fruits.txt"), &error);
+        QVERIFY2(opened, qPrintable(error));
+        QVERIFY2(opened->notes.isEmpty(), qPrintable(opened->notes.join(u'\n')));
+        QCOMPARE(fingerprint(opened->entries), fingerprint(list));
+        QCOMPARE(opened->entries[0].framing, Framing::Fit); // nothing says how it was framed
+
+        QCOMPARE(listWordFile(folder + QStringLiteral("/fruits.txt")), folder + QStringLiteral("/fruits/fruits.txt"));
+        QCOMPARE(saveList(opened->entries, folder + QStringLiteral("/fruits.txt")), QString());
+        auto after = snapshot(folder);
+        std::erase_if(after, [](const auto& file) { return file.first.startsWith(QStringLiteral("fruits/")); });
+        QCOMPARE(after, loose);
+        checkGamesLoad(folder + QStringLiteral("/fruits/fruits.txt"), list, colours());
     }
 
     void aListWithAWordLongerThanTheGamesShowIsNotOpenedAndSaysWhy()

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +55,8 @@ class MakerWindowTest : public QObject
     }
 
 private Q_SLOTS:
+    // The copies the maker keeps against a crash go to a folder of the tests' own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
         env = std::make_unique<TestEnvironment>();
@@ -91,20 +94,14 @@ private Q_SLOTS:
             QStringLiteral("Mot 9 « le mot i2 » : les touches des jeux ne tapent pas « 2 ».")));
         QVERIFY(window->entries->item(8)->text().contains(QStringLiteral("⚠")));
 
-        // Saving it is refused, says why, and writes nothing.
-        answers->paths.push_back(folder.filePath(QStringLiteral("liste.txt")));
-        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(answers->told.size(), 1);
-        QVERIFY(answers->told[0].contains(QStringLiteral("Les jeux refuseraient cette liste")));
-        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("liste.txt"))));
-
-        QTest::keyClick(window->wordEdit, Qt::Key_Backspace);
+        // It saves all the same, into a folder of its own; the verdict stays a warning.
         answers->paths.push_back(folder.filePath(QStringLiteral("liste")));
         QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(answers->told.size(), 1);
-        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("liste.txt"))));
+        QVERIFY2(answers->told.isEmpty(), qPrintable(answers->told.join(u'\n')));
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("liste/liste.txt"))));
         QCOMPARE(window->windowTitle(), QStringLiteral("liste.txt[*] – Ludomot – Listes de mots"));
         QVERIFY(!window->isWindowModified());
+        QVERIFY(window->listVerdict->text().contains(QStringLiteral("ne tapent pas « 2 »")));
     }
 
     void enterAndSpacePressTheFocusedButton()

@@ -120,8 +120,12 @@ QByteArray waveBytes(const WaveSpec& spec)
         wav.append(bytes, 2);
     };
     const quint16 blockAlign = quint16(spec.channels * sampleBytes);
+    // A list of tags (a recorder's name, a date) between the format and the samples.
+    QByteArray tags = spec.tagBytes > 0 ? "LIST" + QByteArray(4, '\0') + QByteArray(spec.tagBytes, ' ') : QByteArray();
+    if (!tags.isEmpty())
+        qToLittleEndian(quint32(spec.tagBytes), tags.data() + 4);
     wav.append("RIFF");
-    put32(spec.riffSize.value_or(quint32(36 + samples.size())));
+    put32(spec.riffSize.value_or(quint32(36 + tags.size() + samples.size())));
     wav.append("WAVEfmt ");
     put32(16);
     put16(1); // PCM
@@ -130,6 +134,7 @@ QByteArray waveBytes(const WaveSpec& spec)
     put32(Rate * blockAlign);
     put16(blockAlign);
     put16(quint16(spec.bits));
+    wav.append(tags);
     wav.append("data");
     put32(spec.dataSize.value_or(quint32(samples.size())));
     return wav + samples;

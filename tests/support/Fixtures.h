@@ -66,6 +66,8 @@ struct WaveSpec
     double amplitude = 0; // of full scale
     // Bytes cut off the end of the samples (the header counts what is left): part of a frame.
     int dropBytes = 0;
+    // Bytes of a LIST chunk (tags) between the format and the samples; none when 0. Kept even.
+    int tagBytes = 0;
     // The sizes the header gives, when not the true ones.
     std::optional<quint32> riffSize{};
     std::optional<quint32> dataSize{};

@@ -33,39 +33,6 @@ const QString NoPictures = QStringLiteral("  Picture(s) not found ! ");
 const QString PicturesTooLarge = QStringLiteral("  Picture(s) too large ! ");
 const QString PicturesUnreadable = QStringLiteral("  Picture(s) unreadable ! ");
 
-// A flat grey baseline JPEG of any size, written straight as bytes: one Huffman code of one bit
-// for "no change" and one for "end of block" make every 8 x 8 block two zero bits, so even a
-// photo-sized picture is a few hundred kilobytes and takes no encoder to make. withData false
-// stops after the header, as a cut download would.
-QByteArray flatJpeg(int width, int height, bool withData = true)
-{
-    QByteArray jpeg("\xFF\xD8", 2);
-    const auto segment = [&jpeg](char marker, const QByteArray& body) {
-        jpeg += '\xFF';
-        jpeg += marker;
-        char length[2];
-        qToBigEndian<quint16>(quint16(body.size() + 2), length);
-        jpeg += QByteArray(length, 2) + body;
-    };
-    segment('\xDB', QByteArray(1, '\0') + QByteArray(64, '\1'));
-    QByteArray frame("\x08", 1);
-    char size[4];
-    qToBigEndian<quint16>(quint16(height), size);
-    qToBigEndian<quint16>(quint16(width), size + 2);
-    frame += QByteArray(size, 4) + QByteArray("\x01\x01\x11\x00", 4);
-    segment('\xC0', frame);
-    const QByteArray oneCode = QByteArray("\x01", 1) + QByteArray(15, '\0') + QByteArray(1, '\0');
-    segment('\xC4', QByteArray(1, '\x00') + oneCode); // DC table 0
-    segment('\xC4', QByteArray(1, '\x10') + oneCode); // AC table 0
-    segment('\xDA', QByteArray("\x01\x01\x00\x00\x3F\x00", 6));
-    if (!withData)
-        return jpeg;
-    const qint64 blocks = qint64((width + 7) / 8) * ((height + 7) / 8);
-    jpeg += QByteArray((blocks * 2 + 7) / 8, '\0');
-    jpeg += QByteArray("\xFF\xD9", 2);
-    return jpeg;
-}
-
 // A WAV of a tenth of a second of silence, as the fixtures write it, with one field changed.
 QByteArray wavWith(int at, quint32 value, int width = 4)
 {
@@ -308,6 +275,18 @@ const std::vector<Row>& rows()
              return path;
          },
          Outcome::PicturesTooLarge},
+        // A progressive JPEG is decoded whole before it is made smaller, whatever its file's size.
+        {"picture: a progressive JPEG of 10900 x 10900", Loader::UserFile,
+         [](auto& d) {
+             return wordFileWithPictures(d, "Progressif",
+                                         {flatJpeg(250, 180), flatJpeg(10900, 10900, true, JpegKind::Progressive)});
+         },
+         Outcome::PicturesTooLarge},
+        {"picture: nine progressive JPEGs of 2000 x 1500", Loader::UserFile,
+         [](auto& d) {
+             return wordFileWithPictures(d, "Progressifs", {flatJpeg(2000, 1500, true, JpegKind::Progressive)});
+         },
+         Outcome::Loads},
         {"picture: a FIFO", Loader::UserFile,
          [](auto& d) {
              const QString path = wordFile(d, "Tuyau.txt", lines(9), 9);
@@ -347,11 +326,11 @@ const std::vector<Row>& rows()
              return wordFileWithPictures(d, "Png", {plainPicture({8000, 6000}, "png")});
          },
          Outcome::PicturesTooLarge},
-        {"picture: a 4000 x 3000 BMP and PNG named .jpg", Loader::UserFile,
+        {"picture: a phone's 4032 x 3024 BMP and PNG named .jpg", Loader::UserFile,
          [](auto& d) {
              return wordFileWithPictures(
                  d, "Ecran",
-                 {plainPicture({4000, 3000}, "bmp"), plainPicture({4000, 3000}, "png"), flatJpeg(250, 180)});
+                 {plainPicture({4032, 3024}, "bmp"), plainPicture({4032, 3024}, "png"), flatJpeg(250, 180)});
          },
          Outcome::Loads},
         {"picture: nine 8000 x 6000 photos", Loader::UserFile,
@@ -420,6 +399,12 @@ const std::vector<Row>& rows()
         {"recording: sizes of 0xFFFFFFFF", Loader::Recording,
          [](auto& d) { return recording(d, waveBytes({.riffSize = 0xFFFFFFFF, .dataSize = 0xFFFFFFFF})); },
          Outcome::Silent},
+        // The audio library skips a chunk it does not use in one read of at most 16 KB.
+        {"recording: tags of 16 KB before the samples", Loader::Recording,
+         [](auto& d) { return recording(d, waveBytes({.amplitude = 0.5, .tagBytes = 16 * 1024})); }, Outcome::Silent},
+        {"recording: tags just under 16 KB before the samples", Loader::Recording,
+         [](auto& d) { return recording(d, waveBytes({.amplitude = 0.5, .tagBytes = 16 * 1024 - 8})); },
+         Outcome::Plays},
         {"recording: a FIFO", Loader::Recording, [](auto& d) { return fifo(d.userFolder() + "Sons0.wav"); },
          Outcome::Silent},
         {"recording: a folder", Loader::Recording,

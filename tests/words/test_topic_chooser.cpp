@@ -98,10 +98,9 @@ private Q_SLOTS:
         QTest::newRow("Down from 5") << 5 << ArrowKey::Down << 6;
         QTest::newRow("Down from 77") << 77 << ArrowKey::Down << 78;
         QTest::newRow("Down from 78 wraps") << 78 << ArrowKey::Down << 0;
-        QTest::newRow("Down from -2") << -2 << ArrowKey::Down << -1;
         QTest::newRow("Up from 0 wraps") << 0 << ArrowKey::Up << 78;
         QTest::newRow("Up from 40") << 40 << ArrowKey::Up << 39;
-        QTest::newRow("Up from nothing") << -1 << ArrowKey::Up << -2;
+        QTest::newRow("Up from nothing") << -1 << ArrowKey::Up << 78;
         QTest::newRow("Right from 0") << 0 << ArrowKey::Right << 16;
         QTest::newRow("Right from 61") << 61 << ArrowKey::Right << 77;
         QTest::newRow("Right from 62") << 62 << ArrowKey::Right << 14;
@@ -109,7 +108,7 @@ private Q_SLOTS:
         QTest::newRow("Right from 64") << 64 << ArrowKey::Right << 0;
         QTest::newRow("Right from 77") << 77 << ArrowKey::Right << 13;
         QTest::newRow("Right from 78") << 78 << ArrowKey::Right << 15;
-        QTest::newRow("Right from nothing") << -1 << ArrowKey::Right << -65;
+        QTest::newRow("Right from nothing") << -1 << ArrowKey::Right << 0;
         QTest::newRow("Left from 0") << 0 << ArrowKey::Left << 64;
         QTest::newRow("Left from 13") << 13 << ArrowKey::Left << 77;
         QTest::newRow("Left from 14") << 14 << ArrowKey::Left << 62;
@@ -117,7 +116,6 @@ private Q_SLOTS:
         QTest::newRow("Left from 16") << 16 << ArrowKey::Left << 0;
         QTest::newRow("Left from 78") << 78 << ArrowKey::Left << 63;
         QTest::newRow("Left from nothing") << -1 << ArrowKey::Left << 63;
-        QTest::newRow("Left from -65") << -65 << ArrowKey::Left << -1;
         // clang-format on
     }
     void arrowKeysWalkTheGrid()
@@ -188,39 +186,68 @@ private Q_SLOTS:
         QVERIFY(!set);
     }
 
-    void downThenEnterLoadsTheFirstTopicWithoutPaintingIt()
+    // From the first key on, the topic the arrows reach is painted blue and has the focus, OK
+    // is enabled, and Enter loads the topic shown.
+    void theFirstArrowKeyShowsATopic_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("Down") << int(Qt::Key_Down) << 0;
+        QTest::newRow("Right") << int(Qt::Key_Right) << 0;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 78;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 63;
+    }
+    void theFirstArrowKeyShowsATopic()
+    {
+        QFETCH(int, key);
+        QFETCH(int, shown);
+        withChooser([&](GetWords& chooser) {
+            QTest::keyClick(chooser.Command2, Qt::Key(key));
+            QCOMPARE(chooser.SelectedTopic, shown);
+            QCOMPARE(blueLabels(chooser), std::set<int>{shown});
+            QVERIFY(chooser.Command1->isEnabled());
+            QCOMPARE(chooser.focusWidget(), label(chooser, shown));
+        });
+    }
+
+    void enterLoadsTheTopicTheArrowsShow()
     {
         const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QTest::keyClick(chooser.Command2, Qt::Key_Down);
-            QCOMPARE(chooser.SelectedTopic, 0);
-            QVERIFY(blueLabels(chooser).empty());
-            QVERIFY(!chooser.Command1->isEnabled());
-            QTest::keyClick(chooser.Command2, Qt::Key_Return);
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Right);
+            QCOMPARE(blueLabels(chooser), std::set<int>{16});
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Return);
             QVERIFY(!chooser.isVisible());
         });
         QVERIFY(set);
-        QCOMPARE(set->title, QStringLiteral("Adjectifs (1)"));
-        QCOMPARE(set->words[0].shown, QStringLiteral("grand"));
-        QCOMPARE(chooser().TopicIndex, 0);
+        QCOMPARE(set->title, TopicTitleOf(16));
+        QCOMPARE(chooser().TopicIndex, 16);
     }
 
-    void upOrRightFromNothingLeaveNoTopicForEnter_data()
+    // Tab goes round the topics (one stop, on the selected one), OK and Cancel; tabbing onto
+    // the topics with none selected selects the first.
+    void tabGoesRoundTheTopicsOkAndCancel()
     {
-        QTest::addColumn<int>("key");
-        QTest::newRow("Up") << int(Qt::Key_Up);
-        QTest::newRow("Right") << int(Qt::Key_Right);
-    }
-    void upOrRightFromNothingLeaveNoTopicForEnter()
-    {
-        QFETCH(int, key);
-        bool stillOpen = false;
-        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
-            QTest::keyClick(&chooser, Qt::Key(key));
-            QTest::keyClick(&chooser, Qt::Key_Return);
-            stillOpen = chooser.isVisible();
+        withChooser([&](GetWords& chooser) {
+            // Focus events come only to the active window, as they do to the user's.
+            chooser.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&chooser));
+            QCOMPARE(chooser.focusWidget(), chooser.Command2);
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(chooser.focusWidget(), label(chooser, 0));
+            QCOMPARE(blueLabels(chooser), std::set<int>{0});
+            QVERIFY(chooser.Command1->isEnabled());
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Down);
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(chooser.focusWidget(), chooser.Command1);
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(chooser.focusWidget(), chooser.Command2);
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(chooser.focusWidget(), label(chooser, 1));
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(chooser.focusWidget(), chooser.Command2);
+            QCOMPARE(blueLabels(chooser), std::set<int>{1});
         });
-        QVERIFY(stillOpen);
-        QVERIFY(!set);
     }
 
     void aClickPaintsOneLabelBlueAndOkLoadsIt()

@@ -2,14 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Lays hostile word files in the user's documents folder for the soak: "Autres" opens its file
 dialog there, so a random walk through it may choose any of them. The pictures they borrow come
-from the program's data folder.
+from the program's data folder. With --maker, the files the word-list maker meets besides:
+vocabulary files (entities, external ones, deep nesting, a huge one, pictures from elsewhere and
+huge ones), pictures (progressive, huge, cut, a FIFO, a link to /dev/zero) and a list of its own
+kind whose recordings are too large to hold.
 
-    hostile_files.py DATA_FOLDER DOCUMENTS_FOLDER
+    hostile_files.py [--maker] DATA_FOLDER DOCUMENTS_FOLDER
 """
 import os
 import shutil
 import struct
 import sys
+import zlib
 
 
 def flat_jpeg(width, height):
@@ -104,5 +108,75 @@ def main(data_folder, folder):
     write("Long.txt", b"a" * (300 * 1024) + b"\n")
 
 
+def progressive_jpeg(width, height):
+    """A flat grey progressive JPEG of any size: one scan of the blocks' mean values, a bit each."""
+    def segment(marker, body):
+        return b"\xff" + bytes([marker]) + struct.pack(">H", len(body) + 2) + body
+    one_code = b"\x01" + b"\x00" * 15 + b"\x00"
+    blocks = ((width + 7) // 8) * ((height + 7) // 8)
+    return (b"\xff\xd8" + segment(0xDB, b"\x00" + b"\x01" * 64)
+            + segment(0xC2, b"\x08" + struct.pack(">HH", height, width) + b"\x01\x01\x11\x00")
+            + segment(0xC4, b"\x00" + one_code) + segment(0xDA, b"\x01\x01\x00\x00\x00\x00")
+            + b"\x00" * ((blocks + 7) // 8) + b"\xff\xd9")
+
+
+def plain_png(width, height):
+    """A black and white PNG of one colour, which compresses to almost nothing."""
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+    row = b"\x00" + b"\x00" * ((width + 7) // 8)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 1, 0, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(row * height, 9)) + chunk(b"IEND", b""))
+
+
+def kvtml(words, images=None, prologue=""):
+    entries = "".join(
+        f'<entry><translation id="1"><text>{w}</text>'
+        + (f"<image>{images[i % len(images)]}</image>" if images else "") + "</translation></entry>"
+        for i, w in enumerate(words))
+    return (f'<?xml version="1.0"?>{prologue}<kvtml version="2.0"><identifiers><identifier id="1">'
+            f"<locale>fr</locale></identifier></identifiers><entries>{entries}</entries></kvtml>").encode("utf-8")
+
+
+def maker_files(data_folder, folder):
+    def path(name):
+        return os.path.join(folder, name)
+
+    def write(name, data):
+        with open(path(name), "wb") as f:
+            f.write(data)
+
+    words = [f"le mot {n}" for n in range(101)]
+    laughs = "".join(f'<!ENTITY l{n} "{"".join(f"&l{n - 1};" for _ in range(10))}">' for n in range(1, 10))
+    write("Rires.kvtml", kvtml(["&l9;"], prologue=f'<!DOCTYPE kvtml [<!ENTITY l0 "ha">{laughs}]>'))
+    write("Externe.kvtml", kvtml(["le &x; chat"], prologue='<!DOCTYPE kvtml SYSTEM "file:///dev/zero" '
+                                                             '[<!ENTITY x SYSTEM "file:///etc/passwd">]>'))
+    write("Profond.kvtml", b"<kvtml><entries>" + b"<entry>" * 100000 + b"</entry>" * 100000 + b"</entries></kvtml>")
+    write("Lourd.kvtml", kvtml(words) + b" " * (9 << 20))
+    write("geante.png", plain_png(8000, 8000))
+    write("progressive.jpg", progressive_jpeg(10900, 10900))
+    write("coupee.jpg", flat_jpeg(250, 180)[:120])
+    os.mkfifo(path("tube.png"))
+    os.symlink("/dev/zero", path("zero.png"))
+    write("Geante.kvtml", kvtml(words, ["geante.png"]))
+    write("Progressive.kvtml", kvtml(words, ["progressive.jpg"]))
+    write("Chemins.kvtml", kvtml(words[:12], ["/etc/passwd", "file:///etc/hostname", "../../../etc/passwd",
+                                              "tube.png", "zero.png", "coupee.jpg", "Ferme0.jpg", "nulle-part.png"]))
+    write("Bon.kvtml", kvtml(words[:9], [f"Ferme{m}.jpg" for m in range(9)]))
+
+    # A list of the maker's own kind whose recordings are far too large to hold (sparse files).
+    os.makedirs(path("Grands"), exist_ok=True)
+    with open(path("Grands/Grands.txt"), "w", encoding="utf-8") as f:
+        f.write("\n".join(words[:9]) + "\n")
+    for m in range(9):
+        shutil.copy(path(f"Ferme{m}.jpg"), path(f"Grands/Grands{m}.jpg")) if os.path.exists(path(f"Ferme{m}.jpg")) else None
+        with open(path(f"Grands/Grands{m}.wav"), "wb") as f:
+            f.write(wav(samples=1, data_size=18 << 20)[:44])
+            f.truncate(44 + (18 << 20))
+
+
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    if sys.argv[1] == "--maker":
+        maker_files(sys.argv[2], sys.argv[3])
+    else:
+        main(sys.argv[1], sys.argv[2])

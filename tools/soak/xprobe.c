@@ -15,12 +15,24 @@
  *                                   that window is on top, one event in four is those;
  *                                   XPROBE_TYPE_ON and XPROBE_TYPE (words, "a.txt b.txt"):
  *                                   while that window is on top, one event in two types one
- *                                   of the words and Return.
+ *                                   of the words and Return. A caption is matched by what it
+ *                                   contains, and *_ON may name several, separated by "|".
+ *                                   Key names may hold modifiers ("ctrl+shift+s");
+ *                                   XPROBE_KEYS_ONE_OF (key names) makes a guided event one of
+ *                                   them at random instead of the whole of XPROBE_KEYS.
+ *                                   XPROBE_DROP_ON and XPROBE_DROP (paths): while that window
+ *                                   is on top, one event in eight drops one of the files at a
+ *                                   random point of it, as a file manager does (XDND).
+ *                                   XPROBE_CLOSE_KEYS (key names) answers a dialog of "close"
+ *                                   before it is closed ("Tab space": the button after the
+ *                                   default one).
  *   xprobe first-paint CMD ARGS...  starts CMD and prints the milliseconds from its start to
  *                                   the first frame of it on the screen.
  *   xprobe ping PID                 waits until PID has a window that answers a ping.
  *   xprobe click PID X Y            clicks at X, Y inside PID's topmost window; prints the
  *                                   CLOCK_MONOTONIC time of the click in ns.
+ *   xprobe drop PID X Y PATH        drags the file at PATH onto PID's topmost window and drops
+ *                                   it at X, Y inside it, as a file manager does.
  *   xprobe close PID                closes PID's windows from the top, as a user would with
  *                                   their close boxes (dialogs first, then the main window,
  *                                   which ends the program).
@@ -193,6 +205,34 @@ static void key(KeySym sym)
     XFlush(dpy);
 }
 
+/* A key by its name with the modifiers before it ("Return", "ctrl+o", "ctrl+shift+s", "alt+n"). */
+static void keyNamed(const char* name)
+{
+    static const struct
+    {
+        const char* prefix;
+        KeySym sym;
+    } modifiers[] = {{"ctrl+", XK_Control_L}, {"shift+", XK_Shift_L}, {"alt+", XK_Alt_L}};
+    KeyCode held[3];
+    int count = 0;
+    for (int found = 1; found;) {
+        found = 0;
+        for (size_t m = 0; m < sizeof modifiers / sizeof modifiers[0]; ++m) {
+            const size_t length = strlen(modifiers[m].prefix);
+            if (strncmp(name, modifiers[m].prefix, length) == 0 && count < 3) {
+                held[count] = XKeysymToKeycode(dpy, modifiers[m].sym);
+                XTestFakeKeyEvent(dpy, held[count++], True, CurrentTime);
+                name += length;
+                found = 1;
+            }
+        }
+    }
+    key(XStringToKeysym(name));
+    while (count > 0)
+        XTestFakeKeyEvent(dpy, held[--count], False, CurrentTime);
+    XFlush(dpy);
+}
+
 /* A character typed as on a keyboard: a capital with Shift held. */
 static void typeChar(char c)
 {
@@ -234,28 +274,146 @@ static int countWords(const char* list)
     return n;
 }
 
-/* The guided events of XPROBE_KEYS_ON / XPROBE_TYPE_ON, when the window on top is theirs and
- * chance picks them; 0 when this event is left to chance. */
+/* Whether caption holds one of the captions of list, separated by "|". */
+static int captionIsOneOf(const char* caption, const char* list)
+{
+    if (!list || !*caption)
+        return 0;
+    char one[256];
+    for (const char* at = list; *at;) {
+        const char* end = strchr(at, '|');
+        const size_t length = end ? (size_t)(end - at) : strlen(at);
+        snprintf(one, sizeof one, "%.*s", (int)length, at);
+        if (*one && strstr(caption, one))
+            return 1;
+        at += length + (end ? 1 : 0);
+    }
+    return 0;
+}
+
+/* --- Drag and drop, as a file manager does it (XDND, version 5) --- */
+
+static Atom atomXdndAware, atomXdndEnter, atomXdndPosition, atomXdndStatus, atomXdndLeave, atomXdndDrop,
+    atomXdndFinished, atomXdndSelection, atomXdndActionCopy, atomUriList, atomTargets;
+static Window dndSource;
+
+static void dndMessage(Window target, Atom type, long l1, long l2, long l3, long l4)
+{
+    XEvent e;
+    memset(&e, 0, sizeof e);
+    e.xclient.type = ClientMessage;
+    e.xclient.window = target;
+    e.xclient.message_type = type;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = (long)dndSource;
+    e.xclient.data.l[1] = l1;
+    e.xclient.data.l[2] = l2;
+    e.xclient.data.l[3] = l3;
+    e.xclient.data.l[4] = l4;
+    XSendEvent(dpy, target, False, NoEventMask, &e);
+    XFlush(dpy);
+}
+
+/* Gives the file's URL to the window that asks for the dragged data. */
+static void answerSelection(const XSelectionRequestEvent* request, const char* uri)
+{
+    XEvent reply;
+    memset(&reply, 0, sizeof reply);
+    reply.xselection.type = SelectionNotify;
+    reply.xselection.requestor = request->requestor;
+    reply.xselection.selection = request->selection;
+    reply.xselection.target = request->target;
+    reply.xselection.time = request->time;
+    reply.xselection.property = None;
+    if (request->target == atomUriList) {
+        XChangeProperty(dpy, request->requestor, request->property, atomUriList, 8, PropModeReplace,
+                        (const unsigned char*)uri, (int)strlen(uri));
+        reply.xselection.property = request->property;
+    } else if (request->target == atomTargets) {
+        XChangeProperty(dpy, request->requestor, request->property, XA_ATOM, 32, PropModeReplace,
+                        (const unsigned char*)&atomUriList, 1);
+        reply.xselection.property = request->property;
+    }
+    XSendEvent(dpy, request->requestor, False, NoEventMask, &reply);
+    XFlush(dpy);
+}
+
+/* Waits up to limitMs for the XDND message of that type to the source, answering requests for
+ * the data meanwhile; its second field, or -1. */
+static long awaitDnd(Atom type, const char* uri, double limitMs)
+{
+    const double start = nowMs();
+    XEvent e;
+    while (nowMs() - start < limitMs) {
+        while (XPending(dpy)) {
+            XNextEvent(dpy, &e);
+            if (e.type == SelectionRequest && e.xselectionrequest.selection == atomXdndSelection)
+                answerSelection(&e.xselectionrequest, uri);
+            else if (e.type == ClientMessage && e.xclient.message_type == type)
+                return e.xclient.data.l[1];
+        }
+        usleep(1000);
+    }
+    return -1;
+}
+
+/* Drags the file at path over target and drops it at (x, y) of the screen, where the program
+ * takes it or not. */
+static void dropFile(Window target, int x, int y, const char* path)
+{
+    if (!dndSource)
+        dndSource = XCreateSimpleWindow(dpy, root, -10, -10, 1, 1, 0, 0, 0);
+    char uri[1024];
+    snprintf(uri, sizeof uri, "file://%s\r\n", path);
+    XSetSelectionOwner(dpy, atomXdndSelection, dndSource, CurrentTime);
+    XTestFakeMotionEvent(dpy, -1, x, y, CurrentTime);
+    dndMessage(target, atomXdndEnter, 5L << 24, (long)atomUriList, 0, 0);
+    dndMessage(target, atomXdndPosition, 0, ((long)x << 16) | y, CurrentTime, (long)atomXdndActionCopy);
+    const long status = awaitDnd(atomXdndStatus, uri, 2000);
+    if (status < 0 || !(status & 1)) {
+        dndMessage(target, atomXdndLeave, 0, 0, 0, 0);
+        return;
+    }
+    dndMessage(target, atomXdndDrop, 0, CurrentTime, 0, 0);
+    awaitDnd(atomXdndFinished, uri, 5000);
+}
+
+/* The guided events of XPROBE_KEYS_ON / XPROBE_TYPE_ON / XPROBE_DROP_ON, when the window on
+ * top is theirs and chance picks them; 0 when this event is left to chance. */
 static int guidedEvent(const char* caption, Window top, const XWindowAttributes* a)
 {
     const char *keysOn = getenv("XPROBE_KEYS_ON"), *keys = getenv("XPROBE_KEYS");
+    const char* oneOf = getenv("XPROBE_KEYS_ONE_OF");
     const char *typeOn = getenv("XPROBE_TYPE_ON"), *words = getenv("XPROBE_TYPE");
+    const char *dropOn = getenv("XPROBE_DROP_ON"), *drops = getenv("XPROBE_DROP");
     char word[256];
-    const int ours =
-        (keysOn && keys && strcmp(caption, keysOn) == 0) || (typeOn && words && strcmp(caption, typeOn) == 0);
-    if (ours)
+    const int keysHere = (keys || oneOf) && captionIsOneOf(caption, keysOn);
+    const int typeHere = words && captionIsOneOf(caption, typeOn);
+    const int dropHere = drops && countWords(drops) > 0 && captionIsOneOf(caption, dropOn);
+    if (keysHere || typeHere || dropHere)
         XSetInputFocus(dpy, top, RevertToParent, CurrentTime);
-    if (keysOn && keys && strcmp(caption, keysOn) == 0 && rand() % 4 == 0) {
+    if (dropHere && rand() % 8 == 0) {
+        nthWord(drops, rand() % countWords(drops), word, sizeof word);
+        dropFile(top, a->x + rand() % (a->width > 0 ? a->width : 1), a->y + rand() % (a->height > 0 ? a->height : 1),
+                 word);
+        return 1;
+    }
+    if (keysHere && rand() % 4 == 0) {
+        if (oneOf && countWords(oneOf) > 0) {
+            nthWord(oneOf, rand() % countWords(oneOf), word, sizeof word);
+            keyNamed(word);
+            return 1;
+        }
         for (int n = 0; nthWord(keys, n, word, sizeof word); ++n) {
             double fx, fy;
             if (sscanf(word, "click:%lf,%lf", &fx, &fy) == 2)
                 click(a->x + (int)(fx * a->width), a->y + (int)(fy * a->height));
             else
-                key(XStringToKeysym(word));
+                keyNamed(word);
         }
         return 1;
     }
-    if (typeOn && words && strcmp(caption, typeOn) == 0 && rand() % 2 == 0 && countWords(words) > 0) {
+    if (typeHere && rand() % 2 == 0 && countWords(words) > 0) {
         nthWord(words, rand() % countWords(words), word, sizeof word);
         for (const char* c = word; *c; ++c)
             typeChar(*c);
@@ -321,6 +479,30 @@ static int waitForWindow(long pid, double limitMs, Window* top, Window* pingable
     return 0;
 }
 
+/* The caption of w: its name in Latin-1 when it has one so (WM_NAME), else in UTF-8
+ * (_NET_WM_NAME, as a caption with a dash or a quote mark beyond Latin-1 is given). */
+static void windowCaption(Window w, char* caption, size_t size)
+{
+    char* name = NULL;
+    caption[0] = 0;
+    if (XFetchName(dpy, w, &name) && name) {
+        snprintf(caption, size, "%s", name);
+        XFree(name);
+        return;
+    }
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = NULL;
+    if (XGetWindowProperty(dpy, w, XInternAtom(dpy, "_NET_WM_NAME", False), 0, 256, False,
+                           XInternAtom(dpy, "UTF8_STRING", False), &type, &format, &count, &after, &data)
+            == Success
+        && data && format == 8)
+        snprintf(caption, size, "%.*s", (int)count, (const char*)data);
+    if (data)
+        XFree(data);
+}
+
 static int monkey(long pid, long events, unsigned seed)
 {
     const double hangMs = 5000, stuckMs = 60000;
@@ -340,13 +522,9 @@ static int monkey(long pid, long events, unsigned seed)
         }
         if (top != lastTop) {
             /* Which screens the walk reaches: the caption of each window that comes on top. */
-            char* name = NULL;
-            caption[0] = 0;
-            if (XFetchName(dpy, top, &name) && name) {
-                printf("screen %s\n", name);
-                snprintf(caption, sizeof caption, "%s", name);
-                XFree(name);
-            }
+            windowCaption(top, caption, sizeof caption);
+            if (*caption)
+                printf("screen %s\n", caption);
             lastTop = top;
         }
         if (guidedEvent(caption, top, &a)) {
@@ -436,6 +614,7 @@ static void closeWindow(Window w)
 
 static int closeAll(long pid)
 {
+    Window answered = 0;
     for (int attempt = 0; attempt < 40 && alive(pid); ++attempt) {
         Window top, pingable;
         XWindowAttributes a;
@@ -443,12 +622,35 @@ static int closeAll(long pid)
             usleep(100 * 1000);
             continue;
         }
+        Window owner = 0;
+        const char* answer = getenv("XPROBE_CLOSE_KEYS");
         if (top != pingable) {
             /* A popup or a tool tip: Escape takes it away. */
             XSetInputFocus(dpy, top, RevertToParent, CurrentTime);
             key(XK_Escape);
+        } else if (answer && top != answered && XGetTransientForHint(dpy, top, &owner)) {
+            /* A dialog: first the answer that lets the program end, when the caller knows it;
+             * a dialog still there after it is closed. */
+            char word[256];
+            XSetInputFocus(dpy, top, RevertToParent, CurrentTime);
+            XSync(dpy, False);
+            /* Its keys count only once it knows it has the focus. */
+            answerTime(pid, pingable, 5000);
+            for (int n = 0; nthWord(answer, n, word, sizeof word); ++n)
+                keyNamed(word);
+            XSync(dpy, False);
+            answered = top;
         } else {
             closeWindow(top);
+            /* The window goes, or a question comes over it (unsaved changes): closing it again
+             * meanwhile would ask a second time. */
+            Window now = top, nowPingable;
+            XWindowAttributes nowAttributes;
+            for (int wait = 0; wait < 40 && alive(pid) && now == top; ++wait) {
+                answerTime(pid, pingable, 5000);
+                usleep(50 * 1000);
+                topWindows(pid, &now, &nowPingable, &nowAttributes);
+            }
         }
         answerTime(pid, pingable, 5000);
     }
@@ -471,6 +673,17 @@ int main(int argc, char** argv)
     atomPid = XInternAtom(dpy, "_NET_WM_PID", False);
     atomProtocols = XInternAtom(dpy, "WM_PROTOCOLS", False);
     atomPing = XInternAtom(dpy, "_NET_WM_PING", False);
+    atomXdndAware = XInternAtom(dpy, "XdndAware", False);
+    atomXdndEnter = XInternAtom(dpy, "XdndEnter", False);
+    atomXdndPosition = XInternAtom(dpy, "XdndPosition", False);
+    atomXdndStatus = XInternAtom(dpy, "XdndStatus", False);
+    atomXdndLeave = XInternAtom(dpy, "XdndLeave", False);
+    atomXdndDrop = XInternAtom(dpy, "XdndDrop", False);
+    atomXdndFinished = XInternAtom(dpy, "XdndFinished", False);
+    atomXdndSelection = XInternAtom(dpy, "XdndSelection", False);
+    atomXdndActionCopy = XInternAtom(dpy, "XdndActionCopy", False);
+    atomUriList = XInternAtom(dpy, "text/uri-list", False);
+    atomTargets = XInternAtom(dpy, "TARGETS", False);
     /* A client answers a ping by sending it on to the root window. */
     XSelectInput(dpy, root, StructureNotifyMask);
     setvbuf(stdout, NULL, _IOLBF, 0);
@@ -486,6 +699,14 @@ int main(int argc, char** argv)
     }
     if (!strcmp(argv[1], "close"))
         return closeAll(atol(argv[2]));
+    if (!strcmp(argv[1], "drop") && argc == 6) {
+        Window top, pingable;
+        XWindowAttributes a;
+        if (!topWindows(atol(argv[2]), &top, &pingable, &a))
+            return 1;
+        dropFile(top, a.x + atoi(argv[3]), a.y + atoi(argv[4]), argv[5]);
+        return 0;
+    }
     if (!strcmp(argv[1], "click") && argc == 5) {
         Window top, pingable;
         XWindowAttributes a;

@@ -47,12 +47,14 @@ const SoloGameDescription& hangmanDescription()
 
 const KeyboardLayout& hangmanKeyboard()
 {
-    // Capital letters in two rows on a white bordered panel, always shown.
+    // Capital letters in two rows on a white bordered panel, always shown, reached with Tab as
+    // one stop after the screen's buttons.
     static const KeyboardLayout layout{.firstCode = 65,
                                        .capitalsAtLoad = true,
                                        .letters = QRect(3195, 5400, 7605, 1080),
                                        .panelColour = Qt::white,
-                                       .bordered = true};
+                                       .bordered = true,
+                                       .lettersAreOneTabStop = true};
     return layout;
 }
 

@@ -12,6 +12,7 @@
 #include "words/WordMedia.h"
 #include "words/WordSet.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -294,7 +295,6 @@ void Jigsaw::onTimer2()
         covered[k] = !Cover[k]->isHidden();
     uncover(jigsaw::drawCoveredPiece(covered));
     setFieldOpen(true);
-    TextBox->CaretToFirstGap();
     state().AwaitingMove = true;
     TextBox->setFocus();
     Command3->show();
@@ -350,8 +350,8 @@ void Jigsaw::onLetterKey(int code)
 {
     if (!TextBox->isEnabled())
         return;
-    if (TextBox->pressLetterKey(code))
-        TextBox->setFocus();
+    TextBox->pressLetterKey(code);
+    TextBox->setFocus();
 }
 
 void Jigsaw::onAccentKey(int k)
@@ -365,9 +365,21 @@ void Jigsaw::onAccentKey(int k)
 bool Jigsaw::previewKey(QKeyEvent* key)
 {
     // On the field, on its keys, on the picture or on a button: Space still presses a button.
-    if (!state().AwaitingMove || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+    if (!state().AwaitingMove)
         return false;
-    sendAnswer();
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        sendAnswer();
+        return true;
+    }
+    // A character typed while a button has the focus (say, after Tab to "OK") is for the
+    // answer all the same.
+    const QString typed = key->text();
+    const bool typesCharacter = typed.size() == 1 && typed.at(0).isPrint() && typed.at(0) != u' '
+                                && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!typesCharacter || focusWidget() == TextBox)
+        return false;
+    TextBox->setFocus();
+    QCoreApplication::sendEvent(TextBox, key);
     return true;
 }
 

@@ -68,7 +68,8 @@ protected:
     void beforeLeavingForMenu() override;
     void clearGame() override;
     void startGame() override;
-    // Enter sends the answer wherever the focus is while the field is open.
+    // Enter sends the answer, and typed characters go to the field, wherever the focus is while
+    // the field is open.
     bool previewKey(QKeyEvent* key) override;
 
 private:

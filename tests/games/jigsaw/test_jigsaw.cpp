@@ -387,12 +387,14 @@ private Q_SLOTS:
         QVERIFY(j.Cover[2]->isHidden() && !j.Piece[2]->isHidden());
         QVERIFY(state().AwaitingMove);
         QVERIFY(j.TextBox->isEnabled() && j.FrenchChars->isEnabled());
-        QCOMPARE(j.TextBox->cursorPosition(), 9);
+        // At the start, for the word to be typed again; the missing letter alone goes to its "?".
+        QCOMPARE(j.TextBox->cursorPosition(), 0);
         QCOMPARE(j.focusWidget(), j.TextBox);
         QVERIFY(j.Command3->isVisible());
 
         // "OK" sends as Enter does.
         QTest::keyClicks(j.TextBox, QStringLiteral("n"));
+        QCOMPARE(j.TextBox->text(), QStringLiteral("une maison"));
         j.Command3->click();
         QVERIFY(j.TimerEndGame.isEnabled());
         QVERIFY(j.PuzzleSolved);
@@ -690,22 +692,19 @@ private Q_SLOTS:
         Jigsaw& j = started({{8, 2}});
         env->clock.advance(SlideMs);
         QCOMPARE(j.TextBox->text(), QStringLiteral("l'?????"));
+        // From before the apostrophe, which the keys have no key for: the letters go on after it.
+        j.TextBox->setCursorPosition(1);
         j.Char[4]->click(); // é
         QCOMPARE(j.focusWidget(), j.TextBox);
-        for (char letter : {'C', 'O', 'L', 'E'})
+        for (char letter : {'C', 'O', 'L', 'E'}) {
+            j.Letter[letter]->setFocus();
             j.Letter[letter]->click();
+            QCOMPARE(j.focusWidget(), j.TextBox);
+        }
         QCOMPARE(j.TextBox->text(), QStringLiteral("l'école"));
-        QCOMPARE(j.focusWidget(), j.TextBox);
 
-        // A letter key over a fixed character only moves the caret; the focus stays on it.
-        j.TextBox->setCursorPosition(1);
+        // Enter on a key sends the answer rather than pressing the key again.
         j.Letter['X']->setFocus();
-        j.Letter['X']->click();
-        QCOMPARE(j.TextBox->text(), QStringLiteral("l'école"));
-        QCOMPARE(j.TextBox->cursorPosition(), 2);
-        QCOMPARE(j.focusWidget(), j.Letter['X']);
-
-        // Enter on the key sends the answer rather than pressing the key again.
         QTest::keyClick(j.Letter['X'], Qt::Key_Return);
         QVERIFY(!state().AwaitingMove);
         QVERIFY(j.PuzzleSolved);
@@ -754,6 +753,35 @@ private Q_SLOTS:
         QCOMPARE(j.TextBox->text(), QStringLiteral("un chat"));
         QVERIFY(j.Command2->isVisible());
         QCOMPARE(j.PuzzleNumber, 1);
+    }
+
+    // While the field is open, a character typed with a button focused (after Tab to "OK",
+    // say) goes to the field too, and the focus with it.
+    void charactersTypedOnAButtonGoToTheField_data()
+    {
+        QTest::addColumn<QString>("focus");
+        for (const char* focus : {"OK", "Arrêter", "a letter key", "an accent key"})
+            QTest::addRow("%s", focus) << QString::fromUtf8(focus);
+    }
+    void charactersTypedOnAButtonGoToTheField()
+    {
+        QFETCH(QString, focus);
+        state().ShowKeyboard = true;
+        Jigsaw& j = started({{8, 1}});
+        env->clock.advance(SlideMs);
+        QTest::keyClicks(j.TextBox, QStringLiteral("ch"));
+        QWidget* focused = focus == QStringLiteral("OK")             ? static_cast<QWidget*>(j.Command3)
+                           : focus == QStringLiteral("Arrêter")      ? static_cast<QWidget*>(j.Command2)
+                           : focus == QStringLiteral("a letter key") ? static_cast<QWidget*>(j.Letter['C'])
+                                                                     : static_cast<QWidget*>(j.Char[0]);
+        focused->setFocus();
+        typeOnKeyboard(focused, QStringLiteral("a"));
+        QCOMPARE(j.focusWidget(), j.TextBox);
+        typeOnKeyboard(j.focusWidget(), QStringLiteral("t"));
+        QCOMPARE(j.TextBox->text(), QStringLiteral("un chat"));
+        QCOMPARE(j.focusWidget(), j.TextBox);
+        QVERIFY(state().AwaitingMove);
+        QCOMPARE(env->beeps, 0);
     }
 
     void spaceOnArreterStillStopsTheGame()

@@ -22,10 +22,12 @@
 #include "words/WordSet.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTest>
 
 using namespace snap;
@@ -832,6 +834,44 @@ private Q_SLOTS:
         QCOMPARE(cardsTurned, 0);
         env->clock.advance(1);
         QCOMPARE(cardsTurned, 1);
+    }
+
+    // "Continue" lies over "Arrêter": the second click of a double click on it, or any click
+    // within the double-click interval after it has closed the box, must not stop the game. A
+    // box closed with a key holds no click back.
+    void aClickThatClosesTheBoxDoesNotReachTheScreen_data()
+    {
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QTest::addColumn<bool>("closedByClick");
+        QTest::addColumn<int>("clickAfterMs");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("the second click of a double click") << true << 0 << false;
+        QTest::newRow("a click just within the interval") << true << interval - 1 << false;
+        QTest::newRow("a click once the interval is over") << true << interval << true;
+        QTest::newRow("a click after a box closed with Enter") << false << 0 << true;
+    }
+    void aClickThatClosesTheBoxDoesNotReachTheScreen()
+    {
+        QFETCH(bool, closedByClick);
+        QFETCH(int, clickAfterMs);
+        QFETCH(bool, stopped);
+        Snap& game = started({3, 3, 5, 6, 7, 8});
+        env->clock.advance(Interval);
+        env->responders.push_back([closedByClick](QDialog& dialog) {
+            QPushButton* button = static_cast<WinPoints&>(dialog).Command1;
+            if (closedByClick) {
+                QTest::mouseClick(button, Qt::LeftButton);
+            } else {
+                button->setFocus();
+                QTest::keyClick(button, Qt::Key_Return);
+            }
+        });
+        type('a');
+        QVERIFY(!game.WinPointsBox.isVisible());
+        QVERIFY(game.Command2->isVisible());
+        env->clock.advance(clickAfterMs);
+        QTest::mouseClick(game.Command2, Qt::LeftButton);
+        QCOMPARE(isReady(), stopped);
     }
 
     void escapeOnWinPointsContinues()
