@@ -4,7 +4,9 @@
 # game, when anything but the word-list maker (src/maker, a program of its own) includes its
 # code, or when two units (a .cpp with its .h) include each other. The layers, bottom to top,
 # are the groups of folders of src/ in the list below, separated by "|"; a folder may include
-# itself and the layers beneath its own, never a neighbour in its own layer. CI runs this.
+# itself and the layers beneath its own, never a neighbour in its own layer. CI runs this. The
+# build holds to the same rule at link time: each layer (each game too) is a library of its own
+# that links only the layers beneath it (CMakeLists.txt).
 #
 #   tools/check-layers.sh          the check; prints each fault and exits 1 on any
 #   tools/check-layers.sh --graph  the includes between folders, with their counts

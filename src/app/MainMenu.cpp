@@ -73,6 +73,8 @@ Menu::Menu(MenuTargets& targets)
     Command9 = makeButton(Background, QStringLiteral("Musique"), ButtonTeal, commandFont, 4560, 8760, 1575, 615);
     connect(Command1, &QPushButton::clicked, this, &Menu::quit);
     connect(Command4, &QPushButton::clicked, this, [this] { m_targets.help().showModally(); });
+    // Pressed while the music plays.
+    Command9->setCheckable(true);
     connect(Command9, &QPushButton::clicked, this, &Menu::toggleMusic);
 
     QPixmap cover(state().PicturesFolder + QStringLiteral("cover.jpg"));
@@ -119,6 +121,7 @@ void Menu::onTimer1()
     Timer1.setEnabled(false);
     showMenuPicture();
     state().MusicOn = true;
+    Command9->setChecked(true);
     MusicTimer.setInterval(500);
     MusicTimer.setEnabled(true);
     Timer2.setEnabled(true);
@@ -176,6 +179,7 @@ void Menu::toggleMusic()
         MusicTimer.setEnabled(true);
         s.MusicOn = true;
     }
+    Command9->setChecked(s.MusicOn);
 }
 
 void Menu::welcomeBack(const GameScreen& game)

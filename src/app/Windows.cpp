@@ -28,7 +28,9 @@ Window& lazily(std::unique_ptr<Window>& slot)
 
 struct Windows::Store
 {
-    // Dialogs first: they are destroyed after the screens that may still point at them.
+    // The set and the dialogs first: they are destroyed after the screens that may still point
+    // at them.
+    std::optional<WordSet> topicSet;
     std::unique_ptr<WinGame> winGame;
     std::unique_ptr<Help> help;
     std::unique_ptr<GetWords> getWords;
@@ -47,11 +49,11 @@ struct Windows::Store
 Windows::Windows() : m_store(std::make_unique<Store>()) {}
 Windows::~Windows() = default;
 
-template <typename Screen>
-Screen& Windows::screen(std::unique_ptr<Screen>& slot)
+template <typename Screen, typename... Shared>
+Screen& Windows::screen(std::unique_ptr<Screen>& slot, Shared&... shared)
 {
     if (!slot) {
-        slot = std::make_unique<Screen>(static_cast<SharedDialogs&>(*this));
+        slot = std::make_unique<Screen>(static_cast<SharedDialogs&>(*this), shared...);
         GameScreen* game = slot.get();
         QObject::connect(game, &GameScreen::menuRequested, game, [this, game] { menu().welcomeBack(*game); });
     }
@@ -65,10 +67,10 @@ Menu& Windows::menu()
     return *m_store->menu;
 }
 
-Snap& Windows::snap() { return screen(m_store->snap); }
-Memory& Windows::memory() { return screen(m_store->memory); }
-Connections& Windows::connections() { return screen(m_store->connections); }
-Guessing& Windows::guessing() { return screen(m_store->guessing); }
+Snap& Windows::snap() { return screen(m_store->snap, m_store->topicSet); }
+Memory& Windows::memory() { return screen(m_store->memory, m_store->topicSet); }
+Connections& Windows::connections() { return screen(m_store->connections, m_store->topicSet); }
+Guessing& Windows::guessing() { return screen(m_store->guessing, m_store->topicSet); }
 Millionaire& Windows::millionaire() { return screen(m_store->millionaire); }
 Hangman& Windows::hangman() { return screen(m_store->hangman); }
 Jigsaw& Windows::jigsaw() { return screen(m_store->jigsaw); }
@@ -92,6 +94,8 @@ Help& Windows::help() { return lazily(m_store->help); }
 WinGame& Windows::winGame() { return lazily(m_store->winGame); }
 
 Options& Windows::options() { return lazily(m_store->options); }
+
+std::optional<WordSet>& Windows::topicSet() { return m_store->topicSet; }
 
 void Windows::closeAll() { m_store = std::make_unique<Store>(); }
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one record of program-wide state that every window reads and writes. It is created
-// with its defaults at start-up and never saved: every run starts from the same values.
+// The one record of what the whole program shares: where its data is, the players and the
+// options, and (until each game keeps its own) the turns and scores of the game on screen. It
+// is created with its defaults at start-up and never saved: every run starts from the same
+// values.
 
 #include "base/ComputerLevel.h"
+#include "base/Players.h"
 
 #include <QString>
 #include <array>
@@ -20,49 +23,22 @@ enum GameNumber : int {
     JigsawGame = 7,
 };
 
-// The second player's name when one person plays against the computer.
-inline const QString ComputerName = QStringLiteral("L'ordinateur");
-
 struct SharedState
 {
-    // Folders and paths; folders end in "/".
+    // The program's data: the catalogue in AppFolder, the pictures and the sounds in their
+    // folders. Each ends in "/".
     QString AppFolder;
     QString SoundsFolder;
     QString PicturesFolder;
-    QString WordFilePath;
-    QString ScratchPath;
-    QString SetFolderName;
-    QString UserFileFolder;
-    // The folder of the last word file chosen in the file dialog in this run, where the next
-    // one opens; empty until then.
-    QString LastListFolder;
 
-    // The loaded word set. SetWords[0] empty means no set is loaded.
-    std::array<QString, 12> SetWords{};
-    std::array<QString, 12> SetWordsUpper{};
-    int WordCount = 0;
-    QString TopicTitle;
-    int TopicIndex = -1;
-    bool UserFileLoaded = false;
-    std::array<QString, 101> UserFileWords{};
-    std::array<int, 9> UserFileIndex{};
-    std::array<int, 9> SoundFileIndex{};
-    std::array<int, 18> PictureOrder{};
+    Players players;
 
-    // Players, turns and scores.
+    // The game on screen, its turns and scores.
     int CurrentGame = MenuShowing;
-    bool TwoPlayers = true;
-    QString PlayerAName;
-    QString PlayerBName;
-    int PlayerAKey = 0;
-    int PlayerBKey = 0;
-    bool NamesGiven = false;
-    bool KeysGiven = false;
-    bool TopicCancelled = false;
     int CurrentPlayer = 0;
     int PointsA = 0;
     int PointsB = 0;
-    int LastWinner = 0;
+    std::array<int, 18> PictureOrder{};
     bool AwaitingMove = false;
     bool PhaseFlag = false;
 
@@ -74,8 +50,6 @@ struct SharedState
     bool ShowKeyboard = false;
     bool SoundEffectsOn = true;
     bool MusicOn = false;
-
-    bool setLoaded() const { return !SetWords[0].isEmpty(); }
 };
 
 SharedState& state();

@@ -106,6 +106,39 @@ bool isPlayableWaveFile(const QString& path)
     return isPlayableWave(file.read(qMin(size, WaveHeaderLimit)), size);
 }
 
+} // namespace
+
+bool copyPlayableWave(const QString& from, const QString& to)
+{
+    QFile source;
+    if (!openRegularFile(source, from, SoundFileSizeLimit))
+        return false;
+    const qint64 size = source.size();
+    const QByteArray head = source.read(qMin(size, WaveHeaderLimit));
+    if (!isPlayableWave(head, size))
+        return false;
+    QFile copy(to);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    // A recording may be large: it is copied a piece at a time.
+    constexpr qint64 Piece = 1024 * 1024;
+    qint64 copied = 0;
+    for (QByteArray piece = head; copied < size; piece = source.read(qMin(Piece, size - copied))) {
+        if (piece.isEmpty() || copy.write(piece) != piece.size()) {
+            copy.remove();
+            return false;
+        }
+        copied += piece.size();
+    }
+    if (!copy.flush()) {
+        copy.remove();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
 SoundOutput* replacement = nullptr;
 
 MultimediaOutput* real = nullptr;

@@ -24,6 +24,11 @@ void PlayEffect(const QString& name);
 // header agrees with the file and whose data holds whole frames.
 bool isPlayableWave(const QByteArray& head, qint64 fileSize);
 
+// Copies the recording at from to a new file at to, when it is one that can be played (a regular
+// file within the size a recording may have, holding a playable WAV); false, with nothing left
+// at to, when it is not or the copy fails.
+bool copyPlayableWave(const QString& from, const QString& to);
+
 // Where sounds go (SoundOutput); nullptr gives back the real output.
 void setSoundOutput(SoundOutput* output);
 

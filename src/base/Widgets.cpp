@@ -6,6 +6,8 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -13,6 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocument>
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -118,6 +123,61 @@ protected:
 
 void keepOnScreenWhileOpen(QWidget* window) { window->installEventFilter(new Unminimiser(window)); }
 
+void orderTabsByReading(QWidget* window, const QList<QWidget*>& last)
+{
+    // Where a control stands for the reading order: the frame that holds it, if any, then
+    // its own place.
+    struct Place
+    {
+        QPoint unit;
+        QPoint own;
+        QWidget* control;
+    };
+    std::vector<Place> places;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        // Option buttons of a group hand the Tab key to the chosen one as the choice changes:
+        // every control that may take the focus is placed.
+        if (control->focusPolicy() == Qt::NoFocus || last.contains(control))
+            continue;
+        const QPoint own = control->mapTo(window, QPoint(0, 0));
+        QPoint unit = own;
+        for (QWidget* up = control->parentWidget(); up && up != window; up = up->parentWidget()) {
+            if (qobject_cast<QGroupBox*>(up))
+                unit = up->mapTo(window, QPoint(0, 0));
+        }
+        places.push_back({unit, own, control});
+    }
+    const auto byTopThenLeft = [](const Place& a, const Place& b) {
+        return std::make_tuple(a.unit.y(), a.unit.x(), a.own.y(), a.own.x())
+               < std::make_tuple(b.unit.y(), b.unit.x(), b.own.y(), b.own.x());
+    };
+    std::sort(places.begin(), places.end(), byTopThenLeft);
+    // Rows: a control whose top is within the tolerance of the row's first joins the row.
+    const int rowTolerance = geometry::px(240);
+    QList<QWidget*> chain;
+    for (std::size_t first = 0; first < places.size();) {
+        std::size_t end = first;
+        while (end < places.size() && places[end].unit.y() - places[first].unit.y() <= rowTolerance)
+            ++end;
+        std::stable_sort(places.begin() + static_cast<std::ptrdiff_t>(first),
+                         places.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const Place& a, const Place& b) { return a.unit.x() < b.unit.x(); });
+        for (std::size_t k = first; k < end; ++k)
+            chain.append(places[k].control);
+        first = end;
+    }
+    chain.append(last);
+    for (qsizetype k = 1; k < chain.size(); ++k)
+        QWidget::setTabOrder(chain[k - 1], chain[k]);
+}
+
+void giveDialogFrame(QDialog* dialog, const QString& title)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setWindowTitle(title);
+    keepOnScreenWhileOpen(dialog);
+}
+
 QFont designFont(const QString& family, double points, bool bold)
 {
     QFont font(family);
@@ -150,10 +210,12 @@ void setButtonColours(QPushButton* button, const QColor& back, const QColor& tex
         QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px solid; border-radius: 3px;"
                        " border-color: %3 %4 %4 %3; padding: 0px; }"
                        "QPushButton:pressed { border-color: %4 %3 %3 %4; }"
+                       // A button that stays pressed (a switch that is on) is sunk and darker.
+                       "QPushButton:checked { border-color: %4 %3 %3 %4; background-color: %8; }"
                        "QPushButton:focus { outline: none; }"
                        "QPushButton:disabled { background-color: %5; color: %6; border-color: %7; }")
             .arg(back.name(), text.name(), light.name(), dark.name(), DisabledFace.name(), DisabledCaption.name(),
-                 DisabledFace.darker(125).name()));
+                 DisabledFace.darker(125).name(), back.darker(125).name()));
 }
 
 void markFocusOfPlainControls(QWidget* window) { new FocusFrame(window); }

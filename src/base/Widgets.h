@@ -4,8 +4,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QString>
 
+class QDialog;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -41,6 +43,19 @@ void markFocusOfPlainControls(QWidget* window);
 // some window managers draw both on every captioned window. Minimised, such a window would leave
 // its game blocked with nothing on screen: it comes straight back instead.
 void keepOnScreenWhileOpen(QWidget* window);
+
+// Chains the Tab key through the controls of window that can take it, in the order a reader meets
+// them: row by row from the top, left to right within a row (controls whose tops lie within
+// a sixth of an inch of each other share a row). The controls of a frame (a group of option
+// buttons) stay together where the frame stands. Then come the controls of last, in their
+// own order.
+void orderTabsByReading(QWidget* window, const QList<QWidget*>& last = {});
+
+// The frame every dialog and box of the program wears, whatever its kind: a title bar with its
+// title and a close button, which does what the dialog's Cancel (or a box's one button) does,
+// and nothing to minimise or maximise it (kept on screen as above where a window manager draws
+// those all the same).
+void giveDialogFrame(QDialog* dialog, const QString& title);
 
 // A label placed in twips. Its text is shown as typed, never as markup: a word, a name or a
 // line of a file may hold "<" or "&", and a label left to guess would take "<img src=...>" for

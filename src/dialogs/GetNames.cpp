@@ -113,9 +113,9 @@ QString textBeforeInsertion(const QLineEdit* box)
 
 bool sharedPlayersComplete(const PlayerQuestions& questions)
 {
-    const SharedState& s = state();
-    return playersComplete(questions.snapKeys, s.PlayerAName, s.PlayerBName, keyLetter(s.PlayerAKey),
-                           keyLetter(s.PlayerBKey));
+    const Players& p = state().players;
+    return playersComplete(questions.snapKeys, p.PlayerAName, p.PlayerBName, keyLetter(p.PlayerAKey),
+                           keyLetter(p.PlayerBKey));
 }
 
 const KeyboardLayout& playerDialogKeyboard()
@@ -133,10 +133,10 @@ const KeyboardLayout& playerDialogKeyboard()
 }
 
 GetNames::GetNames()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint),
-      Keyboard(new OnScreenKeyboard(playerDialogKeyboard(), this)), Picture2(Keyboard->letterPanel),
+    : Keyboard(new OnScreenKeyboard(playerDialogKeyboard(), this)), Picture2(Keyboard->letterPanel),
       Letter(Keyboard->Letter)
 {
+    giveDialogFrame(this, QStringLiteral("Ludomot"));
     setBackColour(this, QColor(224, 224, 224));
     setFixedSize(geometry::px(WindowWidth), geometry::px(HeightAtLoad));
     geometry::centreOnScreen(this, WindowWidth, HeightAtLoad);
@@ -153,6 +153,8 @@ GetNames::GetNames()
     geometry::place(Option1, 240, 240, 1455, 375);
     geometry::place(Option2, 240, 720, 1455, 375);
     Option2->setChecked(true);
+    for (QRadioButton* option : {Option1, Option2})
+        option->installEventFilter(this);
 
     Label1 = makeLabel(this, QStringLiteral("Nom du premier joueur?"), font, 3000, 240, 2655, 375);
     Label1->setToolTip(QStringLiteral(" Name of first player? "));
@@ -188,6 +190,7 @@ GetNames::GetNames()
         key->setFocusPolicy(Qt::NoFocus);
 
     markFocusOfPlainControls(this);
+    orderTabsByReading(this);
 
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -210,7 +213,7 @@ PlayersOutcome GetNames::showModally(const PlayerQuestions& questions)
     m_outcome = PlayersOutcome::Kept;
     // Nothing of an earlier opening shows while the opening tick is due.
     Command1->setEnabled(false);
-    if (state().PlayerAName.isEmpty())
+    if (state().players.PlayerAName.isEmpty())
         TextBox[0]->clear();
     Timer2.setEnabled(true);
     platform::showModal(*this);
@@ -222,35 +225,36 @@ void GetNames::onTimer2()
     Timer2.setEnabled(false);
     CurrentBox = -1;
     const SharedState& s = state();
+    const Players& p = s.players;
     for (QWidget* keyControl : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
                                 static_cast<QWidget*>(TextBox[2]), static_cast<QWidget*>(TextBox[3])})
         keyControl->setVisible(asksKeys());
 
-    TypedTwoPlayers = s.TwoPlayers;
-    TextBox[0]->setText(s.PlayerAName);
-    TextBox[1]->setText(s.PlayerBName);
-    if (!s.TwoPlayers) {
+    TypedTwoPlayers = p.TwoPlayers;
+    TextBox[0]->setText(p.PlayerAName);
+    TextBox[1]->setText(p.PlayerBName);
+    if (!p.TwoPlayers) {
         TextBox[1]->setText(ComputerName);
         TextBox[1]->setToolTip(QStringLiteral("Computer"));
     }
     // A key left in the second box by an earlier opening must not clash with the first
     // player's key about to be shown.
     TextBox[3]->clear();
-    TextBox[2]->setText(keyLetter(s.PlayerAKey));
-    TextBox[3]->setText(s.TwoPlayers ? keyLetter(s.PlayerBKey) : ComputerKey);
+    TextBox[2]->setText(keyLetter(p.PlayerAKey));
+    TextBox[3]->setText(p.TwoPlayers ? keyLetter(p.PlayerBKey) : ComputerKey);
 
-    if (s.PlayerAName.isEmpty())
+    if (p.PlayerAName.isEmpty())
         focusBox(0);
-    else if (asksKeys() && s.PlayerAKey == 0)
+    else if (asksKeys() && p.PlayerAKey == 0)
         focusBox(2);
-    else if (s.PlayerBName.isEmpty())
+    else if (p.PlayerBName.isEmpty())
         focusBox(1);
-    else if (asksKeys() && s.PlayerBKey == 0)
+    else if (asksKeys() && p.PlayerBKey == 0)
         focusBox(3);
     else
         focusBox(0);
 
-    (s.TwoPlayers ? Option2 : Option1)->setChecked(true);
+    (p.TwoPlayers ? Option2 : Option1)->setChecked(true);
     showKeyboard(s.ShowKeyboard);
     Command3->setToolTip(s.ShowKeyboard ? QStringLiteral(" Hide keyboard ") : QStringLiteral(" Show keyboard "));
     UpdateOkButton();
@@ -310,8 +314,7 @@ void GetNames::checkKeyClash(int box)
     const int other = box == 2 ? 3 : 2;
     if (TextBox[box]->text().isEmpty() || TextBox[box]->text() != TextBox[other]->text())
         return;
-    const SharedState& s = state();
-    const QString& otherName = box == 2 ? s.PlayerBName : s.PlayerAName;
+    const QString& otherName = state().players.name(box == 2 ? 2 : 1);
     const QString otherTyped = TextBox[box == 2 ? 1 : 0]->text();
     platform::beep();
     platform::message(this, keyClashMessage(otherName, otherTyped));
@@ -325,6 +328,8 @@ void GetNames::UpdateOkButton()
 
 bool GetNames::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == Option1 || watched == Option2) && event->type() == QEvent::KeyPress)
+        return arrowOnOptions(static_cast<QKeyEvent*>(event)->key());
     const auto box = std::find(TextBox.begin(), TextBox.end(), watched);
     if (box == TextBox.end())
         return QDialog::eventFilter(watched, event);
@@ -334,6 +339,26 @@ bool GetNames::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress)
         return typedOnKeyboard(index, static_cast<QKeyEvent*>(event));
     return QDialog::eventFilter(watched, event);
+}
+
+bool GetNames::arrowOnOptions(int key)
+{
+    // An arrow key chooses as a click does, focus included: the option button's own handling
+    // would put the focus back on it after the choice has moved it to a name box, and the name
+    // typed next would be lost.
+    QRadioButton* chosen = nullptr;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: chosen = Option1; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: chosen = Option2; break;
+    default: return false;
+    }
+    if (!chosen->isChecked()) {
+        chosen->setFocus();
+        chosen->setChecked(true);
+    }
+    return true;
 }
 
 bool GetNames::typedOnKeyboard(int box, QKeyEvent* event)
@@ -464,7 +489,7 @@ void GetNames::keyboardButton()
     const bool shown = height() != geometry::px(HeightWithKeyboard);
     showKeyboard(shown);
     state().ShowKeyboard = shown;
-    Command3->setToolTip(shown ? QStringLiteral(" Hide Keyborad ") : QStringLiteral(" Show Keyboard "));
+    Command3->setToolTip(shown ? QStringLiteral(" Hide Keyboard ") : QStringLiteral(" Show Keyboard "));
     if (CurrentBox >= 1 && TextBox[CurrentBox]->isEnabled())
         focusBox(CurrentBox);
     else
@@ -488,15 +513,12 @@ void GetNames::focusBox(int box)
 
 void GetNames::accepted()
 {
-    SharedState& s = state();
-    s.TwoPlayers = TypedTwoPlayers;
-    s.PlayerAName = TypedNameA;
-    s.PlayerBName = TypedNameB;
-    s.PlayerAKey = TypedKeyA;
-    s.PlayerBKey = TypedKeyB;
-    s.NamesGiven = true;
-    if (asksKeys())
-        s.KeysGiven = true;
+    Players& p = state().players;
+    p.TwoPlayers = TypedTwoPlayers;
+    p.PlayerAName = TypedNameA;
+    p.PlayerBName = TypedNameB;
+    p.PlayerAKey = TypedKeyA;
+    p.PlayerBKey = TypedKeyB;
     m_outcome = PlayersOutcome::Accepted;
     accept();
 }

@@ -92,6 +92,7 @@ private:
     void twoPlayersChosen();
     void textChanged(int box);
     void checkKeyClash(int box);
+    bool arrowOnOptions(int key);
     bool typedOnKeyboard(int box, QKeyEvent* event);
     void enterOnKeyboard(int box);
     void letterKey(int number);

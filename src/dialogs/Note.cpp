@@ -7,8 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-Note::Note(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint)
+Note::Note(QWidget* parent) : QDialog(parent)
 {
+    giveDialogFrame(this, QStringLiteral("Ludomot"));
     constexpr int Width = 3990;
     constexpr int Height = 2310;
     setBackColour(this, Qt::white);

@@ -5,7 +5,9 @@
 #include "base/SharedState.h"
 #include "base/Widgets.h"
 
+#include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
 
@@ -86,7 +88,11 @@ OnScreenKeyboard::OnScreenKeyboard(const KeyboardLayout& layout, QWidget* parent
             makeKey(letterPanel, letterKeyCaption(code, layout.capitalsAtLoad), border + place.x(), border + place.y());
         key->setVisible(layout.keysShownAtLoad);
         Letter.add(code, key);
+        if (layout.lettersAreOneTabStop)
+            key->installEventFilter(this);
     }
+    if (layout.lettersAreOneTabStop)
+        moveTabStopTo(0);
 
     if (layout.accents) {
         FrenchChars = makePanel(parent, *layout.accents, layout.panelColour, false);
@@ -94,6 +100,87 @@ OnScreenKeyboard::OnScreenKeyboard(const KeyboardLayout& layout, QWidget* parent
         for (int k = 0; k < AccentKeyCount; ++k)
             Char.add(k, makeKey(FrenchChars, letterKeyCaption(accentTags[k], false), KeyWidth * k, 0));
     }
+}
+
+QPushButton* OnScreenKeyboard::letterAt(int position) const { return Letter[m_layout.firstCode + position]; }
+
+int OnScreenKeyboard::positionOf(const QObject* key) const
+{
+    for (int p = 0; p < LetterCount; ++p) {
+        if (letterAt(p) == key)
+            return p;
+    }
+    return -1;
+}
+
+void OnScreenKeyboard::moveTabStopTo(int position)
+{
+    m_tabStop = position;
+    // A key is reached with Tab or the arrows, never by a click: a click leaves the focus where
+    // the screen puts it.
+    for (int p = 0; p < LetterCount; ++p)
+        letterAt(p)->setFocusPolicy(p == position ? Qt::TabFocus : Qt::NoFocus);
+}
+
+int OnScreenKeyboard::arrowTarget(int position, int arrowKey) const
+{
+    const int row = position / LettersPerRow;
+    const int column = position % LettersPerRow;
+    const auto enabled = [this](int p) { return letterAt(p)->isEnabled(); };
+    switch (arrowKey) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        // Along the alphabet, from one row into the other, round from Z to A.
+        const int step = arrowKey == Qt::Key_Right ? 1 : LetterCount - 1;
+        for (int p = (position + step) % LetterCount; p != position; p = (p + step) % LetterCount) {
+            if (enabled(p))
+                return p;
+        }
+        return -1;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        // To the other row, at the nearest enabled key to the same column.
+        const int otherRow = (row + 1) % LetterRows;
+        for (int distance = 0; distance < LettersPerRow; ++distance) {
+            for (int c : {column - distance, column + distance}) {
+                if (c >= 0 && c < LettersPerRow && enabled(otherRow * LettersPerRow + c))
+                    return otherRow * LettersPerRow + c;
+            }
+        }
+        return -1;
+    }
+    default: return -1;
+    }
+}
+
+bool OnScreenKeyboard::eventFilter(QObject* watched, QEvent* event)
+{
+    const int position = positionOf(watched);
+    if (position < 0)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn: moveTabStopTo(position); break;
+    case QEvent::EnabledChange:
+        // A used key is out of reach: the stop moves on to a key that can still be pressed.
+        if (position == m_tabStop && !letterAt(position)->isEnabled()) {
+            if (const int next = arrowTarget(position, Qt::Key_Right); next >= 0)
+                moveTabStopTo(next);
+        }
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
+            break;
+        if (const int target = arrowTarget(position, key); target >= 0) {
+            moveTabStopTo(target);
+            letterAt(target)->setFocus(Qt::TabFocusReason);
+        }
+        return true;
+    }
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void OnScreenKeyboard::LabelLetterKeys()

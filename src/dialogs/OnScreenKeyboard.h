@@ -78,6 +78,9 @@ struct KeyboardLayout
     std::optional<QRect> accents = std::nullopt;
     // The keys' captions follow the letter-case option; the player dialog's never do.
     bool followsLetterCase = true;
+    // The 26 letter keys are one stop of the Tab key, at the key last reached, and the arrow
+    // keys move between them; otherwise each key is a stop of its own.
+    bool lettersAreOneTabStop = false;
 };
 
 class OnScreenKeyboard : public QObject
@@ -103,6 +106,17 @@ public:
     // that does not follow the letter case is left alone.
     void LabelLetterKeys();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The letter key at alphabet position p.
+    QPushButton* letterAt(int position) const;
+    int positionOf(const QObject* key) const;
+    void moveTabStopTo(int position);
+    // The enabled key an arrow reaches from position p; -1 for none.
+    int arrowTarget(int position, int arrowKey) const;
+
     const KeyboardLayout& m_layout;
+    int m_tabStop = 0;
 };

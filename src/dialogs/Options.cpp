@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <utility>
 
 namespace {
 
@@ -52,8 +53,25 @@ void unselectAll(std::initializer_list<QRadioButton*> options)
 
 } // namespace
 
-Options::Options() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint)
+ChosenOptions optionsInUse()
 {
+    const SharedState& s = state();
+    return {s.Difficulty, s.SpeedInterval, s.HideUsedWords, s.CapitalLetters, s.ShowKeyboard};
+}
+
+void useOptions(const ChosenOptions& options)
+{
+    SharedState& s = state();
+    s.Difficulty = options.Difficulty;
+    s.SpeedInterval = options.SpeedInterval;
+    s.HideUsedWords = options.HideUsedWords;
+    s.CapitalLetters = options.CapitalLetters;
+    s.ShowKeyboard = options.ShowKeyboard;
+}
+
+Options::Options()
+{
+    giveDialogFrame(this, QStringLiteral("Ludomot"));
     setBackColour(this, QColor(224, 224, 224));
     setFixedSize(geometry::px(WindowWidth), geometry::px(WindowHeight));
     geometry::centreOnScreen(this, WindowWidth, WindowHeight);
@@ -116,11 +134,13 @@ Options::Options() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint)
     connect(&Timer1, &Timer::tick, this, &Options::onTimer1);
 }
 
-void Options::showModally(const OptionGroups& groups)
+std::optional<ChosenOptions> Options::showModally(const OptionGroups& groups)
 {
     m_groups = groups;
+    m_chosen.reset();
     Timer1.setEnabled(true);
     platform::showModal(*this);
+    return std::exchange(m_chosen, std::nullopt);
 }
 
 void Options::onTimer1()
@@ -149,7 +169,7 @@ void Options::onTimer1()
         Check3->setChecked(s.ShowKeyboard);
     }
 
-    if (s.TwoPlayers) {
+    if (s.players.TwoPlayers) {
         unselectAll({Option1, Option2, Option3});
     } else {
         QRadioButton* level = s.Difficulty == ComputerLevel::Novice  ? Option1
@@ -158,7 +178,7 @@ void Options::onTimer1()
         level->setChecked(true);
     }
     for (QRadioButton* option : {Option1, Option2, Option3})
-        option->setEnabled(m_groups.levels && !s.TwoPlayers);
+        option->setEnabled(m_groups.levels && !s.players.TwoPlayers);
 
     Picture1->setVisible(m_groups.letterCase);
     (s.CapitalLetters ? Option6 : Option7)->setChecked(true);
@@ -168,22 +188,23 @@ void Options::onTimer1()
 
 void Options::accepted()
 {
-    SharedState& s = state();
-    s.SpeedInterval = SpeedScaleSum - HScroll1->value();
+    ChosenOptions chosen = optionsInUse();
+    chosen.SpeedInterval = SpeedScaleSum - HScroll1->value();
     // With two players no level is selected: the one chosen for the computer stays for the
     // next game against it.
     if (Option1->isChecked())
-        s.Difficulty = ComputerLevel::Novice;
+        chosen.Difficulty = ComputerLevel::Novice;
     else if (Option2->isChecked())
-        s.Difficulty = ComputerLevel::Moyen;
+        chosen.Difficulty = ComputerLevel::Moyen;
     else if (Option3->isChecked())
-        s.Difficulty = ComputerLevel::Expert;
+        chosen.Difficulty = ComputerLevel::Expert;
     if (!Picture2->isHidden())
-        s.HideUsedWords = Option4->isChecked();
+        chosen.HideUsedWords = Option4->isChecked();
     if (!Picture1->isHidden())
-        s.CapitalLetters = Option6->isChecked();
+        chosen.CapitalLetters = Option6->isChecked();
     if (!Check3->isHidden())
-        s.ShowKeyboard = Check3->isChecked();
+        chosen.ShowKeyboard = Check3->isChecked();
+    m_chosen = chosen;
     accept();
 }
 

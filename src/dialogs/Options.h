@@ -2,9 +2,10 @@
 #pragma once
 // The options dialog behind every game's "Options" button: the computer's level, Snap's
 // speed, the used-words option of tic-tac-toe and guess-what, capitals or small letters, and
-// the on-screen keyboard. It shows only the groups the game on screen asks for; OK writes
-// them to the shared state and Cancel writes nothing.
+// the on-screen keyboard. It shows only the groups the game on screen asks for, opens on the
+// options in use, and gives back the options as OK leaves them; Cancel gives back nothing.
 
+#include "base/ComputerLevel.h"
 #include "base/Timer.h"
 
 #include <QDialog>
@@ -27,6 +28,20 @@ struct UsedWordsCaptions
     QString keepCaption;
     QString keepTip;
 };
+
+// The options the dialog sets, for the run.
+struct ChosenOptions
+{
+    ComputerLevel Difficulty = ComputerLevel::Moyen;
+    int SpeedInterval = 1500;
+    bool HideUsedWords = true;
+    bool CapitalLetters = false;
+    bool ShowKeyboard = false;
+};
+
+// The options in use, and the options made the ones in use.
+ChosenOptions optionsInUse();
+void useOptions(const ChosenOptions& options);
 
 // The groups of the dialog that matter to one game.
 struct OptionGroups
@@ -67,12 +82,13 @@ public:
     QCheckBox* Check3;     // " Montrer le clavier"
     QPushButton* Command1; // "OK"
     QPushButton* Command2; // "Cancel"
-    // The opening tick: fills the dialog from the shared state for the game on screen.
+    // The opening tick: fills the dialog with the options in use, for the game on screen.
     Timer Timer1{20};
 
     // The way every game opens the dialog, with its own groups: the opening tick, then the
-    // modal window.
-    void showModally(const OptionGroups& groups);
+    // modal window. The options as OK left them, those of the groups not shown as they were;
+    // nothing when the dialog was cancelled.
+    std::optional<ChosenOptions> showModally(const OptionGroups& groups);
 
 private:
     void onTimer1();
@@ -80,5 +96,6 @@ private:
     void showNote();
 
     OptionGroups m_groups;
+    std::optional<ChosenOptions> m_chosen;
     Note* m_note = nullptr;
 };

@@ -2,6 +2,8 @@
 #include "dialogs/ResultBoxes.h"
 
 #include "base/Geometry.h"
+#include "base/Players.h"
+#include "base/Sound.h"
 #include "base/Widgets.h"
 
 #include <QLabel>
@@ -9,8 +11,8 @@
 
 ResultBox::ResultBox(int width, int height, LabelPlace label1, LabelPlace label2, const QString& label2Caption,
                      const QString& buttonCaption, int buttonLeft, int buttonTop)
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint)
 {
+    giveDialogFrame(this, QStringLiteral("Ludomot"));
     const QFont font = comicSans(14.25);
     Label1 = makeLabel(this, QStringLiteral("Label1"), font, label1.left, label1.top, label1.width, label1.height,
                        Qt::AlignHCenter | Qt::AlignTop);
@@ -65,4 +67,14 @@ WinGame::WinGame()
                 1320, 1560)
 {
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void announceWinner(WinGame& box, const Players& players, int winner, bool spaceAtEnd)
+{
+    const bool computer = players.isComputer(winner);
+    const WinnerLine line = winnerLine(players.name(winner), computer, spaceAtEnd);
+    setTextColour(box.Label2, playerColour(winner));
+    PlayEffect(computer ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
+    ResultBox::setLine(box.Label1, QString(), QString());
+    ResultBox::setLine(box.Label2, line.caption, line.toolTip);
 }

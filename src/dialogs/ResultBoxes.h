@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+struct Players;
 
 class ResultBox : public QDialog
 {
@@ -60,3 +61,7 @@ class WinGame : public ResultBox
 public:
     WinGame();
 };
+
+// The end of a game won by player 1 or 2: the box's first line empty, its second naming the
+// winner (winnerLine) in their colour; and the cheer, or the laugh when the computer won.
+void announceWinner(WinGame& box, const Players& players, int winner, bool spaceAtEnd = true);

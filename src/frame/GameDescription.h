@@ -40,9 +40,6 @@ struct GameDescription
 
     // From the menu's click to the game's own start.
     int handOffMs = 20;
-    // The one-player games draw topics of their own: leaving them forgets the loaded set, so
-    // that the next topic game asks for one.
-    bool leavingForgetsSet = false;
 
     OptionGroups options = {};
 };

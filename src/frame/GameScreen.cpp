@@ -47,7 +47,8 @@ void GameScreen::setFrameButtonsVisible(bool visible)
 
 void GameScreen::showOptions()
 {
-    m_dialogs.options().showModally(m_description.options);
+    if (const std::optional<ChosenOptions> chosen = m_dialogs.options().showModally(m_description.options))
+        useOptions(*chosen);
     afterOptionsClosed();
     focusAfterDialogs();
 }
@@ -67,12 +68,7 @@ void GameScreen::showNotes()
 void GameScreen::backToMenu()
 {
     beforeLeavingForMenu();
-    SharedState& s = state();
-    s.CurrentGame = MenuShowing;
-    if (m_description.leavingForgetsSet) {
-        s.SetWords[0].clear();
-        s.TopicIndex = -1;
-    }
+    state().CurrentGame = MenuShowing;
     Q_EMIT menuRequested();
     hide();
 }
@@ -85,6 +81,29 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event)
         && previewKey(static_cast<QKeyEvent*>(event)))
         return true;
     return BackgroundWindow::eventFilter(watched, event);
+}
+
+void GameScreen::showEvent(QShowEvent* event)
+{
+    // Once every control of the game exists, which is after the frame's own constructor.
+    if (!m_tabsOrdered) {
+        orderTabs();
+        m_tabsOrdered = true;
+    }
+    focusAfterDialogs();
+    BackgroundWindow::showEvent(event);
+}
+
+void GameScreen::orderTabs()
+{
+    QList<QWidget*> keys;
+    for (OnScreenKeyboard* keyboard : findChildren<OnScreenKeyboard*>()) {
+        for (const KeyArray* row : {&keyboard->Letter, &keyboard->Char}) {
+            for (const auto& [number, key] : row->keys())
+                keys.append(key);
+        }
+    }
+    orderTabsByReading(this, keys);
 }
 
 void GameScreen::closeEvent(QCloseEvent* event)

@@ -60,9 +60,9 @@ protected:
     // on-screen keyboards follow the letter-case option.
     virtual void afterOptionsClosed();
 
-    // Where the focus goes once the help window or the options dialog has closed: a game
-    // with a "Commencer" puts it there, so that the next key press starts the game rather
-    // than open the dialog again.
+    // Where the focus goes once the help window or the options dialog has closed, and when
+    // the screen shows again: a game with a "Commencer" puts it there, so that the next key
+    // press starts the game rather than open the dialog again or leave for the menu.
     virtual void focusAfterDialogs() {}
 
     // For a game that answers some keys wherever the focus is in its window: from now on
@@ -73,8 +73,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     void closeEvent(QCloseEvent* event) override;
+    // A screen shows again as it was left, with the focus on its first control from its first
+    // frame, not on the "Menu" that was pressed to leave it.
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Tab takes the screen's controls in reading order, the on-screen keyboard's keys last.
+    void orderTabs();
+
     const GameDescription& m_description;
     SharedDialogs& m_dialogs;
+    bool m_tabsOrdered = false;
 };

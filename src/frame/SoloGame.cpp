@@ -27,6 +27,9 @@ void SoloGame::ResetScreen()
 
 void SoloGame::onStart()
 {
+    // Pressed on a screen shown again before its hand-off has reset it: the reset comes first.
+    if (Timer1.isEnabled())
+        ResetScreen();
     Command1->hide();
     setFrameButtonsVisible(false);
     // Shown before the game begins, so that a game that cannot begin can take it away again.

@@ -20,9 +20,9 @@ constexpr int ReviewWordHeight = 675;
 
 } // namespace
 
-TopicGame::TopicGame(const TopicGameDescription& description, SharedDialogs& dialogs)
+TopicGame::TopicGame(const TopicGameDescription& description, SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
     : GameScreen(description.game, dialogs), HandOffTimer(description.game.handOffMs), Timer3(description.backToMenuMs),
-      m_topicDescription(description)
+      m_topicDescription(description), m_topicSet(topicSet)
 {
     const TopicScreenLayout& layout = description.layout;
     Command1 = makeGameButton(QStringLiteral("Commencer"), QStringLiteral(" Start "), layout.startButton);
@@ -87,25 +87,35 @@ bool TopicGame::askPlayers()
     return false;
 }
 
-void TopicGame::chooseTopic() { dialogs().getWords().showModally(); }
+bool TopicGame::chooseTopic()
+{
+    std::optional<WordSet> chosen = dialogs().getWords().showModally();
+    if (!chosen)
+        return false;
+    m_topicSet = std::move(chosen);
+    return true;
+}
 
 void TopicGame::onTimerStartup()
 {
     TimerStartup.setEnabled(false);
+    startUp();
+}
+
+bool TopicGame::startUp()
+{
     unsetCursor();
-    SharedState& s = state();
+    const bool asksNothing = sharedPlayersComplete(m_topicDescription.players) && m_topicSet;
     if (!sharedPlayersComplete(m_topicDescription.players) && !askPlayers())
-        return; // Timer3 takes the game back to the menu
+        return false; // Timer3 takes the game back to the menu
     showPlayers();
 
-    s.TopicCancelled = false;
-    if (!s.setLoaded())
-        chooseTopic();
-    if (s.TopicCancelled) {
+    if (!m_topicSet && !chooseTopic()) {
         backToMenu();
-        return;
+        return false;
     }
     Stop();
+    return asksNothing;
 }
 
 void TopicGame::setReadyButtonsVisible(bool visible)
@@ -128,7 +138,15 @@ void TopicGame::Stop()
 
 void TopicGame::onStart()
 {
-    if (!state().setLoaded()) {
+    // Pressed on a screen shown again before its start-up has run: the start-up runs first,
+    // and the game starts at once only when the start-up had nothing to ask.
+    if (HandOffTimer.isEnabled() || TimerStartup.isEnabled()) {
+        HandOffTimer.setEnabled(false);
+        TimerStartup.setEnabled(false);
+        if (!startUp())
+            return;
+    }
+    if (!m_topicSet) {
         chooseTopic();
         return;
     }
@@ -139,7 +157,20 @@ void TopicGame::onStart()
     startGame();
 }
 
-void TopicGame::focusAfterDialogs() { Command1->setFocus(); }
+void TopicGame::focusAfterDialogs()
+{
+    // A screen opened for the first time has no "Commencer" yet.
+    if (!Command1->isHidden())
+        Command1->setFocus();
+}
+
+void TopicGame::showWhoseTurn(QLabel* label, const QString& caption, int player)
+{
+    setTextColour(label, playerColour(player));
+    label->setText(caption + state().players.name(player));
+    label->adjustSize();
+    label->show();
+}
 
 void TopicGame::onChangePlayers()
 {
@@ -152,18 +183,11 @@ void TopicGame::onChangeWords()
 {
     chooseTopic();
     focusAfterDialogs();
-    if (!state().setLoaded())
-        backToMenu();
 }
 
 void TopicGame::onSeeWords()
 {
-    if (!state().setLoaded()) {
-        // A word file that failed to load leaves the ready screen without a set to show.
-        chooseTopic();
-        return;
-    }
     setReadyButtonsVisible(false);
     Command2->show();
-    Review->enter();
+    Review->enter(words());
 }

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Snap, pairs memory, tic-tac-toe and guess-what: games on a set of nine words the players
-// choose. They share their start-up (players, then a topic, then the ready screen), the
-// buttons of their ready screen, the way back to the menu when the players or the topic are
-// cancelled, and the word review. Each game adds its board and its play.
+// choose. They share the set (the window registry hands each of them the same one), their
+// start-up (players, then a topic, then the ready screen), the buttons of their ready screen,
+// the way back to the menu when the players or the topic are cancelled, and the word review.
+// Each game adds its board and its play.
 
 #include "frame/GameScreen.h"
+#include "words/WordSet.h"
+
+#include <optional>
 
 class QLabel;
 class WordReview;
@@ -14,7 +18,8 @@ class TopicGame : public GameScreen
 {
     Q_OBJECT
 public:
-    TopicGame(const TopicGameDescription& description, SharedDialogs& dialogs);
+    // topicSet: the set the four topic games share, none until the players choose one.
+    TopicGame(const TopicGameDescription& description, SharedDialogs& dialogs, std::optional<WordSet>& topicSet);
 
     Timer& handOffTimer() override { return HandOffTimer; }
 
@@ -39,6 +44,11 @@ public:
     // "Arrêter", and every other way back to the ready screen.
     void Stop();
 
+    // The set being played. The ready screen always has one: a game reaches it only once a set
+    // is chosen, and a set is only ever replaced by another.
+    const WordSet& words() const { return *m_topicSet; }
+    const Word& word(int n) const { return words().words[n]; }
+
 protected:
     // The review's own picture frame, picture and word box, when the layout gives them.
     QLabel* ReviewFrame = nullptr;
@@ -59,6 +69,9 @@ protected:
     // the player dialog's OK and after "Changer de joueurs".
     virtual void showPlayers() {}
 
+    // Whose turn it is, in label: the game's caption and the player's name, in their colour.
+    static void showWhoseTurn(QLabel* label, const QString& caption, int player);
+
     // Every dialog of the ready screen gives the focus back to "Commencer".
     void focusAfterDialogs() override;
 
@@ -70,11 +83,17 @@ private:
     void onChangeWords();
     void onSeeWords();
 
+    // The start-up: the players, then a topic when none is loaded, then the ready screen (or
+    // back to the menu when either is cancelled). True when the screen is ready and nothing
+    // had to be asked.
+    bool startUp();
     // The player dialog; false when the players stay unusable and the game goes back to the
     // menu.
     bool askPlayers();
-    void chooseTopic();
+    // The topic chooser; false when it was cancelled, the set staying as it was.
+    bool chooseTopic();
     void setReadyButtonsVisible(bool visible);
 
     const TopicGameDescription& m_topicDescription;
+    std::optional<WordSet>& m_topicSet;
 };

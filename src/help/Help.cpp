@@ -27,21 +27,12 @@ const QColor LinkBlue{0, 0, 255};
 // Olive, a shade darker than the classic visited-link colour so that it reads on white.
 const QColor LinkVisited{112, 112, 0};
 
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 } // namespace
 
-// A dialog with its caption and a close button, which does what "Close" does; no minimise or
-// maximise button.
-Help::Help() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+// Its close button does what "Close" does.
+Help::Help()
 {
-    keepOnScreenWhileOpen(this);
-    setWindowTitle(QStringLiteral("Ludomot Help"));
+    giveDialogFrame(this, QStringLiteral("Ludomot Help"));
     setBackColour(this, Qt::white);
 
     MenuBar = new QMenuBar(this);

@@ -132,7 +132,10 @@ const char* const pages[HelpPageCount] = {
     "copied and regrouped into new sets of your own.\n"
     "\n"
     "To play with your own files, click \"Autres\" at the end of the\n"
-    "list of topics and open the text file.",
+    "list of topics and open the text file.\n"
+    "\n"
+    "The word-list maker, \"Ludomot – Listes de mots\" (ludomot-listes),\n"
+    "makes such a list with its pictures and recordings for you.",
 
     // About; the web link shows below the text.
     "Ludomot\n"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The word-list maker: a teacher's lists for the games, with pictures and their own voice.
 
+#include "base/ProgramFolder.h"
 #include "base/QtTranslations.h"
 #include "base/SharedState.h"
 #include "base/Sound.h"
-#include "maker/DataFolder.h"
 #include "maker/MakerWindow.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.ludomot.Ludomot.Listes"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ludomot-listes")));
 
-    const QString dataFolder = makerDataFolder(QApplication::applicationDirPath());
+    const QString dataFolder = findAppFolder(QApplication::applicationDirPath(), installedDataFromProgram());
     // The recordings are heard through the games' sound output, which cuts one off with the
     // silence of the games' sounds folder.
     state().SoundsFolder = dataFolder + QStringLiteral("Sounds/");

@@ -9,10 +9,13 @@
 #include "words/UserWords.h"
 #include "words/WordSet.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -66,22 +69,11 @@ const Column columns[] = {
 };
 // clang-format on
 
-void paint(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 } // namespace
 
-// A dialog with its caption and a close button, which does what Cancel does; no minimise or
-// maximise button.
 GetWords::GetWords()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    keepOnScreenWhileOpen(this);
-    setWindowTitle(QStringLiteral("Les thèmes"));
+    giveDialogFrame(this, QStringLiteral("Les thèmes"));
     setBackColour(this, QColor(224, 224, 224));
     setFixedSize(geometry::px(WindowWidth), geometry::px(WindowHeight));
     geometry::centreOnScreen(this, WindowWidth, WindowHeight);
@@ -99,6 +91,9 @@ GetWords::GetWords()
         }
     }
 
+    markFocusOfPlainControls(this);
+    moveTabStopTo(0);
+
     Command1 = makeButton(this, QStringLiteral("OK"), ButtonTeal, font, 3600, 6960, 1455, 525);
     Command2 = makeButton(this, QStringLiteral("Cancel"), ButtonTeal, font, 7530, 6960, 1455, 525);
     // Enter belongs to the chooser, not to whichever button has the focus.
@@ -107,68 +102,93 @@ GetWords::GetWords()
     installEventFilter(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { chooseTopic(SelectedTopic); });
-    connect(Command2, &QPushButton::clicked, this, &GetWords::reject);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(&Timer1, &Timer::tick, this, &GetWords::onTimer1);
 }
 
-void GetWords::showModally()
+std::optional<WordSet> GetWords::showModally()
 {
+    m_chosen.reset();
     Timer1.setEnabled(true);
     platform::showModal(*this);
+    return std::exchange(m_chosen, std::nullopt);
 }
 
 void GetWords::onTimer1()
 {
     Timer1.setEnabled(false);
     paintAllBlack();
-    const int last = state().TopicIndex;
+    const int last = TopicIndex;
     if (last < 0) {
-        SelectedTopic = -1;
+        SelectedTopic = NoTopicSelected;
         Command1->setEnabled(false);
+        moveTabStopTo(0);
         Command2->setFocus();
     } else {
         SelectedTopic = last;
-        paint(FileTitle[static_cast<std::size_t>(last)], Selected);
+        setTextColour(FileTitle[static_cast<std::size_t>(last)], Selected);
         Command1->setEnabled(true);
+        moveTabStopTo(last);
         Command1->setFocus();
     }
+}
+
+void GetWords::moveTabStopTo(int i)
+{
+    // The topics are one stop of the Tab key, at the selected label (the first while none is):
+    // the arrow keys move within them.
+    for (std::size_t k = 0; k < FileTitle.size(); ++k)
+        FileTitle[k]->setFocusPolicy(static_cast<int>(k) == i ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void GetWords::paintAllBlack()
 {
     for (QLabel* label : FileTitle)
-        paint(label, Unselected);
+        setTextColour(label, Unselected);
 }
 
 void GetWords::selectTopic(int i)
 {
     paintAllBlack();
-    paint(FileTitle[static_cast<std::size_t>(i)], Selected);
+    QLabel* label = FileTitle[static_cast<std::size_t>(i)];
+    setTextColour(label, Selected);
     SelectedTopic = i;
     Command1->setEnabled(true);
+    // A keyboard user on the topics stays with the one selected.
+    const bool onTopics = std::find(FileTitle.begin(), FileTitle.end(), focusWidget()) != FileTitle.end();
+    moveTabStopTo(i);
+    if (onTopics)
+        label->setFocus();
+}
+
+void GetWords::moveSelection(ArrowKey key)
+{
+    selectTopic(moveTopicSelection(SelectedTopic, key));
+    FileTitle[static_cast<std::size_t>(SelectedTopic)]->setFocus();
 }
 
 void GetWords::chooseTopic(int k)
 {
     if (!isTopicNumber(k))
         return;
-    SharedState& s = state();
+    SetOrProblem loaded;
     if (k == OtherTopic) {
-        s.TopicIndex = -1;
-        if (!OpenUserFile(this))
+        const QString path = OpenUserFile(this, LastListFolder);
+        if (path.isEmpty())
             return;
+        LastListFolder = QFileInfo(path).absolutePath() + u'/';
+        loaded = LoadUserWords(path);
     } else {
-        s.TopicTitle = TopicTitleOf(k);
-        s.TopicIndex = k;
-        LoadTopic();
+        loaded = LoadTopic(state().AppFolder, TopicTitleOf(k));
     }
+    if (!loaded.set) {
+        // The set in use stays as it was, and the chooser stays open to choose again.
+        ReportSetError(loaded.problem);
+        return;
+    }
+    TopicIndex = k == OtherTopic ? -1 : k;
+    m_chosen = std::move(loaded.set);
     accept();
-}
-
-void GetWords::reject()
-{
-    state().TopicCancelled = true;
-    QDialog::reject();
 }
 
 bool GetWords::handleKey(int key)
@@ -176,10 +196,10 @@ bool GetWords::handleKey(int key)
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter: chooseTopic(SelectedTopic); return true;
-    case Qt::Key_Left: SelectedTopic = moveTopicSelection(SelectedTopic, ArrowKey::Left); return true;
-    case Qt::Key_Up: SelectedTopic = moveTopicSelection(SelectedTopic, ArrowKey::Up); return true;
-    case Qt::Key_Right: SelectedTopic = moveTopicSelection(SelectedTopic, ArrowKey::Right); return true;
-    case Qt::Key_Down: SelectedTopic = moveTopicSelection(SelectedTopic, ArrowKey::Down); return true;
+    case Qt::Key_Left: moveSelection(ArrowKey::Left); return true;
+    case Qt::Key_Up: moveSelection(ArrowKey::Up); return true;
+    case Qt::Key_Right: moveSelection(ArrowKey::Right); return true;
+    case Qt::Key_Down: moveSelection(ArrowKey::Down); return true;
     default: return false;
     }
 }
@@ -194,6 +214,10 @@ bool GetWords::eventFilter(QObject* watched, QEvent* event)
     if (label == FileTitle.end())
         return QDialog::eventFilter(watched, event);
     const int number = static_cast<int>(label - FileTitle.begin());
+    // Tabbing onto the topics selects the one the focus lands on, so that what Enter loads is
+    // always the topic shown.
+    if (event->type() == QEvent::FocusIn && number != SelectedTopic)
+        selectTopic(number);
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         selectTopic(number);
         return true;

@@ -3,13 +3,21 @@
 
 int moveTopicSelection(int s, ArrowKey key)
 {
+    if (s == NoTopicSelected) {
+        switch (key) {
+        case ArrowKey::Down:
+        case ArrowKey::Right: return 0;
+        case ArrowKey::Up: return OtherTopic;
+        case ArrowKey::Left: return 63;
+        }
+    }
     switch (key) {
-    case ArrowKey::Down: return (s == -1 || s == OtherTopic) ? 0 : s + 1;
+    case ArrowKey::Down: return s == OtherTopic ? 0 : s + 1;
     case ArrowKey::Up: return s == 0 ? OtherTopic : s - 1;
     case ArrowKey::Right:
         if (s == OtherTopic)
             return 15;
-        if (s > 63 || s == -1)
+        if (s > 63)
             return s - 64;
         if (s < 62)
             return s + 16;

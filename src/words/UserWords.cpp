@@ -4,14 +4,15 @@
 #include "base/Platform.h"
 #include "base/Random.h"
 #include "base/RegularFile.h"
-#include "base/SharedState.h"
+#include "base/Sound.h"
 #include "words/FieldReader.h"
-#include "words/WordSet.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -41,13 +42,17 @@ QString wordFileFilter()
 // Where the user keeps files: the folder of the list chosen last in this run, else the
 // documents folder (the home folder on a desktop that has none). Never the program's own
 // folder, which holds the built-in catalogue and nothing the user made.
-QString firstFolderOfFileDialog()
+QString firstFolderOfFileDialog(const QString& lastFolder)
 {
-    if (!state().LastListFolder.isEmpty())
-        return state().LastListFolder;
+    if (!lastFolder.isEmpty())
+        return lastFolder;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return (QFileInfo(documents).isDir() ? documents : QDir::homePath()) + u'/';
 }
+
+// The file dialog leads to the program that makes such lists.
+const QString MakerNote = QStringLiteral("To make a word list with its pictures and recordings, use the word-list "
+                                         "maker, \"Ludomot – Listes de mots\" (ludomot-listes).");
 
 // Text holds no control characters but tabs and line ends; anything else means a binary file.
 bool looksLikeText(const QByteArray& bytes)
@@ -60,18 +65,29 @@ bool looksLikeText(const QByteArray& bytes)
     return true;
 }
 
-} // namespace
-
-std::optional<UserFileEntries> readUserFileEntries(const QString& path)
+// A word file's entries, or why it cannot be used as one.
+struct UserFileReading
 {
+    std::optional<UserFileEntries> entries;
+    QString problem;
+};
+
+UserFileReading readUserFile(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
     if (!path.endsWith(WordFileEnding, Qt::CaseInsensitive))
-        return std::nullopt;
+        return {std::nullopt, QStringLiteral("A word list is a file whose name ends in .txt.")};
     const std::optional<QByteArray> bytes = readRegularFile(path, UserFileSizeLimit);
-    if (!bytes)
-        return std::nullopt;
+    if (!bytes) {
+        const bool tooLarge = info.isFile() && info.size() > UserFileSizeLimit;
+        return {std::nullopt, name
+                                  + (tooLarge ? QStringLiteral(" is far too large for a word list.")
+                                              : QStringLiteral(" cannot be read."))};
+    }
     const QByteArray text = withoutDosEndOfFile(*bytes);
     if (!looksLikeText(text))
-        return std::nullopt;
+        return {std::nullopt, name + QStringLiteral(" is not a text file.")};
 
     UserFileEntries entries;
     FieldReader reader(decodeTextFile(text));
@@ -80,77 +96,105 @@ std::optional<UserFileEntries> readUserFileEntries(const QString& path)
         if (entry.trimmed().isEmpty())
             continue;
         if (entryTooLongToShow(entry))
-            return std::nullopt;
+            return {std::nullopt, name + QStringLiteral(" holds a word longer than any game can show.")};
         if (entries.words.size() == MaxUserEntries)
-            return std::nullopt;
+            return {std::nullopt, name + QStringLiteral(" holds more than %1 words.").arg(MaxUserEntries)};
         entries.words.append(std::move(entry));
         entries.numbers.append(number);
     }
-    return entries;
+    return {std::move(entries), {}};
 }
 
-namespace {
-
-// Draws nine different entries in random order. UserFileWords holds the usable entries in file
-// order; the draw picks among them, and the indexes name each word's entry number in the file.
-// An empty field is never drawn: drawn first, it would read as "no set loaded".
-void drawNineEntries(const QList<int>& entryNumbers)
+QString tooFewWords(const QString& name, qsizetype count)
 {
-    SharedState& s = state();
-    Randomize();
-    for (int i = 0; i < WordsPerSet; ++i) {
-        int r = 0;
-        bool drawnBefore = true;
-        while (drawnBefore) {
-            r = RandomInt(static_cast<int>(entryNumbers.size()));
-            drawnBefore = std::find(s.UserFileIndex.begin(), s.UserFileIndex.begin() + i, entryNumbers[r])
-                          != s.UserFileIndex.begin() + i;
-        }
-        s.SetWords[i] = s.UserFileWords[r];
-        s.UserFileIndex[i] = entryNumbers[r];
-        s.SoundFileIndex[i] = entryNumbers[r];
-    }
+    const QString holds = count == 0   ? QStringLiteral(" holds no word")
+                          : count == 1 ? QStringLiteral(" holds 1 word")
+                                       : QStringLiteral(" holds %1 words").arg(count);
+    return name + holds + QStringLiteral("; a list needs at least %1.").arg(MinUserEntries);
 }
 
 } // namespace
 
-bool OpenUserFile(QWidget* owner)
+std::optional<UserFileEntries> readUserFileEntries(const QString& path) { return readUserFile(path).entries; }
+
+namespace {
+
+// Draws nine different entries in random order: their places among the usable entries, which
+// are in file order. An empty field is never drawn, having no place there.
+std::array<int, WordsPerSet> drawNineEntries(qsizetype usableEntries)
 {
-    SharedState& s = state();
-    const QString chosen =
-        platform::openFile(owner, QStringLiteral("Open"), firstFolderOfFileDialog(), wordFileFilter());
-    if (chosen.isEmpty())
-        return false;
-    s.LastListFolder = QFileInfo(chosen).absolutePath() + u'/';
-    s.WordFilePath = chosen;
-    LoadUserWords();
-    return true;
+    Randomize();
+    std::array<int, WordsPerSet> drawn{};
+    for (int i = 0; i < WordsPerSet; ++i) {
+        int r = 0;
+        do
+            r = RandomInt(static_cast<int>(usableEntries));
+        while (std::find(drawn.begin(), drawn.begin() + i, r) != drawn.begin() + i);
+        drawn[i] = r;
+    }
+    return drawn;
 }
 
-void LoadUserWords()
+// Keeps each drawn word's recording as it is now, a copy in a folder of the set's own, so that
+// the word says what it said at load whatever becomes of the list's files. A recording that
+// cannot be played is left out, as it would play nothing. Where no such folder can be made,
+// the words play the list's own files.
+void holdRecordings(WordSet& set, const std::array<QString, WordsPerSet>& recordings)
 {
-    SharedState& s = state();
-    const std::optional<UserFileEntries> entries = readUserFileEntries(s.WordFilePath);
-    if (!entries || entries->words.size() < MinUserEntries) {
-        ReportSetError(InvalidFileMessage);
-        return;
+    std::shared_ptr<QTemporaryDir> held;
+    for (int n = 0; n < WordsPerSet; ++n) {
+        if (!QFileInfo::exists(recordings[n]))
+            continue;
+        if (!held)
+            held = std::make_shared<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/ludomot-words-XXXXXX"));
+        if (!held->isValid()) {
+            set.words[n].recording = recordings[n];
+            continue;
+        }
+        const QString copy = held->filePath(QStringLiteral("%1.wav").arg(n));
+        if (copyPlayableWave(recordings[n], copy))
+            set.words[n].recording = copy;
     }
-    std::fill(s.UserFileWords.begin(), s.UserFileWords.end(), QString());
-    std::copy(entries->words.begin(), entries->words.end(), s.UserFileWords.begin());
+    set.heldRecordings = std::move(held);
+}
 
-    drawNineEntries(entries->numbers);
-    for (int i = 0; i < WordsPerSet; ++i) {
-        const NormalisedWord word = NormaliseWord(s.SetWords[i]);
-        s.SetWords[i] = word.shown;
-        s.SetWordsUpper[i] = word.capitals;
-    }
-    s.WordCount = WordsPerSet;
-    s.UserFileLoaded = true;
+} // namespace
 
-    const QString withoutEnding = s.WordFilePath.chopped(WordFileEnding.size());
+QString OpenUserFile(QWidget* owner, const QString& lastFolder)
+{
+    return platform::openFile(owner, QStringLiteral("Open"), firstFolderOfFileDialog(lastFolder), wordFileFilter(),
+                              MakerNote);
+}
+
+SetOrProblem LoadUserWords(const QString& path)
+{
+    const UserFileReading reading = readUserFile(path);
+    if (!reading.entries)
+        return {std::nullopt, {InvalidFileMessage, reading.problem}};
+    const UserFileEntries& entries = *reading.entries;
+    if (entries.words.size() < MinUserEntries)
+        return {std::nullopt, {InvalidFileMessage, tooFewWords(QFileInfo(path).fileName(), entries.words.size())}};
+
+    // The pictures and recordings lie beside the file, named after it without ".txt".
+    const QString withoutEnding = path.chopped(WordFileEnding.size());
     const qsizetype nameStart = withoutEnding.lastIndexOf(u'/') + 1;
-    s.UserFileFolder = withoutEnding.left(nameStart);
-    s.SetFolderName = withoutEnding.mid(nameStart);
+    const QString folder = withoutEnding.left(nameStart);
+    const QString base = withoutEnding.mid(nameStart);
 
-    checkSetPictures();
+    WordSet set{base, base, {}, {}};
+    std::array<QString, WordsPerSet> pictures;
+    std::array<QString, WordsPerSet> recordings;
+    const std::array<int, WordsPerSet> drawn = drawNineEntries(entries.words.size());
+    for (int i = 0; i < WordsPerSet; ++i) {
+        const NormalisedWord word = NormaliseWord(entries.words[drawn[i]]);
+        set.words[i].shown = word.shown;
+        set.words[i].capitals = word.capitals;
+        const int m = entries.numbers[drawn[i]];
+        pictures[i] = folder + userPictureName(base, m);
+        recordings[i] = folder + userRecordingName(base, m);
+    }
+    if (std::optional<SetProblem> problem = readSetPictures(set, pictures))
+        return {std::nullopt, std::move(*problem)};
+    holdRecordings(set, recordings);
+    return {std::move(set), {}};
 }

@@ -3,9 +3,10 @@
 // A word set of the user's own: a text file of 9 to 101 words (one word a line, or fields
 // separated by commas), with the picture and recording of entry m beside it, named after
 // the file and m ("Animals.txt": "Animals12.jpg", "Animals12.wav"). An empty field keeps its
-// number but holds no word. Nine words are drawn at random into the shared word set.
+// number but holds no word. Nine words are drawn at random into a set.
 
 #include "words/WordListRules.h"
+#include "words/WordSet.h"
 
 #include <QList>
 #include <QString>
@@ -14,13 +15,15 @@
 
 class QWidget;
 
-// Opens the file dialog over owner. False when the user cancels it; otherwise the file has
-// been read (or its failure reported) and the result is in the shared word set.
-bool OpenUserFile(QWidget* owner);
+// The file dialog of "Autres" over owner, opened in lastFolder (the folder of the list chosen
+// last in this run), or where the user keeps files when that is empty. The chosen file; empty
+// when the user cancels.
+QString OpenUserFile(QWidget* owner, const QString& lastFolder);
 
-// Reads the file at WordFilePath and loads nine of its entries. On failure the user has been
-// told and no set is loaded.
-void LoadUserWords();
+// Reads the word file at path and draws nine of its entries at random, afresh from the clock:
+// the set with each word's picture read and its recording kept as it is now, or why the file
+// cannot be used.
+SetOrProblem LoadUserWords(const QString& path);
 
 // The usable entries of a word file, each with its number in the file. An empty field
 // ("a,,b") keeps its number, so every later word keeps its own picture and recording, but it is

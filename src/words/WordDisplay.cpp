@@ -23,13 +23,13 @@ QRect CentrePicture(QSize picture, QSize frame)
     return {QPoint((frame.width() - shown.width()) / 2, (frame.height() - shown.height()) / 2), shown};
 }
 
-void showWordIn(QLabel* wordBox, int n)
+void showWordIn(QLabel* wordBox, const Word& word)
 {
-    const QString word = shownWord(n);
+    const QString text = shownWord(word);
     QFont font = wordBox->font();
-    font.setPointSize(WordFontSize(static_cast<int>(word.size()), state().CapitalLetters));
+    font.setPointSize(WordFontSize(static_cast<int>(text.size()), state().CapitalLetters));
     wordBox->setFont(font);
-    wordBox->setText(word);
+    wordBox->setText(text);
 }
 
 void showPictureIn(QLabel* picture, const QPixmap& pixmap, const QWidget* frame)

@@ -9,6 +9,7 @@
 class QLabel;
 class QPixmap;
 class QWidget;
+struct Word;
 
 // The font size in points of a large word box for a text of length characters, shown in
 // capitals or as written.
@@ -18,8 +19,8 @@ int WordFontSize(int length, bool capitals);
 // (keeping its proportions) when it would not fit. Sizes in pixels.
 QRect CentrePicture(QSize picture, QSize frame);
 
-// Shows word n of the loaded set in a large word box, at the size its length asks for.
-void showWordIn(QLabel* wordBox, int n);
+// Shows a word in a large word box, at the size its length asks for.
+void showWordIn(QLabel* wordBox, const Word& word);
 
 // Shows a picture in its frame's picture box, placed by CentrePicture. A null picture leaves
 // the box empty.

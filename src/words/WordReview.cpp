@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/WordReview.h"
 
-#include "base/SharedState.h"
 #include "words/WordDisplay.h"
 #include "words/WordMedia.h"
 
@@ -28,8 +27,9 @@ WordReview::WordReview(ReviewControls controls, QObject* parent) : QObject(paren
     connect(m_controls.againButton, &QPushButton::clicked, this, &WordReview::again);
 }
 
-void WordReview::enter()
+void WordReview::enter(const WordSet& set)
 {
+    m_set = set;
     m_hidden.clear();
     for (QWidget* control : m_controls.gameControls) {
         if (!control->isHidden()) {
@@ -47,18 +47,18 @@ void WordReview::enter()
 
 void WordReview::ShowReviewWord()
 {
-    const int n = ++ReviewIndex;
-    showWordIn(m_controls.wordBox, n);
-    showPictureIn(m_controls.picture, wordPicture(n), m_controls.pictureFrame);
-    playWord(n);
+    const Word& word = m_set.words[++ReviewIndex];
+    showWordIn(m_controls.wordBox, word);
+    showPictureIn(m_controls.picture, wordPicture(word), m_controls.pictureFrame);
+    playWord(word);
     m_controls.againButton->show();
-    setStepCaption(m_controls.stepButton, n + 1 == state().WordCount);
+    setStepCaption(m_controls.stepButton, ReviewIndex + 1 == WordsPerSet);
     m_controls.stepButton->setFocus();
 }
 
 void WordReview::step()
 {
-    if (ReviewIndex + 1 < state().WordCount) {
+    if (ReviewIndex + 1 < WordsPerSet) {
         ShowReviewWord();
         return;
     }
@@ -67,7 +67,11 @@ void WordReview::step()
     Q_EMIT finished();
 }
 
-void WordReview::again() { replayScratchSound(); }
+void WordReview::again()
+{
+    if (ReviewIndex >= 0)
+        playWord(m_set.words[ReviewIndex]);
+}
 
 void WordReview::leave()
 {

@@ -5,6 +5,8 @@
 // on, "Encore" says the word again, and after the ninth word ("Finir") the screen goes back
 // to its ready state. The four topic games run it alike, each on its own controls.
 
+#include "words/WordSet.h"
+
 #include <QList>
 #include <QObject>
 
@@ -38,13 +40,13 @@ public:
     // The review is on screen.
     bool ReviewMode = false;
 
-    // Entering, once the screen has put its buttons away: the first word.
-    void enter();
+    // Entering, once the screen has put its buttons away: the first word of the set.
+    void enter(const WordSet& set);
     // Shows the next word.
     void ShowReviewWord();
     // "Suivant": the next word, or past the last one the end of the review.
     void step();
-    // "Encore": the word on show again.
+    // "Encore": says the word on show again.
     void again();
     // The screen's Stop: the review's controls go, the game's come back.
     void leave();
@@ -58,6 +60,8 @@ protected:
 
 private:
     ReviewControls m_controls;
+    // The set under review, as it was when the review began.
+    WordSet m_set;
     // The game's controls the review hid, to be shown again when it leaves.
     QList<QWidget*> m_hidden;
 };

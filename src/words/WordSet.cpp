@@ -2,13 +2,15 @@
 #include "words/WordSet.h"
 
 #include "base/Platform.h"
+#include "base/Random.h"
 #include "base/SharedState.h"
 #include "words/Catalogue.h"
 #include "words/PictureCheck.h"
 #include "words/TopicTable.h"
-#include "words/WordMedia.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <algorithm>
 
 NormalisedWord NormaliseWord(const QString& word)
 {
@@ -40,61 +42,77 @@ std::optional<TopicWords> topicFromCatalogue(const QByteArray& catalogue, const 
     return topic;
 }
 
-void checkSetPictures()
+std::optional<SetProblem> readSetPictures(WordSet& set, const std::array<QString, WordsPerSet>& paths)
 {
-    SharedState& s = state();
-    for (int n = 0; n < s.WordCount; ++n) {
-        s.ScratchPath = wordPicturePath(n);
-        switch (pictureProblem(s.ScratchPath)) {
-        case PictureProblem::None: continue;
-        case PictureProblem::Missing: ReportSetError(PicturesNotFoundMessage); return;
-        case PictureProblem::TooLarge: ReportSetError(PicturesTooLargeMessage); return;
-        case PictureProblem::Unreadable: ReportSetError(PicturesUnreadableMessage); return;
+    for (int n = 0; n < WordsPerSet; ++n) {
+        DecodedPicture read = decodePicture(paths[n]);
+        const QString file = QFileInfo(paths[n]).fileName();
+        switch (read.problem) {
+        case PictureProblem::None: set.words[n].picture = std::move(read.image); continue;
+        case PictureProblem::Missing: return SetProblem{PicturesNotFoundMessage, file};
+        case PictureProblem::TooLarge: return SetProblem{PicturesTooLargeMessage, file};
+        case PictureProblem::Unreadable: return SetProblem{PicturesUnreadableMessage, file};
         }
     }
+    return std::nullopt;
 }
 
-void ReportSetError(const QString& message)
+int DrawPlayableWord(const WordSet& set, const std::function<bool(const Word&)>& playable)
+{
+    if (std::none_of(set.words.begin(), set.words.end(), playable))
+        return -1;
+    int n = 0;
+    do
+        n = RandomInt(WordsPerSet);
+    while (!playable(set.words[n]));
+    return n;
+}
+
+void ReportSetError(const SetProblem& problem)
 {
     platform::beep();
-    platform::message(QApplication::activeWindow(), message);
-    state().SetWords[0].clear();
+    platform::message(QApplication::activeWindow(), problem.text());
 }
 
-void LoadTopic()
+SetOrProblem LoadTopic(const QString& dataFolder, const QString& title)
 {
-    SharedState& s = state();
-    s.UserFileLoaded = false;
-    s.WordFilePath = s.AppFolder + QStringLiteral("Words_f.txt");
+    const QString catalogueName = QStringLiteral("Words_f.txt");
+    const std::optional<QByteArray> catalogue = readCatalogueFile(dataFolder + catalogueName);
+    if (!catalogue)
+        return {std::nullopt, {InvalidFileMessage, catalogueName + QStringLiteral(" cannot be read.")}};
+    const std::optional<TopicWords> topic = topicFromCatalogue(*catalogue, title);
+    if (!topic)
+        return {std::nullopt, {InvalidFileMessage, catalogueName + QStringLiteral(" has no topic ") + title + u'.'}};
 
-    const std::optional<QByteArray> catalogue = readCatalogueFile(s.WordFilePath);
-    const std::optional<TopicWords> topic = catalogue ? topicFromCatalogue(*catalogue, s.TopicTitle) : std::nullopt;
-    if (!topic) {
-        ReportSetError(InvalidFileMessage);
-        return;
+    WordSet set{title, ShortTopicTitle(title), {}, {}};
+    const QString& folder = topic->folder;
+    std::array<QString, WordsPerSet> pictures;
+    for (int n = 0; n < WordsPerSet; ++n) {
+        // Named after the topic's folder and the word's number: "Farm/Farm3.jpg".
+        const QString name = folder + u'/' + folder + QString::number(n);
+        pictures[n] = dataFolder + QStringLiteral("Pictures/") + name + QStringLiteral(".jpg");
+        Word& word = set.words[n];
+        word.shown = topic->words[n].shown;
+        word.capitals = topic->words[n].capitals;
+        word.cardPicture = dataFolder + QStringLiteral("Pictures/") + name + QStringLiteral("a.jpg");
+        word.recording = dataFolder + QStringLiteral("Sounds/") + name + QStringLiteral(".wav");
     }
-
-    s.SetFolderName = topic->folder;
-    s.WordCount = WordsPerSet;
-    for (int k = 0; k < WordsPerSet; ++k) {
-        s.SetWords[k] = topic->words[k].shown;
-        s.SetWordsUpper[k] = topic->words[k].capitals;
-    }
-
-    checkSetPictures();
+    if (std::optional<SetProblem> problem = readSetPictures(set, pictures))
+        return {std::nullopt, std::move(*problem)};
+    return {std::move(set), {}};
 }
 
-bool LoadOtherRandomTopic(int& lastTopic, const std::function<bool()>& playable)
+std::optional<WordSet> LoadOtherRandomTopic(int& lastTopic, const std::function<bool(const WordSet&)>& playable)
 {
     constexpr int Attempts = 3;
-    SharedState& s = state();
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         const int topic = drawTopic(lastTopic);
-        s.TopicTitle = TopicTitleOf(topic);
         lastTopic = topic;
-        LoadTopic();
-        if (s.setLoaded() && playable())
-            return true;
+        SetOrProblem loaded = LoadTopic(state().AppFolder, TopicTitleOf(topic));
+        if (!loaded.set)
+            ReportSetError(loaded.problem);
+        else if (!playable || playable(*loaded.set))
+            return std::move(loaded.set);
     }
-    return false;
+    return std::nullopt;
 }

@@ -2,7 +2,9 @@
 // The main menu: its opening animation, the music loop and the way into a game and back.
 
 #include "Legibility.h"
-#include "TestEnvironment.h"
+#include "OpenGame.h"
+#include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
@@ -19,7 +21,7 @@ class MenuTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     Menu& startedMenu()
     {
@@ -33,7 +35,7 @@ class MenuTest : public QObject
     int musicRequests() const { return static_cast<int>(env->sounds.count(QStringLiteral("Music.wav"))); }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnvironment>(); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(); }
     void cleanup() { env.reset(); }
 
     void musicStartsOneSecondAfterTheMenuThenEvery16050ms()
@@ -83,17 +85,23 @@ private Q_SLOTS:
     void musiqueTwiceLeavesTheMusicAsItWas()
     {
         Menu& menu = startedMenu();
+        // "Musique" shows pressed while the music is on.
+        QVERIFY(!menu.Command9->isChecked());
         env->clock.advance(1000);
         QVERIFY(state().MusicOn);
+        QVERIFY(menu.Command9->isChecked());
 
         menu.Command9->click();
         QVERIFY(!state().MusicOn);
+        QVERIFY(!menu.Command9->isChecked());
         QCOMPARE(env->lastSound(), QStringLiteral("Blank.wav"));
         env->clock.advance(20000);
         QCOMPARE(musicRequests(), 1);
 
-        menu.Command9->click();
+        menu.Command9->setFocus();
+        QTest::keyClick(menu.Command9, Qt::Key_Space);
         QVERIFY(state().MusicOn);
+        QVERIFY(menu.Command9->isChecked());
         env->clock.advance(20);
         QCOMPARE(musicRequests(), 2);
         env->clock.advance(16050);
@@ -102,6 +110,12 @@ private Q_SLOTS:
 
     void choosingAGameSilencesTheMusicAtOnce()
     {
+        // Players and a set: the game opens without a dialog and stays.
+        state().players.PlayerAName = QStringLiteral("Anne");
+        state().players.PlayerBName = QStringLiteral("Paul");
+        state().players.PlayerAKey = 'A';
+        state().players.PlayerBKey = 'L';
+        giveTopicGames(loadedTopic(19));
         Menu& menu = startedMenu();
         env->clock.advance(1000 + 5000); // in the middle of the tune
         menu.SelectGame[0]->click();

@@ -275,13 +275,9 @@ private Q_SLOTS:
     void everyTopicLoads()
     {
         for (int i = 0; i < BuiltInTopicCount; ++i) {
-            state().SetWords[0].clear();
-            state().TopicTitle = TopicTitleOf(i);
-            LoadTopic();
-            QVERIFY2(state().setLoaded(), qPrintable(state().TopicTitle));
-            QCOMPARE(state().WordCount, 9);
+            const SetOrProblem loaded = LoadTopic(state().AppFolder, TopicTitleOf(i));
+            QVERIFY2(loaded.set, qPrintable(TopicTitleOf(i) + u' ' + loaded.problem.text()));
         }
-        QVERIFY(env->messages.isEmpty());
     }
 
     void theGamesOwnPicturesDecode()

@@ -2,7 +2,9 @@
 // The options dialog: what it shows for each game, what OK writes, what Cancel leaves, and
 // the computer's snap delay it sets.
 
-#include "TestEnvironment.h"
+#include "OpenGame.h"
+#include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/Windows.h"
 #include "base/Geometry.h"
@@ -30,9 +32,10 @@ class OptionsTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
-    // Opens the dialog over game; act runs while it is on screen, after its opening tick.
+    // Opens the dialog by the game's "Options"; act runs while it is on screen, after its
+    // opening tick.
     void withOptions(int game, const std::function<void(Options&)>& act)
     {
         state().CurrentGame = game;
@@ -40,7 +43,24 @@ class OptionsTest : public QObject
             env->clock.advance(20);
             act(static_cast<Options&>(dialog));
         });
-        windows().options().showModally(windows().game(game).description().options);
+        windows().game(game).showOptions();
+    }
+
+    // Snap's card interval and the computer's reaction time in its next game, with one player.
+    std::pair<int, int> snapTimersOfTheNextGame()
+    {
+        Players& players = state().players;
+        players.TwoPlayers = false;
+        players.PlayerAName = QStringLiteral("Anne");
+        players.PlayerBName = ComputerName;
+        players.PlayerAKey = 'A';
+        players.PlayerBKey = '?';
+        giveTopicGames(loadedTopic(19));
+        Snap& snap = windows().snap();
+        snap.Command1->click();
+        const std::pair<int, int> timers{snap.Timer1.interval(), snap.Timer4.interval()};
+        snap.Command2->click();
+        return timers;
     }
 
     struct Snapshot
@@ -56,7 +76,7 @@ class OptionsTest : public QObject
     }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnvironment>(); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(); }
     void cleanup() { env.reset(); }
 
     void eachGameSeesItsOwnGroups_data()
@@ -136,7 +156,7 @@ private Q_SLOTS:
     void theDialogOpensOnTheSharedOptions()
     {
         SharedState& s = state();
-        s.TwoPlayers = false;
+        s.players.TwoPlayers = false;
         s.Difficulty = ComputerLevel::Novice;
         s.SpeedInterval = 1300;
         s.CapitalLetters = true;
@@ -173,10 +193,10 @@ private Q_SLOTS:
         QFETCH(bool, enabled);
         QFETCH(int, checked);
         // A level left selected by an earlier opening.
-        state().TwoPlayers = false;
+        state().players.TwoPlayers = false;
         state().Difficulty = ComputerLevel::Expert;
         withOptions(SnapGame, [](Options&) {});
-        state().TwoPlayers = twoPlayers;
+        state().players.TwoPlayers = twoPlayers;
         state().Difficulty = ComputerLevel::Moyen;
         withOptions(game, [&](Options& o) {
             const QRadioButton* levels[] = {o.Option1, o.Option2, o.Option3};
@@ -210,7 +230,7 @@ private Q_SLOTS:
         QFETCH(int, speed);
         QFETCH(int, difficulty);
         QFETCH(int, delay);
-        state().TwoPlayers = level == 0;
+        state().players.TwoPlayers = level == 0;
         withOptions(SnapGame, [&](Options& o) {
             o.HScroll1->setValue(scrollValue);
             if (level == 1)
@@ -223,20 +243,18 @@ private Q_SLOTS:
         });
         QCOMPARE(state().SpeedInterval, speed);
         QCOMPARE(int(state().Difficulty), difficulty);
-        QCOMPARE(windows().snap().Timer1.interval(), speed);
-        QCOMPARE(windows().snap().Timer4.interval(), delay);
+        QCOMPARE(snapTimersOfTheNextGame(), std::make_pair(speed, delay));
     }
 
     void okSetsSnapsTimersFromAnyGame()
     {
         windows().snap();
-        state().TwoPlayers = false;
+        state().players.TwoPlayers = false;
         withOptions(TicTacToeGame, [](Options& o) {
             o.Option1->click();
             o.Command1->click();
         });
-        QCOMPARE(windows().snap().Timer1.interval(), 1500);
-        QCOMPARE(windows().snap().Timer4.interval(), 1350);
+        QCOMPARE(snapTimersOfTheNextGame(), std::make_pair(1500, 1350));
     }
 
     void okWritesTheGroupsShown_data()
@@ -281,9 +299,8 @@ private Q_SLOTS:
     void cancelWritesNothing()
     {
         QFETCH(int, game);
-        state().TwoPlayers = false;
+        state().players.TwoPlayers = false;
         const Snapshot before = options();
-        const int snapDelay = windows().snap().Timer4.interval();
         withOptions(game, [](Options& o) {
             o.HScroll1->setValue(1000);
             o.Option3->click();
@@ -293,8 +310,7 @@ private Q_SLOTS:
             o.Command2->click();
         });
         QVERIFY(options() == before);
-        QCOMPARE(windows().snap().Timer1.interval(), 1500);
-        QCOMPARE(windows().snap().Timer4.interval(), snapDelay);
+        QCOMPARE(snapTimersOfTheNextGame(), std::make_pair(1500, 900));
     }
 
     void enterOnTheFocusedButtonPressesIt_data()
@@ -373,9 +389,9 @@ private Q_SLOTS:
         windows().snap();
         auto& screen = static_cast<TopicGame&>(windows().game(TicTacToeGame));
         state().CurrentGame = TicTacToeGame;
-        state().TwoPlayers = false;
-        state().PlayerAName = QStringLiteral("Anne");
-        state().PlayerBName = ComputerName;
+        state().players.TwoPlayers = false;
+        state().players.PlayerAName = QStringLiteral("Anne");
+        state().players.PlayerBName = ComputerName;
         const auto options = [&](const std::function<void(Options&)>& act) {
             env->responders.push_back([this, act](QDialog& dialog) {
                 env->clock.advance(20);
@@ -403,21 +419,22 @@ private Q_SLOTS:
         options([](Options& o) { o.Option1->click(); });
         QCOMPARE(state().Difficulty, ComputerLevel::Novice);
         players(true);
-        QVERIFY(state().TwoPlayers);
+        QVERIFY(state().players.TwoPlayers);
         options([](Options& o) {
             for (QRadioButton* level : {o.Option1, o.Option2, o.Option3})
                 QVERIFY(!level->isChecked() && !level->isEnabled());
         });
         QCOMPARE(state().Difficulty, ComputerLevel::Novice);
-        QCOMPARE(windows().snap().Timer4.interval(), 1350);
 
         players(false);
-        QCOMPARE(state().PlayerBName, ComputerName);
+        QCOMPARE(state().players.PlayerBName, ComputerName);
         options([](Options& o) { QVERIFY(o.Option1->isChecked() && o.Option1->isEnabled()); });
         QCOMPARE(state().Difficulty, ComputerLevel::Novice);
         QCOMPARE(env->modalsShown,
                  (QStringList{QStringLiteral("Options"), QStringLiteral("GetNames"), QStringLiteral("Options"),
                               QStringLiteral("GetNames"), QStringLiteral("Options")}));
+        // And the computer snaps at the Novice's pace.
+        QCOMPARE(snapTimersOfTheNextGame().second, 1350);
     }
 
     void aGamesOptionsButtonOpensTheDialogAndRelabelsItsKeyboard()

@@ -2,7 +2,7 @@
 // The player dialog: names and snap keys typed on both keyboards, the Enter and Cancel
 // rules, the keyboard button, and what OK gives the games.
 
-#include "TestEnvironment.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +48,7 @@ class PlayerDialogTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     // Opens the dialog as game's "Changer de joueurs" does; act runs while it is on screen,
     // after its opening tick.
@@ -67,14 +68,14 @@ class PlayerDialogTest : public QObject
     static void setPlayers(const QString& a, const QString& b, int keyA = 0, int keyB = 0)
     {
         SharedState& s = state();
-        s.PlayerAName = a;
-        s.PlayerBName = b;
-        s.PlayerAKey = keyA;
-        s.PlayerBKey = keyB;
+        s.players.PlayerAName = a;
+        s.players.PlayerBName = b;
+        s.players.PlayerAKey = keyA;
+        s.players.PlayerBKey = keyB;
     }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnvironment>(); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(); }
     void cleanup() { env.reset(); }
 
     void okOpensOnceThePlayersAreComplete_data()
@@ -277,13 +278,12 @@ private Q_SLOTS:
             d.Command1->click();
         });
         const SharedState& s = state();
-        QVERIFY(!s.TwoPlayers);
-        QCOMPARE(s.PlayerAName, QStringLiteral("Anne"));
-        QCOMPARE(s.PlayerBName, QStringLiteral("L'ordinateur"));
-        QCOMPARE(s.PlayerAKey, int('Q'));
-        QCOMPARE(s.PlayerBKey, 63);
-        QVERIFY(s.NamesGiven);
-        QVERIFY(s.KeysGiven);
+        QVERIFY(!s.players.TwoPlayers);
+        QCOMPARE(s.players.PlayerAName, QStringLiteral("Anne"));
+        QCOMPARE(s.players.PlayerBName, QStringLiteral("L'ordinateur"));
+        QCOMPARE(s.players.PlayerAKey, int('Q'));
+        QCOMPARE(s.players.PlayerBKey, 63);
+        QVERIFY(sharedPlayersComplete({.snapKeys = true}));
     }
 
     void theComputersRowTakesNoKeys()
@@ -301,7 +301,7 @@ private Q_SLOTS:
 
     void twoPlayersAgainEmptiesTheSecondRow()
     {
-        state().TwoPlayers = false;
+        state().players.TwoPlayers = false;
         setPlayers(QStringLiteral("Anne"), QStringLiteral("L'ordinateur"), 'A', '?');
         withDialog(SnapGame, [](GetNames& d) {
             QCOMPARE(d.TextBox[3]->text(), QStringLiteral("?"));
@@ -314,8 +314,51 @@ private Q_SLOTS:
             d.Command2->click();
         });
         // Cancel takes the switch back with everything else.
-        QVERIFY(!state().TwoPlayers);
-        QCOMPARE(state().PlayerBName, ComputerName);
+        QVERIFY(!state().players.TwoPlayers);
+        QCOMPARE(state().players.PlayerBName, ComputerName);
+    }
+
+    // Choosing with an arrow key moves the focus as a click does, so that the name typed next
+    // goes into its box.
+    void anArrowKeyOnTheOptionsChoosesAsAClickDoes()
+    {
+        state().players.TwoPlayers = false;
+        setPlayers(QStringLiteral("Anne"), ComputerName);
+        withDialog(MemoryGame, [](GetNames& d) {
+            d.Option1->setFocus();
+            QTest::keyClick(d.Option1, Qt::Key_Down);
+            QVERIFY(d.Option2->isChecked());
+            QCOMPARE(d.focusWidget(), d.TextBox[1]);
+            QTest::keyClicks(d.focusWidget(), QStringLiteral("paul"));
+            QCOMPARE(d.TextBox[1]->text(), QStringLiteral("Paul"));
+
+            d.Option2->setFocus();
+            QTest::keyClick(d.Option2, Qt::Key_Left);
+            QVERIFY(d.Option1->isChecked());
+            QCOMPARE(d.TextBox[1]->text(), ComputerName);
+            QCOMPARE(d.focusWidget(), d.Command1);
+        });
+    }
+
+    // Tab takes the dialog in reading order: the players' choice (one stop for both option
+    // buttons), the rows of names and keys, then the bottom row from "Clavier" on the left to
+    // "Cancel".
+    void tabFollowsTheReadingOrder()
+    {
+        state().players.TwoPlayers = true;
+        setPlayers(QStringLiteral("Anne"), QStringLiteral("Paul"), 'A', 'L');
+        withDialog(SnapGame, [](GetNames& d) {
+            QCOMPARE(d.focusWidget(), d.TextBox[0]);
+            const QList<QWidget*> expected = {d.TextBox[2], d.TextBox[1], d.Command3, d.TextBox[3],
+                                              d.Command1,   d.Command2,   d.Frame1,   d.TextBox[0]};
+            QList<QWidget*> reached;
+            for (qsizetype k = 0; k < expected.size(); ++k) {
+                QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+                QWidget* focus = d.focusWidget();
+                reached.append(focus->parentWidget() == d.Frame1 ? d.Frame1 : focus);
+            }
+            QCOMPARE(reached, expected);
+        });
     }
 
     void okGivesTheTypedPlayersToTheGame()
@@ -326,10 +369,11 @@ private Q_SLOTS:
             QTest::keyClick(d.TextBox[1], Qt::Key_Return);
             QVERIFY(!d.isVisible());
         });
-        QCOMPARE(state().PlayerAName, QStringLiteral("Anne"));
-        QCOMPARE(state().PlayerBName, QStringLiteral("Paul"));
-        QVERIFY(state().NamesGiven);
-        QVERIFY(!state().KeysGiven);
+        QCOMPARE(state().players.PlayerAName, QStringLiteral("Anne"));
+        QCOMPARE(state().players.PlayerBName, QStringLiteral("Paul"));
+        // Tic-tac-toe asks for no keys: none was given.
+        QCOMPARE(state().players.PlayerAKey, 0);
+        QCOMPARE(state().players.PlayerBKey, 0);
         // The game stays: its way back to the menu is not armed.
         QVERIFY(!static_cast<TopicGame&>(windows().game(TicTacToeGame)).Timer3.isEnabled());
     }
@@ -346,7 +390,7 @@ private Q_SLOTS:
         Snap& snap = windows().snap();
         QCOMPARE(snap.PlayA->text(), QStringLiteral("Anne (A)"));
         QCOMPARE(snap.PlayB->text(), QStringLiteral("Paul (L)"));
-        QVERIFY(state().KeysGiven);
+        QVERIFY(sharedPlayersComplete({.snapKeys = true}));
         // Each score box stands 120 twips after its player's name.
         QCOMPARE(snap.ScoreBox[0]->x(), snap.PlayA->geometry().right() + 1 + geometry::px(120));
         QCOMPARE(snap.ScoreBox[1]->x(), snap.PlayB->geometry().right() + 1 + geometry::px(120));
@@ -385,7 +429,7 @@ private Q_SLOTS:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(int, beeps);
-        state().TwoPlayers = twoPlayers;
+        state().players.TwoPlayers = twoPlayers;
         if (complete)
             setPlayers(QStringLiteral("Anne"), twoPlayers ? QStringLiteral("Paul") : QStringLiteral("L'ordinateur"),
                        'A', twoPlayers ? 'P' : '?');
@@ -434,7 +478,7 @@ private Q_SLOTS:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(int, beeps);
-        state().TwoPlayers = twoPlayers;
+        state().players.TwoPlayers = twoPlayers;
         withDialog(game, [&](GetNames& d) {
             d.TextBox[from]->setFocus();
             d.Letter[EnterKey]->click();
@@ -453,7 +497,7 @@ private Q_SLOTS:
             d.Letter[EnterKey]->click();
             QVERIFY(!d.isVisible());
         });
-        QCOMPARE(state().PlayerBName, QStringLiteral("Paultte"));
+        QCOMPARE(state().players.PlayerBName, QStringLiteral("Paultte"));
     }
 
     void cursorAndDeleteKeysEditAtTheCursor()
@@ -493,6 +537,7 @@ private Q_SLOTS:
             QCOMPARE(d.height(), geometry::px(3885));
             QVERIFY(state().ShowKeyboard);
             QCOMPARE(d.Command3->text(), QStringLiteral("Cacher"));
+            QCOMPARE(d.Command3->toolTip(), QStringLiteral(" Hide Keyboard "));
             for (int key : {0, 1, 2, 3, 32, 39, 45, 97, 122})
                 QVERIFY(d.Letter[key]->isVisible());
             QCOMPARE(d.focusWidget(), d.TextBox[0]);
@@ -561,7 +606,7 @@ private Q_SLOTS:
         // An unusable answer arms the game's way back to the menu.
         QCOMPARE(static_cast<TopicGame&>(screen).Timer3.isEnabled(), backToMenu);
         // Cancel never hands over what was typed.
-        QCOMPARE(state().PlayerAName, accepted ? QStringLiteral("Anne") : QString());
+        QCOMPARE(state().players.PlayerAName, accepted ? QStringLiteral("Anne") : QString());
         env->clock.advance(game == TicTacToeGame ? 299 : 19);
         QVERIFY(screen.isVisible());
         env->clock.advance(1);
@@ -604,7 +649,7 @@ private Q_SLOTS:
             d.Command1->click();
         });
         const SharedState before = state();
-        QCOMPARE(before.TwoPlayers, twoPlayers);
+        QCOMPARE(before.players.TwoPlayers, twoPlayers);
         // What the screen says of its players (Snap and guess-what name them).
         const auto screenTexts = [&] {
             QStringList texts;
@@ -619,11 +664,11 @@ private Q_SLOTS:
             d.Command2->click();
         });
         const SharedState& after = state();
-        QCOMPARE(after.TwoPlayers, before.TwoPlayers);
-        QCOMPARE(after.PlayerAName, before.PlayerAName);
-        QCOMPARE(after.PlayerBName, before.PlayerBName);
-        QCOMPARE(after.PlayerAKey, before.PlayerAKey);
-        QCOMPARE(after.PlayerBKey, before.PlayerBKey);
+        QCOMPARE(after.players.TwoPlayers, before.players.TwoPlayers);
+        QCOMPARE(after.players.PlayerAName, before.players.PlayerAName);
+        QCOMPARE(after.players.PlayerBName, before.players.PlayerBName);
+        QCOMPARE(after.players.PlayerAKey, before.players.PlayerAKey);
+        QCOMPARE(after.players.PlayerBKey, before.players.PlayerBKey);
         QCOMPARE(screenTexts(), shownBefore);
         QVERIFY(!screen.Timer3.isEnabled());
         env->clock.advance(1000);
@@ -641,9 +686,8 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QVERIFY(!d.isVisible());
         });
-        QVERIFY(state().NamesGiven);
-        QCOMPARE(state().PlayerAName, QStringLiteral("Anne"));
-        QCOMPARE(state().PlayerBName, QStringLiteral("L'ordinateur"));
+        QCOMPARE(state().players.PlayerAName, QStringLiteral("Anne"));
+        QCOMPARE(state().players.PlayerBName, QStringLiteral("L'ordinateur"));
 
         // On the keyboard button, Enter shows the keys as a click does.
         withDialog(MemoryGame, [](GetNames& d) {

@@ -2,28 +2,39 @@
 // The frame the seven game screens share: window, Background panel, frame buttons, the
 // hand-off from the menu and the way back.
 
-#include "TestEnvironment.h"
+#include "OpenGame.h"
+#include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
 #include "base/Geometry.h"
 #include "base/SharedState.h"
 #include "frame/GameScreen.h"
+#include "frame/SoloGame.h"
+#include "frame/TopicGame.h"
+#include "games/hangman/Hangman.h"
 #include "games/jigsaw/Jigsaw.h"
 #include "games/snap/Snap.h"
+#include "words/GetWords.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+namespace {
+constexpr int FarmTopic = 19; // "La ferme"
+} // namespace
 
 class GameFrameTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnvironment>(); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(); }
     void cleanup() { env.reset(); }
 
     void resizeRule_data()
@@ -141,10 +152,10 @@ private Q_SLOTS:
         QFETCH(QString, firstDialog);
         if (playersKnown) {
             SharedState& s = state();
-            s.PlayerAName = QStringLiteral("Anne");
-            s.PlayerBName = QStringLiteral("Paul");
-            s.PlayerAKey = 'A';
-            s.PlayerBKey = 'L';
+            s.players.PlayerAName = QStringLiteral("Anne");
+            s.players.PlayerBName = QStringLiteral("Paul");
+            s.players.PlayerAKey = 'A';
+            s.players.PlayerBKey = 'L';
         }
         windows().menu().openGame(game);
         auto& screen = static_cast<TopicGame&>(windows().game(game));
@@ -163,24 +174,169 @@ private Q_SLOTS:
         QCOMPARE(env->modalsShown.front(), firstDialog);
     }
 
-    void leavingTheOnePlayerGamesUnloadsTheSet_data()
+    // The one-player games draw topics of their own: the set of the topic games, and the topic
+    // the chooser would show, are still there after one of them has been played.
+    void theOnePlayerGamesLeaveTheTopicGamesSetAlone_data()
     {
         QTest::addColumn<int>("game");
-        QTest::addColumn<bool>("keepsSet");
-        for (int game = 1; game <= 7; ++game)
-            QTest::addRow("game %d", game) << game << (game <= 4);
+        for (int game = MillionaireGame; game <= JigsawGame; ++game)
+            QTest::addRow("game %d", game) << game;
     }
-    void leavingTheOnePlayerGamesUnloadsTheSet()
+    void theOnePlayerGamesLeaveTheTopicGamesSetAlone()
     {
         QFETCH(int, game);
-        QFETCH(bool, keepsSet);
-        state().SetWords[0] = QStringLiteral("le chat");
-        state().TopicIndex = 19;
-        windows().menu().openGame(game);
-        windows().game(game).Command8->click();
-        QCOMPARE(state().setLoaded(), keepsSet);
-        QCOMPARE(state().TopicIndex, keepsSet ? 19 : -1);
+        Players& players = state().players;
+        players.PlayerAName = QStringLiteral("Anne");
+        players.PlayerBName = QStringLiteral("Paul");
+        giveTopicGames(loadedTopic(FarmTopic));
+        windows().getWords().TopicIndex = FarmTopic;
+
+        auto& solo = openFromMenu<SoloGame>(env->clock, game);
+        solo.Command1->click();
+        env->clock.advance(2000);
+        solo.Command2->click();
+        solo.Command8->click();
         QCOMPARE(state().CurrentGame, 0);
+        QCOMPARE(windows().topicSet()->title, QStringLiteral("La ferme"));
+        QCOMPARE(windows().getWords().TopicIndex, FarmTopic);
+
+        env->modalsShown.clear();
+        auto& memory = openFromMenu<TopicGame>(env->clock, MemoryGame);
+        QVERIFY(env->modalsShown.isEmpty());
+        QCOMPARE(memory.words().title, QStringLiteral("La ferme"));
+    }
+
+    // A screen opened again has the focus on "Commencer" from its first frame, not on the
+    // "Menu" pressed to leave it; an Enter pressed at once starts a game, which the start-up
+    // then leaves alone.
+    void aScreenOpenedAgainStartsOnEnterAtOnce_data()
+    {
+        QTest::addColumn<int>("game");
+        for (int game = SnapGame; game <= JigsawGame; ++game)
+            QTest::addRow("game %d", game) << game;
+    }
+    void aScreenOpenedAgainStartsOnEnterAtOnce()
+    {
+        QFETCH(int, game);
+        Players& players = state().players;
+        players.PlayerAName = QStringLiteral("Anne");
+        players.PlayerBName = QStringLiteral("Paul");
+        players.PlayerAKey = 'A';
+        players.PlayerBKey = 'L';
+        giveTopicGames(loadedTopic(FarmTopic));
+        GameScreen& screen = openFromMenu(env->clock, game);
+        auto* topicGame = qobject_cast<TopicGame*>(&screen);
+        auto* soloGame = qobject_cast<SoloGame*>(&screen);
+        QPushButton* commencer = topicGame ? topicGame->Command1 : soloGame->Command1;
+        QPushButton* arreter = topicGame ? topicGame->Command2 : soloGame->Command2;
+        screen.Command8->setFocus();
+        QTest::keyClick(screen.Command8, Qt::Key_Space);
+        QVERIFY(!screen.isVisible());
+
+        windows().menu().SelectGame[game - 1]->click();
+        QCOMPARE(screen.focusWidget(), commencer);
+        QTest::keyClick(commencer, Qt::Key_Return);
+        QVERIFY(arreter->isVisible());
+        env->clock.advance(1000);
+        QVERIFY(screen.isVisible());
+        QVERIFY(arreter->isVisible());
+        QVERIFY(!commencer->isVisible());
+    }
+
+    // From "Commencer", Tab takes the ready screen's buttons in reading order: row by row, left
+    // to right; Pendu's letter keys come after them, as one stop.
+    void tabFollowsTheReadyScreensReadingOrder_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QStringList>("stops");
+        const QStringList topicGame = {
+            "Changer de joueurs", "Changer de mots", "Options", "Notes", "Voir les mots", "Menu"};
+        const QStringList soloGame = {"Notes", "Options", "Menu"};
+        QTest::newRow("Bataille") << int(SnapGame) << topicGame;
+        QTest::newRow("Jeu de Mémoire") << int(MemoryGame) << topicGame;
+        QTest::newRow("Tic-tac-toe") << int(TicTacToeGame) << topicGame;
+        QTest::newRow("Devine quoi!") << int(GuessGame) << topicGame;
+        QTest::newRow("Millionnaire") << int(MillionaireGame) << soloGame + QStringList{"Commencer"};
+        QTest::newRow("Pendu") << int(HangmanGame) << soloGame + QStringList{"A", "Commencer"};
+        QTest::newRow("Puzzle") << int(JigsawGame) << soloGame + QStringList{"Commencer"};
+    }
+    void tabFollowsTheReadyScreensReadingOrder()
+    {
+        QFETCH(int, game);
+        QFETCH(QStringList, stops);
+        Players& players = state().players;
+        players.PlayerAName = QStringLiteral("Anne");
+        players.PlayerBName = QStringLiteral("Paul");
+        players.PlayerAKey = 'A';
+        players.PlayerBKey = 'L';
+        state().CapitalLetters = true;
+        giveTopicGames(loadedTopic(FarmTopic));
+        GameScreen& screen = openFromMenu(env->clock, game);
+        QApplication::setActiveWindow(&screen);
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        auto* commencer = qobject_cast<QPushButton*>(screen.focusWidget());
+        QVERIFY(commencer);
+        QCOMPARE(commencer->text(), QStringLiteral("Commencer"));
+        QStringList reached;
+        for (qsizetype k = 0; k < stops.size(); ++k) {
+            QTest::keyClick(screen.focusWidget(), Qt::Key_Tab);
+            auto* button = qobject_cast<QPushButton*>(screen.focusWidget());
+            reached.append(button ? button->text() : QStringLiteral("(not a button)"));
+        }
+        QCOMPARE(reached, stops);
+    }
+
+    // Pendu's letter keys: one Tab stop, at the key last reached; the arrows move between the
+    // keys that can still be pressed.
+    void pendusLetterKeysAreOneStopWalkedWithTheArrows()
+    {
+        state().CapitalLetters = true;
+        auto& hangman = openFromMenu<Hangman>(env->clock, HangmanGame);
+        QApplication::setActiveWindow(&hangman);
+        QVERIFY(QTest::qWaitForWindowActive(&hangman));
+        hangman.Command8->setFocus();
+        QTest::keyClick(hangman.Command8, Qt::Key_Tab);
+        QCOMPARE(hangman.focusWidget(), hangman.Letter['A']);
+        QTest::keyClick(hangman.focusWidget(), Qt::Key_Right);
+        QCOMPARE(hangman.focusWidget(), hangman.Letter['B']);
+        QTest::keyClick(hangman.focusWidget(), Qt::Key_Down);
+        QCOMPARE(hangman.focusWidget(), hangman.Letter['O']);
+        QTest::keyClick(hangman.focusWidget(), Qt::Key_Left);
+        QCOMPARE(hangman.focusWidget(), hangman.Letter['N']);
+        QTest::keyClick(hangman.focusWidget(), Qt::Key_Left);
+        QCOMPARE(hangman.focusWidget(), hangman.Letter['M']);
+        // Out of the keys with Tab, and back onto the one last reached.
+        QTest::keyClick(hangman.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(hangman.focusWidget(), hangman.Command1);
+        QTest::keyClick(hangman.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(hangman.focusWidget(), hangman.Letter['M']);
+        // A used key is passed over.
+        hangman.Letter['L']->setEnabled(false);
+        QTest::keyClick(hangman.focusWidget(), Qt::Key_Left);
+        QCOMPARE(hangman.focusWidget(), hangman.Letter['K']);
+    }
+
+    // With no set yet, an early Enter on the topic game's
+    // "Commencer" runs the start-up, which asks for a topic once; the game waits for the next
+    // press, as "Commencer" with no set does.
+    void anEarlyEnterWithNoSetAsksForATopicOnce()
+    {
+        Players& players = state().players;
+        players.PlayerAName = QStringLiteral("Anne");
+        players.PlayerBName = QStringLiteral("Paul");
+        players.PlayerAKey = 'A';
+        players.PlayerBKey = 'L';
+        giveTopicGames(loadedTopic(FarmTopic));
+        auto& snap = openFromMenu<Snap>(env->clock, SnapGame);
+        snap.Command8->click();
+        windows().topicSet().reset();
+
+        windows().menu().SelectGame[SnapGame - 1]->click();
+        env->modalsShown.clear();
+        QTest::keyClick(snap.Command1, Qt::Key_Return);
+        env->clock.advance(1000);
+        QCOMPARE(env->modalsShown, QStringList{QStringLiteral("GetWords")});
+        QVERIFY(!snap.Command2->isVisible());
     }
 
     void windowStateTravelsBetweenMenuAndGame()

@@ -5,12 +5,15 @@
 
 #include "Fixtures.h"
 #include "OpenGame.h"
-#include "TestEnvironment.h"
+#include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
 #include "base/SharedState.h"
 #include "dialogs/GetNames.h"
+#include "dialogs/Options.h"
+#include "dialogs/ResultBoxes.h"
 #include "frame/TopicGame.h"
 #include "games/guess/Guessing.h"
 #include "games/memory/Memory.h"
@@ -26,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <utility>
 
@@ -89,7 +93,7 @@ class TopicGamesTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     // The player dialog's answer: two names, and keys when it asks for them.
     std::function<void(QDialog&)> typePlayers()
@@ -128,19 +132,58 @@ class TopicGamesTest : public QObject
     // Opens game from the menu and lets its start-up run.
     TopicGame& openFromMenu(int game) { return ::openFromMenu<TopicGame>(env->clock, game); }
 
+    static void givePlayers()
+    {
+        Players& players = state().players;
+        players.PlayerAName = QStringLiteral("Anne");
+        players.PlayerBName = QStringLiteral("Paul");
+        players.PlayerAKey = 'A';
+        players.PlayerBKey = 'L';
+    }
+
     static void givePlayersAndTopic(int topic)
     {
-        SharedState& s = state();
-        s.PlayerAName = QStringLiteral("Anne");
-        s.PlayerBName = QStringLiteral("Paul");
-        s.PlayerAKey = 'A';
-        s.PlayerBKey = 'L';
-        s.TopicTitle = TopicTitleOf(topic);
-        LoadTopic();
+        givePlayers();
+        giveTopicGames(loadedTopic(topic));
+    }
+
+    // The chooser's answer: "Autres" and, in the file dialog, the word file at path. The
+    // chooser's state once the load has been tried goes to stillOpen.
+    std::function<void(QDialog&)> chooseWordFile(const QString& path, bool& stillOpen)
+    {
+        return [this, path, &stillOpen](QDialog& dialog) {
+            env->clock.advance(20);
+            env->fileAnswers.push_back(path);
+            auto& chooser = static_cast<GetWords&>(dialog);
+            chooser.chooseTopic(OtherTopic);
+            stillOpen = chooser.isVisible();
+        };
+    }
+
+    // The review from its first word to its last: the word box, the picture in the frame and the
+    // last sound, for each word in turn.
+    struct Reviewed
+    {
+        QString word;
+        QImage picture;
+        QString sound;
+    };
+    QList<Reviewed> reviewAll(TopicGame& screen, int game)
+    {
+        const ReviewView view = reviewViewOf(game);
+        QList<Reviewed> reviewed;
+        screen.Command6->click();
+        for (int n = 0; n < 9; ++n) {
+            if (n > 0)
+                screen.Command9->click();
+            const QLabel* picture = view.frame->findChild<QLabel*>();
+            reviewed.append({view.wordBox->text(), picture->pixmap().toImage(), env->lastSound()});
+        }
+        return reviewed;
     }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnvironment>(); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(); }
     void cleanup() { env.reset(); }
 
     // The game screen is gone, the menu shows with CurrentGame cleared, and its music starts
@@ -172,8 +215,8 @@ private Q_SLOTS:
         TopicGame& screen = openFromMenu(game);
 
         QCOMPARE(env->modalsShown, (QStringList{QStringLiteral("GetNames"), QStringLiteral("GetWords")}));
-        QCOMPARE(state().PlayerAName, QStringLiteral("Anne"));
-        QCOMPARE(state().SetFolderName, QStringLiteral("Farm"));
+        QCOMPARE(state().players.PlayerAName, QStringLiteral("Anne"));
+        QCOMPARE(screen.words().title, QStringLiteral("La ferme"));
         QVERIFY(screen.isVisible());
         QCOMPARE(shownButtons(screen), readyButtons);
         QCOMPARE(state().CurrentGame, game);
@@ -213,8 +256,8 @@ private Q_SLOTS:
         state().MusicOn = true;
         env->responders = {typePlayers(), cancel()};
         TopicGame& screen = openFromMenu(game);
-        QVERIFY(state().TopicCancelled);
         expectBackAtTheMenuWithItsMusic(screen);
+        QVERIFY(!windows().topicSet());
 
         // With CurrentGame cleared, the menu's "Notes" opens the general page.
         env->responders.push_back([this](QDialog&) { env->clock.advance(20); });
@@ -222,45 +265,50 @@ private Q_SLOTS:
         QCOMPARE(windows().help().HelpPage, 0);
     }
 
-    void commencerWithoutASetOpensTheChooser_data() { games_data(); }
-    void commencerWithoutASetOpensTheChooser()
+    // A word file that cannot be used leaves everything as it was before "Autres": the game on
+    // its set, and the chooser open to choose again. The message says why on a second line.
+    void aBadWordFileLeavesTheGameOnItsSet_data()
     {
-        QFETCH(int, game);
-        givePlayersAndTopic(FarmTopic);
-        TopicGame& screen = openFromMenu(game);
-        state().SetWords[0].clear(); // a word file that failed to load leaves no set
-
-        env->responders = {cancel()};
-        screen.Command1->click();
-        QCOMPARE(env->modalsShown, QStringList{QStringLiteral("GetWords")});
-        // The game has not started: the ready screen is as it was.
-        QCOMPARE(shownButtons(screen), readyButtons);
-
-        env->responders = {cancel()};
-        screen.Command6->click();
-        QCOMPARE(env->modalsShown, (QStringList{QStringLiteral("GetWords"), QStringLiteral("GetWords")}));
-        QCOMPARE(shownButtons(screen), readyButtons);
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QList<int>>("withoutPictures");
+        QTest::addColumn<QString>("message");
+        const QStringList nine = QString("a b c d e f g h i").split(' ');
+        const std::pair<int, const char*> games[] = {
+            {SnapGame, "Snap"}, {MemoryGame, "memory"}, {TicTacToeGame, "tic-tac-toe"}, {GuessGame, "guess-what"}};
+        for (const auto& [game, name] : games) {
+            QTest::addRow("%s, too few words", name)
+                << game << QStringList{"a", "b", "c"} << QList<int>{}
+                << QStringLiteral("  Invalid file ! \nPerso.txt holds 3 words; a list needs at least 9.");
+            QTest::addRow("%s, a picture missing", name)
+                << game << nine << QList<int>{4} << QStringLiteral("  Picture(s) not found ! \nPerso4.jpg");
+        }
     }
-
-    void changingWordsToNothingGoesBackToTheMenu_data() { games_data(); }
-    void changingWordsToNothingGoesBackToTheMenu()
+    void aBadWordFileLeavesTheGameOnItsSet()
     {
         QFETCH(int, game);
+        QFETCH(QStringList, entries);
+        QFETCH(QList<int>, withoutPictures);
+        QFETCH(QString, message);
         givePlayersAndTopic(FarmTopic);
         TopicGame& screen = openFromMenu(game);
 
-        // A word file whose pictures are missing: the chooser closes with no set loaded.
         DataFolder data;
-        env->fileAnswers.push_back(data.writeWordFile(QStringLiteral("Perso"), QString("a b c d e f g h i").split(' '),
-                                                      {0, 1, 2, 3, 4, 5, 6, 7, 8}));
-        env->responders = {[this](QDialog& dialog) {
-            env->clock.advance(20);
-            static_cast<GetWords&>(dialog).chooseTopic(OtherTopic);
-        }};
+        bool stillOpen = false;
+        env->responders = {
+            chooseWordFile(data.writeWordFile(QStringLiteral("Perso"), entries, withoutPictures), stillOpen)};
         screen.Command4->click();
-        QCOMPARE(env->messages, QStringList{QStringLiteral("  Picture(s) not found ! ")});
-        QVERIFY(!screen.isVisible());
-        QCOMPARE(state().CurrentGame, 0);
+        QCOMPARE(env->messages, QStringList{message});
+        QCOMPARE(env->beeps, 1);
+        QVERIFY(stillOpen);
+
+        // The chooser then cancelled: the game and its set as they were.
+        QVERIFY(screen.isVisible());
+        QCOMPARE(state().CurrentGame, game);
+        QCOMPARE(shownButtons(screen), readyButtons);
+        QCOMPARE(screen.words().title, QStringLiteral("La ferme"));
+        screen.Command6->click();
+        QCOMPARE(env->lastSound(), QStringLiteral("Farm/Farm0.wav"));
     }
 
     void theReviewShowsTheNineWordsInOrderThenTheReadyScreen_data() { games_data(); }
@@ -282,7 +330,7 @@ private Q_SLOTS:
             if (n > 0)
                 screen.Command9->click();
             QCOMPARE(screen.Review->ReviewIndex, n);
-            QCOMPARE(view.wordBox->text(), state().SetWords[n]);
+            QCOMPARE(view.wordBox->text(), screen.words().words[n].shown);
             QCOMPARE(env->lastSound(), QStringLiteral("Farm/Farm%1.wav").arg(n));
             QCOMPARE(screen.Command9->text(), n == 8 ? QStringLiteral("Finir") : QStringLiteral("Suivant"));
             QCOMPARE(screen.Command9->toolTip(), n == 8 ? QStringLiteral(" Finish ") : QStringLiteral(" Next "));
@@ -313,7 +361,7 @@ private Q_SLOTS:
         QCOMPARE(shownButtons(screen), readyButtons);
         screen.Command6->click();
         QCOMPARE(screen.Review->ReviewIndex, 0);
-        QCOMPARE(reviewViewOf(game).wordBox->text(), state().SetWords[0]);
+        QCOMPARE(reviewViewOf(game).wordBox->text(), screen.words().words[0].shown);
     }
 
     void encoreAndTheWordBoxSayTheWordAgain_data() { games_data(); }
@@ -331,34 +379,65 @@ private Q_SLOTS:
         QCOMPARE(env->sounds, (QStringList{QStringLiteral("Farm/Farm1.wav"), QStringLiteral("Farm/Farm1.wav")}));
     }
 
-    void aUsersSetIsReviewedWithItsOwnFilesByFullPath_data() { games_data(); }
-    void aUsersSetIsReviewedWithItsOwnFilesByFullPath()
+    // A user's word is shown with its own picture and spoken with its own recording, again by
+    // "Encore", and still so after the list's files have changed under the game: a list saved
+    // again by the list maker with its first word removed, every later file renumbered.
+    void aUsersWordKeepsItsOwnPictureAndRecording_data() { games_data(); }
+    void aUsersWordKeepsItsOwnPictureAndRecording()
     {
         QFETCH(int, game);
-        givePlayersAndTopic(FarmTopic);
+        givePlayers();
         DataFolder data;
-        SharedState& s = state();
-        s.WordFilePath = data.writeWordFile(
-            QStringLiteral("Perso"), QString("un deux trois quatre cinq six sept huit neuf").split(' '), {}, true);
+        QStringList entries;
+        for (int m = 0; m < 12; ++m)
+            entries.append(QStringLiteral("mot%1").arg(m));
+        const QString file = data.writeWordFile(QStringLiteral("Perso"), entries, {}, true);
         env->seedRandom(7);
-        LoadUserWords();
-        QVERIFY(s.UserFileLoaded);
-
+        bool stillOpen = true;
+        env->responders = {chooseWordFile(file, stillOpen)};
         TopicGame& screen = openFromMenu(game);
-        screen.Command6->click();
-        for (int n = 0; n < 9; ++n) {
-            if (n > 0)
-                screen.Command9->click();
-            const QString sound = data.userFolder() + QStringLiteral("Perso%1.wav").arg(s.UserFileIndex[n]);
-            QCOMPARE(env->lastSound(), sound);
-            QCOMPARE(reviewViewOf(game).wordBox->text(), s.SetWords[n]);
-        }
+        QVERIFY(!stillOpen);
+
+        const auto expectOwnFiles = [&](const QList<Reviewed>& reviewed) {
+            for (const Reviewed& word : reviewed) {
+                const int m = word.word.mid(3).toInt();
+                const QColor colour = word.picture.pixelColor(word.picture.rect().center());
+                const QColor own = DataFolder::entryColour(m);
+                QVERIFY2(std::abs(colour.red() - own.red()) + std::abs(colour.green() - own.green())
+                                 + std::abs(colour.blue() - own.blue())
+                             < 40,
+                         qPrintable(word.word + u' ' + colour.name()));
+                QFile sound(word.sound);
+                QVERIFY(sound.open(QIODevice::ReadOnly));
+                QCOMPARE(sound.readAll(), DataFolder::entryRecording(m));
+            }
+        };
+        QList<Reviewed> reviewed = reviewAll(screen, game);
+        expectOwnFiles(reviewed);
         env->sounds.clear();
         screen.ReviewAgainButton->click();
-        QCOMPARE(env->sounds, QStringList{data.userFolder() + QStringLiteral("Perso%1.wav").arg(s.UserFileIndex[8])});
+        QCOMPARE(env->sounds, QStringList{reviewed.back().sound});
         QCOMPARE(screen.Command9->text(), QStringLiteral("Finir"));
         screen.Command9->click();
         QCOMPARE(shownButtons(screen), readyButtons);
+
+        // The first word removed: every later word's picture and recording take the number
+        // before their own.
+        QFile list(file);
+        QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        list.write(entries.mid(1).join(u'\n').toUtf8());
+        list.close();
+        for (int m = 0; m + 1 < entries.size(); ++m) {
+            for (const char* ending : {".jpg", ".wav"}) {
+                const QString stem = data.userFolder() + QStringLiteral("Perso");
+                QFile::remove(stem + QString::number(m) + QLatin1String(ending));
+                QVERIFY(QFile::rename(stem + QString::number(m + 1) + QLatin1String(ending),
+                                      stem + QString::number(m) + QLatin1String(ending)));
+            }
+        }
+        reviewed = reviewAll(screen, game);
+        QCOMPARE(reviewed.size(), 9);
+        expectOwnFiles(reviewed);
     }
 
     // Whichever dialog the ready screen opened, "Commencer" has the focus once it has closed,
@@ -400,6 +479,55 @@ private Q_SLOTS:
         QCOMPARE(screen.focusWidget(), screen.Command1);
     }
 
+    // Every dialog and box wears the same frame: a title bar with its title and a close
+    // button, nothing to minimise or maximise. Closing a dialog that way is its Cancel.
+    void everyDialogAndBoxWearsTheSameFrame()
+    {
+        Memory& memory = windows().memory();
+        Snap& snap = windows().snap();
+        const QList<QDialog*> all = {&windows().getNames(), &windows().getWords(), &windows().options(),
+                                     &windows().help(),     &windows().winGame(),  &memory.MemMatchBox,
+                                     &snap.WinPointsBox};
+        for (QDialog* dialog : all) {
+            const Qt::WindowFlags flags = dialog->windowFlags();
+            const QString name = QString::fromLatin1(dialog->metaObject()->className());
+            QVERIFY2((flags & Qt::WindowType_Mask) == Qt::Dialog, qPrintable(name));
+            QVERIFY2(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+                     qPrintable(name));
+            QVERIFY2(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), qPrintable(name));
+            QVERIFY2(!dialog->windowTitle().isEmpty(), qPrintable(name));
+        }
+    }
+
+    void theCloseButtonIsCancel()
+    {
+        givePlayersAndTopic(FarmTopic);
+        state().CapitalLetters = false;
+        TopicGame& screen = openFromMenu(SnapGame);
+        env->responders.push_back([](QDialog& dialog) {
+            static_cast<GetNames&>(dialog).TextBox[0]->setText(QStringLiteral("Zoé"));
+            dialog.close();
+        });
+        screen.Command3->click();
+        env->responders.push_back([](QDialog& dialog) {
+            QTest::mouseClick(static_cast<GetWords&>(dialog).FileTitle[3], Qt::LeftButton);
+            dialog.close();
+        });
+        screen.Command4->click();
+        env->responders.push_back([](QDialog& dialog) {
+            static_cast<Options&>(dialog).Option6->setChecked(true);
+            dialog.close();
+        });
+        screen.Command5->click();
+
+        QCOMPARE(env->modalsShown,
+                 (QStringList{QStringLiteral("GetNames"), QStringLiteral("GetWords"), QStringLiteral("Options")}));
+        QCOMPARE(state().players.PlayerAName, QStringLiteral("Anne"));
+        QCOMPARE(screen.words().title, TopicTitleOf(FarmTopic));
+        QVERIFY(!state().CapitalLetters);
+        QVERIFY(screen.isVisible());
+    }
+
     void theReviewsWordBoxIsSilentOutsideTheReview()
     {
         givePlayersAndTopic(FarmTopic);
@@ -422,7 +550,7 @@ private Q_SLOTS:
         state().CapitalLetters = true;
         TopicGame& screen = openFromMenu(MemoryGame);
         screen.Command6->click();
-        QCOMPARE(reviewViewOf(MemoryGame).wordBox->text(), state().SetWordsUpper[0]);
+        QCOMPARE(reviewViewOf(MemoryGame).wordBox->text(), screen.words().words[0].capitals);
     }
 };
 

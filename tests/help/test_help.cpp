@@ -3,7 +3,7 @@
 // effects switch and the web link; and that every page fits its window.
 
 #include "Legibility.h"
-#include "TestEnvironment.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/MainMenu.h"
 #include "app/Startup.h"
@@ -46,7 +46,7 @@ class HelpTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     // Lets the opening tick run while the window is up, and notes what it shows.
     void expectHelp(Seen& seen)
@@ -69,7 +69,7 @@ class HelpTest : public QObject
 
 private Q_SLOTS:
     void initTestCase() { substituteDesignFonts(); }
-    void init() { env = std::make_unique<TestEnvironment>(); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(); }
     void cleanup() { env.reset(); }
 
     void opensFromTheMenuOnTheGeneralPage()

@@ -99,33 +99,36 @@ class ListRoundTripTest : public QObject
     // at 250 x 180 and that entry's recording, or none.
     void checkGamesLoad(const QString& path, const WordList& list, const std::vector<QColor>& colours)
     {
-        state().WordFilePath = path;
-        LoadUserWords();
-        QVERIFY2(env->messages.isEmpty(), qPrintable(env->messages.join(u'\n')));
-        QVERIFY(state().setLoaded());
-        QCOMPARE(state().WordCount, 9);
+        const SetOrProblem loaded = LoadUserWords(path);
+        QVERIFY2(loaded.set, qPrintable(loaded.problem.text()));
         std::vector<int> drawn;
-        for (int i = 0; i < 9; ++i) {
-            const int m = state().UserFileIndex[i];
+        for (const Word& word : loaded.set->words) {
+            // The list's entry of that word: the words of these lists are all different.
+            const auto entry = std::find_if(list.begin(), list.end(), [&word](const ListEntry& candidate) {
+                return NormaliseWord(candidate.word).shown == word.shown;
+            });
+            QVERIFY2(entry != list.end(), qPrintable(word.shown));
+            const int m = int(entry - list.begin());
             drawn.push_back(m);
-            QCOMPARE(state().SetWords[i], NormaliseWord(list[std::size_t(m)].word).shown);
-            QImageReader reader(wordPicturePath(i));
+            const QString stem =
+                QFileInfo(path).path() + u'/' + QFileInfo(path).completeBaseName() + QString::number(m);
+            QImageReader reader(stem + QStringLiteral(".jpg"));
             QCOMPARE(reader.format(), QByteArray("jpeg"));
             QCOMPARE(reader.size(), QSize(250, 180));
-            const QImage picture = wordPicture(i).toImage();
+            const QImage picture = wordPicture(word).toImage();
             QVERIFY2(alike(picture.pixelColor(125, 120), colours[std::size_t(m)]),
                      qPrintable(QStringLiteral("word %1 shows %2").arg(m).arg(picture.pixelColor(125, 120).name())));
 
             const int soundsBefore = int(env->sounds.size());
-            playWord(i);
-            QFile recording(state().ScratchPath);
-            if (list[std::size_t(m)].hasRecording()) {
+            playWord(word);
+            if (entry->hasRecording()) {
                 QCOMPARE(int(env->sounds.size()), soundsBefore + 1);
+                QFile recording(env->lastSound());
                 QVERIFY(recording.open(QIODevice::ReadOnly));
-                QCOMPARE(recording.readAll(), list[std::size_t(m)].recording);
+                QCOMPARE(recording.readAll(), entry->recording);
             } else {
                 QCOMPARE(int(env->sounds.size()), soundsBefore);
-                QVERIFY2(!recording.exists(), qPrintable(state().ScratchPath));
+                QVERIFY(word.recording.isEmpty());
             }
         }
         std::sort(drawn.begin(), drawn.end());

@@ -210,14 +210,13 @@ std::optional<std::vector<int>> whatTheGamesFind(const QString& wordFile, TestEn
     };
     env.messages.clear();
     env.sounds.clear();
-    state().WordFilePath = wordFile;
-    LoadUserWords();
-    if (!env.messages.isEmpty() || !state().setLoaded())
+    const SetOrProblem loaded = LoadUserWords(wordFile);
+    if (!loaded.set)
         return std::nullopt;
-    for (int i = 0; i < 9; ++i) {
-        const int n = numberOf(state().SetWords[i]);
-        playWord(i);
-        if (pictureCode(wordPicture(i).toImage()) != n || env.sounds.isEmpty()
+    for (const Word& word : loaded.set->words) {
+        const int n = numberOf(word.shown);
+        playWord(word);
+        if (pictureCode(wordPicture(word).toImage()) != n || env.sounds.isEmpty()
             || contentOf(env.lastSound()) != codedRecording(n))
             return std::nullopt;
     }

@@ -193,9 +193,9 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(wordFile));
 
         // The games refuse it with their message, as they refuse any unfinished list.
-        state().WordFilePath = wordFile;
-        LoadUserWords();
-        QCOMPARE(env->messages, QStringList{QStringLiteral("  Invalid file ! ")});
+        const SetOrProblem loaded = LoadUserWords(wordFile);
+        QVERIFY(!loaded.set);
+        QCOMPARE(loaded.problem.message, QStringLiteral("  Invalid file ! "));
 
         // Opened again, it is the list that was saved, every word as typed.
         window = openWindow();

@@ -67,12 +67,16 @@ QString DataFolder::writeWordFile(const QString& base, const QStringList& entrie
     for (int m = 0; m < entries.size(); ++m) {
         const QString stem = userFolder() + base + QString::number(m);
         if (!withoutPictures.contains(m))
-            writePicture(stem + QStringLiteral(".jpg"));
+            writePicture(stem + QStringLiteral(".jpg"), entryColour(m));
         if (withSounds)
-            writeSound(stem + QStringLiteral(".wav"));
+            writeFile(stem + QStringLiteral(".wav"), entryRecording(m));
     }
     return file;
 }
+
+QColor DataFolder::entryColour(int m) { return QColor::fromHsv(m * 47 % 360, 255, 220); }
+
+QByteArray DataFolder::entryRecording(int m) { return waveBytes({.seconds = 0.05 + 0.001 * m}); }
 
 void DataFolder::writePicture(const QString& path, const QColor& colour)
 {

@@ -36,12 +36,18 @@ public:
 
     // A word file of the user's own, base + ".txt" in a sub-folder of this one (so that it
     // lies elsewhere than the program's folder), one entry a line, with a picture for each
-    // entry except the ones listed. Returns its full path.
+    // entry except the ones listed, and a recording for each when asked. Entry m's picture is
+    // of entryColour(m), its recording entryRecording(m). Returns its full path.
     QString writeWordFile(const QString& base, const QStringList& entries, const QList<int>& withoutPictures = {},
                           bool withSounds = false) const;
 
     // The folder writeWordFile writes into, ending in "/".
     QString userFolder() const { return path() + QStringLiteral("Mes mots/"); }
+
+    // What tells entry m's files from the others: a colour of its own, a recording of a length
+    // of its own.
+    static QColor entryColour(int m);
+    static QByteArray entryRecording(int m);
 
     // A small JPEG picture of one colour, or a short silent 22050 Hz mono WAV.
     static void writePicture(const QString& path, const QColor& colour = Qt::darkCyan);

@@ -20,3 +20,5 @@ GameScreen& openFromMenu(VirtualClock& clock, int game)
         clock.advance(topicGame->TimerStartup.interval());
     return screen;
 }
+
+void giveTopicGames(WordSet set) { windows().topicSet() = std::move(set); }

@@ -4,10 +4,15 @@
 // run, and for a topic game its start-up too (the player dialog and the topic chooser when
 // players or a set are missing, answered by the test's responders).
 
+#include "words/WordSet.h"
+
 class GameScreen;
 class VirtualClock;
 
 GameScreen& openFromMenu(VirtualClock& clock, int game);
+
+// Hands the four topic games a set, as the topic chooser does: they open on it without asking.
+void giveTopicGames(WordSet set);
 
 template <typename Screen>
 Screen& openFromMenu(VirtualClock& clock, int game)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestEnvironment.h"
 
-#include "app/Windows.h"
 #include "base/Platform.h"
 #include "base/Random.h"
 #include "base/SharedState.h"
@@ -54,7 +53,6 @@ private:
 
 TestEnvironment::TestEnvironment(const QString& appFolder)
 {
-    windows().closeAll();
     Timer::setDriver(&clock);
     auto recorder = std::make_shared<SoundRecorder>(sounds);
     setSoundOutput(recorder.get());
@@ -71,8 +69,8 @@ TestEnvironment::TestEnvironment(const QString& appFolder)
     };
     hooks.beep = [this] { ++beeps; };
     hooks.message = [this](const QString& text) { messages.append(text); };
-    hooks.openFile = [this](const QString& title, const QString& folder, const QString& filter) {
-        fileDialogs.append(title + u'|' + folder + u'|' + filter);
+    hooks.openFile = [this](const QString& title, const QString& folder, const QString& filter, const QString& note) {
+        fileDialogs.append(title + u'|' + folder + u'|' + filter + u'|' + note);
         if (fileAnswers.empty())
             return QString();
         QString answer = fileAnswers.front();
@@ -93,7 +91,6 @@ TestEnvironment::TestEnvironment(const QString& appFolder)
 
 TestEnvironment::~TestEnvironment()
 {
-    windows().closeAll();
     platform::installHooks({});
     setSoundOutput(nullptr);
     setRandomSource({});

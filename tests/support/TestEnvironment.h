@@ -45,9 +45,10 @@ private:
 struct TestEnvironment
 {
     // Installs the listeners and the clock, points the program at folder (the real data by
-    // default), gives the shared state its defaults and starts from fresh windows.
+    // default) and gives the shared state its defaults. A test of the program's windows takes a
+    // WindowsTestEnvironment, which also starts from fresh ones.
     explicit TestEnvironment(const QString& appFolder = QStringLiteral(LUDOMOT_DATA_DIR));
-    ~TestEnvironment();
+    virtual ~TestEnvironment();
 
     VirtualClock clock;
 
@@ -61,7 +62,7 @@ struct TestEnvironment
 
     // Answers for the open-file dialog, used in order; "" is Cancel. With none left, Cancel.
     std::deque<QString> fileAnswers;
-    QStringList fileDialogs; // "title|folder|filter" of every opening
+    QStringList fileDialogs; // "title|folder|filter|note" of every opening
 
     // Responders for modal windows, used in order. With none left, the window closes at once.
     std::deque<std::function<void(QDialog&)>> responders;

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile files where the program expects a word file, a catalogue, a picture or a recording:
-// each is met with the program's own message (or silence for a sound), keeps what the user had
-// loaded before as far as the loaders promise it, and takes bounded time and memory (a FIFO
-// that blocked would stop this test at its time limit).
+// each is met with the program's own message and a reason (or silence for a sound), and takes
+// bounded time and memory (a FIFO that blocked would stop this test at its time limit).
 
 #include "Fixtures.h"
 #include "TestEnvironment.h"
 #include "TestPictures.h"
 
-#include "base/SharedState.h"
 #include "base/Sound.h"
 #include "words/PictureCheck.h"
 #include "words/UserWords.h"
@@ -18,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtEndian>
 #include <functional>
@@ -106,6 +105,8 @@ struct Row
     // always the data folder's "Words_f.txt").
     std::function<QString(const DataFolder&)> make;
     Outcome outcome;
+    // The input is met without the capabilities that let root read any file whatever its mode.
+    bool withoutReadOverride = false;
 };
 
 QString wordFile(const DataFolder& data, const QString& name, const QByteArray& bytes, int pictures = 0)
@@ -234,7 +235,7 @@ const std::vector<Row>& rows()
              QFile::setPermissions(path, QFileDevice::WriteOwner);
              return path;
          },
-         Outcome::InvalidFile},
+         Outcome::InvalidFile, true},
         {"word file: a symlink loop", Loader::UserFile,
          [](auto& d) {
              QDir().mkpath(d.userFolder());
@@ -425,77 +426,56 @@ class BadInputTest : public QObject
     std::unique_ptr<DataFolder> data;
     std::unique_ptr<TestEnvironment> env;
 
-    // A built-in set loaded before the hostile input comes.
-    void loadEarlierSet()
-    {
-        data->writeCatalogue(Garden);
-        data->writePictures(QStringLiteral("Garden"));
-        state().TopicTitle = QStringLiteral("Le jardin");
-        LoadTopic();
-        QVERIFY(state().setLoaded());
-    }
-
-    void run(const Row& row, const QString& path)
+    // The set, or the problem, that the input gives; nothing for a recording.
+    SetOrProblem run(const Row& row, const QString& path)
     {
         switch (row.loader) {
-        case Loader::UserFile:
-            state().WordFilePath = path;
-            LoadUserWords();
-            break;
-        case Loader::Catalogue: LoadTopic(); break;
+        case Loader::UserFile: return LoadUserWords(path);
+        case Loader::Catalogue: return LoadTopic(data->path(), QStringLiteral("Le jardin"));
         case Loader::Recording: PlaySoundFile(path); break;
         }
+        return {};
     }
 
-    void expect(const Row& row, const QString& path)
+    void expect(const Row& row, const QString& path, const SetOrProblem& result)
     {
-        const SharedState& s = state();
         switch (row.outcome) {
         case Outcome::Loads:
-            QVERIFY2(env->messages.isEmpty(), qPrintable(env->messages.join(u'|')));
-            QVERIFY(s.setLoaded());
-            QCOMPARE(s.UserFileLoaded, row.loader == Loader::UserFile);
+            QVERIFY2(result.set, qPrintable(result.problem.text()));
             for (int i = 0; i < 9; ++i) {
-                // Each word keeps its own number, and so its own picture and recording.
-                const QString word = row.loader == Loader::UserFile ? QStringLiteral("mot%1").arg(s.UserFileIndex[i])
-                                                                    : QStringLiteral("Garden mot %1").arg(i);
-                QCOMPARE(s.SetWords[i], word);
-                const QImage picture = readPicture(wordPicturePath(i));
-                QVERIFY(!picture.isNull());
+                const Word& word = result.set->words[i];
+                if (row.loader == Loader::UserFile)
+                    QVERIFY2(QRegularExpression(QStringLiteral("^mot\\d+$")).match(word.shown).hasMatch(),
+                             qPrintable(word.shown));
+                else
+                    QCOMPARE(word.shown, QStringLiteral("Garden mot %1").arg(i));
+                QVERIFY(!word.picture.isNull());
                 // Decoded no larger than it is shown, whatever its format.
-                QVERIFY(picture.width() <= LargestPictureShown.width()
-                        && picture.height() <= LargestPictureShown.height());
+                QVERIFY(word.picture.width() <= LargestPictureShown.width()
+                        && word.picture.height() <= LargestPictureShown.height());
             }
             break;
         case Outcome::InvalidFile:
-            QCOMPARE(env->messages, QStringList{InvalidFile});
-            QCOMPARE(env->beeps, 1);
-            QVERIFY(!s.setLoaded());
-            if (row.loader == Loader::UserFile) {
-                // Refused before anything else of the earlier set changed.
-                QVERIFY(!s.UserFileLoaded);
-                QCOMPARE(s.SetFolderName, QStringLiteral("Garden"));
-                for (int i = 1; i < 9; ++i)
-                    QCOMPARE(s.SetWords[i], QStringLiteral("Garden mot %1").arg(i));
-            }
+            QVERIFY(!result.set);
+            QCOMPARE(result.problem.message, InvalidFile);
+            QVERIFY(!result.problem.reason.isEmpty());
             break;
         case Outcome::PicturesNotFound:
         case Outcome::PicturesTooLarge:
         case Outcome::PicturesUnreadable:
-            QCOMPARE(env->messages, QStringList{row.outcome == Outcome::PicturesNotFound   ? NoPictures
-                                                : row.outcome == Outcome::PicturesTooLarge ? PicturesTooLarge
-                                                                                           : PicturesUnreadable});
-            QCOMPARE(env->beeps, 1);
-            QVERIFY(!s.setLoaded());
-            QVERIFY(s.UserFileLoaded);
+            QVERIFY(!result.set);
+            QCOMPARE(result.problem.message, row.outcome == Outcome::PicturesNotFound   ? NoPictures
+                                             : row.outcome == Outcome::PicturesTooLarge ? PicturesTooLarge
+                                                                                        : PicturesUnreadable);
+            // The picture is named by its file.
+            QVERIFY2(result.problem.reason.endsWith(QStringLiteral(".jpg")), qPrintable(result.problem.reason));
             break;
         case Outcome::Plays: QCOMPARE(env->sounds, QStringList{path}); break;
-        case Outcome::Silent:
-            QVERIFY(env->sounds.isEmpty());
-            QVERIFY(env->messages.isEmpty());
-            QCOMPARE(env->beeps, 0);
-            break;
+        case Outcome::Silent: QVERIFY(env->sounds.isEmpty()); break;
         }
+        // The loaders say nothing themselves: their callers tell the user.
+        QVERIFY(env->messages.isEmpty());
+        QCOMPARE(env->beeps, 0);
     }
 
 private Q_SLOTS:
@@ -520,27 +500,26 @@ private Q_SLOTS:
     {
         QFETCH(int, row);
         const Row& input = rows()[row];
-        loadEarlierSet();
+        // The pictures of the catalogue's topic, for the catalogues that load.
+        data->writePictures(QStringLiteral("Garden"));
         const QString path = input.make(*data);
-        env->messages.clear();
-        env->beeps = 0;
-        env->sounds.clear();
 
         const long memoryBefore = peakMemoryKb();
         QElapsedTimer elapsed;
         elapsed.start();
+        SetOrProblem result;
         {
             std::optional<WithoutReadOverride> unreadable;
-            if (QByteArray(input.name).contains("no read permission"))
+            if (input.withoutReadOverride)
                 unreadable.emplace();
-            run(input, path);
+            result = run(input, path);
         }
         // Generous bounds for a shared, sanitised build: what they catch is a whole gigabyte
         // read or decoded, or a wait without end.
         QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed.elapsed())));
         QVERIFY2(peakMemoryKb() - memoryBefore < 100 * 1024,
                  qPrintable(QStringLiteral("peak memory grew by %1 MB").arg((peakMemoryKb() - memoryBefore) / 1024)));
-        expect(input, path);
+        expect(input, path, result);
     }
 
     // A word file is read in one encoding, whatever a stray byte says: the words the games and
@@ -603,22 +582,22 @@ private Q_SLOTS:
             data->writeWordFile(QStringLiteral("Grand"), {"a", "b", "c", "d", "e", "f", "g", "h", "i"});
         for (int m = 0; m < 9; ++m)
             writeBytes(data->userFolder() + QStringLiteral("Grand%1.jpg").arg(m), flatJpeg(4000, 3000));
-        state().WordFilePath = file;
-        LoadUserWords();
-        QVERIFY(state().setLoaded());
-        QCOMPARE(wordPicture(0, QSize(186, 139)).size(), QSize(185, 139));
-        QCOMPARE(cardPicture(0).picture.size(), QSize(485, 364));
+        const SetOrProblem loaded = LoadUserWords(file);
+        QVERIFY(loaded.set);
+        // Held at the size of the largest frame any screen shows it in, and so shown everywhere.
+        QCOMPARE(wordPicture(loaded.set->words[0]).size(), QSize(485, 364));
+        QCOMPARE(cardPicture(loaded.set->words[0]).picture.size(), QSize(485, 364));
+        QVERIFY(!cardPicture(loaded.set->words[0]).square);
     }
 
     void aPhotoTakenUprightIsShownUpright()
     {
         const QString file =
             wordFileWithPictures(*data, QStringLiteral("Portable"), {uprightPhotoLyingDown(halves({4000, 3000}))});
-        state().WordFilePath = file;
-        LoadUserWords();
-        QVERIFY(state().setLoaded());
+        const SetOrProblem loaded = LoadUserWords(file);
+        QVERIFY(loaded.set);
         // Upright and fitted as it stands: the band on top, red on the left.
-        const QImage shown = wordPicture(0).toImage();
+        const QImage shown = wordPicture(loaded.set->words[0]).toImage();
         QCOMPARE(shown.size(), QSize(485, 364));
         const auto alike = [](QColor a, QColor b) {
             return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;

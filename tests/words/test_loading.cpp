@@ -4,7 +4,6 @@
 #include "Fixtures.h"
 #include "TestEnvironment.h"
 
-#include "base/SharedState.h"
 #include "words/FieldReader.h"
 #include "words/TopicTable.h"
 #include "words/WordSet.h"
@@ -39,11 +38,11 @@ class LoadingTest : public QObject
     void writeCatalogue(const QByteArray& bytes) { folder->writeCatalogue(bytes); }
     void writePictures(const QString& setFolder, int count = 9) { folder->writePictures(setFolder, count); }
 
-    void expectNoSetAfter(const QString& message)
+    static void expectProblem(const SetOrProblem& loaded, const QString& message, const QString& reason)
     {
-        QVERIFY(!state().setLoaded());
-        QCOMPARE(env->messages, QStringList{message});
-        QCOMPARE(env->beeps, 1);
+        QVERIFY(!loaded.set);
+        QCOMPARE(loaded.problem.message, message);
+        QCOMPARE(loaded.problem.reason, reason);
     }
 
 private Q_SLOTS:
@@ -151,19 +150,22 @@ private Q_SLOTS:
                        + record(TopicTitleOf(topic == 28 ? 27 : 28), QLatin1String(topic == 28 ? "Horror" : "Inside"))
                        + record(TopicTitleOf(topic), folder));
         writePictures(folder);
-        state().UserFileLoaded = true;
-        state().TopicTitle = TopicTitleOf(topic);
 
-        LoadTopic();
+        const SetOrProblem loaded = LoadTopic(app(), TopicTitleOf(topic));
 
+        QVERIFY(loaded.set);
+        const WordSet& set = *loaded.set;
+        QCOMPARE(set.title, TopicTitleOf(topic));
+        QCOMPARE(set.words[0].shown, folder + QStringLiteral(" mot 0"));
+        QCOMPARE(set.words[8].shown, folder + QStringLiteral(" mot 8"));
+        QCOMPARE(set.words[8].capitals, folder.toUpper() + QStringLiteral(" MOT 8"));
+        // Each word's files are named after the record's folder and the word's number.
+        const QString stem = folder + u'/' + folder + u'3';
+        QCOMPARE(set.words[3].recording, app() + QStringLiteral("Sounds/") + stem + QStringLiteral(".wav"));
+        QCOMPARE(set.words[3].cardPicture, app() + QStringLiteral("Pictures/") + stem + QStringLiteral("a.jpg"));
+        for (const Word& word : set.words)
+            QCOMPARE(word.picture.size(), QSize(25, 18));
         QVERIFY(env->messages.isEmpty());
-        QCOMPARE(state().SetFolderName, folder);
-        QCOMPARE(state().WordCount, 9);
-        QVERIFY(!state().UserFileLoaded);
-        QCOMPARE(state().SetWords[0], folder + QStringLiteral(" mot 0"));
-        QCOMPARE(state().SetWords[8], folder + QStringLiteral(" mot 8"));
-        QCOMPARE(state().SetWordsUpper[8], folder.toUpper() + QStringLiteral(" MOT 8"));
-        QCOMPARE(state().WordFilePath, app() + QStringLiteral("Words_f.txt"));
     }
 
     void curlyApostropheInTheCatalogueLoadsAsAnApostrophe()
@@ -173,28 +175,23 @@ private Q_SLOTS:
                                       "arbre");
         writeCatalogue(bytes);
         writePictures(QStringLiteral("Garden"));
-        state().TopicTitle = QStringLiteral("Le jardin");
-        LoadTopic();
-        QCOMPARE(state().SetWords[3], QStringLiteral("l'arbre"));
-        QCOMPARE(state().SetWordsUpper[3], QStringLiteral("L'ARBRE"));
+        const SetOrProblem loaded = LoadTopic(app(), QStringLiteral("Le jardin"));
+        QVERIFY(loaded.set);
+        QCOMPARE(loaded.set->words[3].shown, QStringLiteral("l'arbre"));
+        QCOMPARE(loaded.set->words[3].capitals, QStringLiteral("L'ARBRE"));
     }
 
-    void failuresLeaveNoSetAndSayWhy()
+    void aMissingCatalogueIsAnInvalidFile()
     {
-        // No catalogue at all.
-        state().SetWords[0] = QStringLiteral("le chat");
-        state().TopicTitle = QStringLiteral("Le jardin");
-        LoadTopic();
-        expectNoSetAfter(QStringLiteral("  Invalid file ! "));
+        expectProblem(LoadTopic(app(), QStringLiteral("Le jardin")), InvalidFileMessage,
+                      QStringLiteral("Words_f.txt cannot be read."));
     }
 
-    void aTitleNotInTheCatalogueLeavesNoSet()
+    void aTitleNotInTheCatalogueIsAnInvalidFile()
     {
         writeCatalogue(record(QStringLiteral("Le jardin"), QStringLiteral("Garden")));
-        state().SetWords[0] = QStringLiteral("le chat");
-        state().TopicTitle = QStringLiteral("Le zoo (1)");
-        LoadTopic();
-        expectNoSetAfter(QStringLiteral("  Invalid file ! "));
+        expectProblem(LoadTopic(app(), QStringLiteral("Le zoo (1)")), InvalidFileMessage,
+                      QStringLiteral("Words_f.txt has no topic Le zoo (1)."));
     }
 
     void aRecordCutShortIsAnInvalidFile()
@@ -202,18 +199,17 @@ private Q_SLOTS:
         QByteArray bytes = record(QStringLiteral("Le jardin"), QStringLiteral("Garden"));
         bytes.chop(bytes.size() - bytes.indexOf("Garden mot 5"));
         writeCatalogue(bytes);
-        state().TopicTitle = QStringLiteral("Le jardin");
-        LoadTopic();
-        expectNoSetAfter(QStringLiteral("  Invalid file ! "));
+        expectProblem(LoadTopic(app(), QStringLiteral("Le jardin")), InvalidFileMessage,
+                      QStringLiteral("Words_f.txt has no topic Le jardin."));
     }
 
-    void aMissingOrBrokenPictureLeavesNoSet_data()
+    void aMissingOrBrokenPictureIsNamed_data()
     {
         QTest::addColumn<bool>("broken");
         QTest::newRow("missing") << false;
         QTest::newRow("not a picture") << true;
     }
-    void aMissingOrBrokenPictureLeavesNoSet()
+    void aMissingOrBrokenPictureIsNamed()
     {
         QFETCH(bool, broken);
         writeCatalogue(record(QStringLiteral("Le jardin"), QStringLiteral("Garden")));
@@ -223,11 +219,11 @@ private Q_SLOTS:
             QVERIFY(picture.open(QIODevice::WriteOnly | QIODevice::Truncate));
             picture.write("not a jpeg at all");
         }
-        state().TopicTitle = QStringLiteral("Le jardin");
-        LoadTopic();
         // A file that is there says so: it is not reported as not found.
-        expectNoSetAfter(broken ? QStringLiteral("  Picture(s) unreadable ! ")
-                                : QStringLiteral("  Picture(s) not found ! "));
+        expectProblem(LoadTopic(app(), QStringLiteral("Le jardin")),
+                      broken ? QStringLiteral("  Picture(s) unreadable ! ")
+                             : QStringLiteral("  Picture(s) not found ! "),
+                      broken ? QStringLiteral("Garden4.jpg") : QStringLiteral("Garden8.jpg"));
     }
 };
 

@@ -3,14 +3,15 @@
 
 #include "TestEnvironment.h"
 
-#include "app/Windows.h"
 #include "base/Geometry.h"
 #include "base/SharedState.h"
 #include "words/GetWords.h"
 #include "words/TopicGrid.h"
 #include "words/TopicTable.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -45,16 +46,20 @@ class TopicChooserTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<GetWords> chooserWindow;
 
-    // Opens the chooser; act runs while it is on screen, after its opening tick.
-    void withChooser(const std::function<void(GetWords&)>& act)
+    // Opens the chooser; act runs while it is on screen, after its opening tick. The set it
+    // closes with.
+    std::optional<WordSet> withChooser(const std::function<void(GetWords&)>& act)
     {
         env->responders.push_back([this, act](QDialog& dialog) {
             env->clock.advance(20);
             act(static_cast<GetWords&>(dialog));
         });
-        windows().getWords().showModally();
+        return chooser().showModally();
     }
+
+    GetWords& chooser() { return *chooserWindow; }
 
     // A user's file of nine words with its pictures, in a fresh folder.
     QString userFile(QTemporaryDir& dir)
@@ -72,8 +77,16 @@ class TopicChooserTest : public QObject
     }
 
 private Q_SLOTS:
-    void init() { env = std::make_unique<TestEnvironment>(); }
-    void cleanup() { env.reset(); }
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        chooserWindow = std::make_unique<GetWords>();
+    }
+    void cleanup()
+    {
+        chooserWindow.reset();
+        env.reset();
+    }
 
     void arrowKeysWalkTheGrid_data()
     {
@@ -85,10 +98,9 @@ private Q_SLOTS:
         QTest::newRow("Down from 5") << 5 << ArrowKey::Down << 6;
         QTest::newRow("Down from 77") << 77 << ArrowKey::Down << 78;
         QTest::newRow("Down from 78 wraps") << 78 << ArrowKey::Down << 0;
-        QTest::newRow("Down from -2") << -2 << ArrowKey::Down << -1;
         QTest::newRow("Up from 0 wraps") << 0 << ArrowKey::Up << 78;
         QTest::newRow("Up from 40") << 40 << ArrowKey::Up << 39;
-        QTest::newRow("Up from nothing") << -1 << ArrowKey::Up << -2;
+        QTest::newRow("Up from nothing") << -1 << ArrowKey::Up << 78;
         QTest::newRow("Right from 0") << 0 << ArrowKey::Right << 16;
         QTest::newRow("Right from 61") << 61 << ArrowKey::Right << 77;
         QTest::newRow("Right from 62") << 62 << ArrowKey::Right << 14;
@@ -96,7 +108,7 @@ private Q_SLOTS:
         QTest::newRow("Right from 64") << 64 << ArrowKey::Right << 0;
         QTest::newRow("Right from 77") << 77 << ArrowKey::Right << 13;
         QTest::newRow("Right from 78") << 78 << ArrowKey::Right << 15;
-        QTest::newRow("Right from nothing") << -1 << ArrowKey::Right << -65;
+        QTest::newRow("Right from nothing") << -1 << ArrowKey::Right << 0;
         QTest::newRow("Left from 0") << 0 << ArrowKey::Left << 64;
         QTest::newRow("Left from 13") << 13 << ArrowKey::Left << 77;
         QTest::newRow("Left from 14") << 14 << ArrowKey::Left << 62;
@@ -104,7 +116,6 @@ private Q_SLOTS:
         QTest::newRow("Left from 16") << 16 << ArrowKey::Left << 0;
         QTest::newRow("Left from 78") << 78 << ArrowKey::Left << 63;
         QTest::newRow("Left from nothing") << -1 << ArrowKey::Left << 63;
-        QTest::newRow("Left from -65") << -65 << ArrowKey::Left << -1;
         // clang-format on
     }
     void arrowKeysWalkTheGrid()
@@ -117,7 +128,7 @@ private Q_SLOTS:
 
     void everyLabelStandsOnceWithItsCaptionAndToolTip()
     {
-        GetWords& chooser = windows().getWords();
+        GetWords& chooser = this->chooser();
         std::set<QLabel*> distinct;
         for (int i = 0; i < TopicLabelCount; ++i) {
             QLabel* l = label(chooser, i);
@@ -155,14 +166,14 @@ private Q_SLOTS:
     {
         QFETCH(int, number);
         QFETCH(QRect, twips);
-        QCOMPARE(label(windows().getWords(), number)->geometry(),
+        QCOMPARE(label(chooser(), number)->geometry(),
                  geometry::rect(twips.left(), twips.top(), twips.width(), twips.height()));
     }
 
     void firstOpeningSelectsNothingAndEnterDoesNothing()
     {
         bool stillOpen = false;
-        withChooser([&](GetWords& chooser) {
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QCOMPARE(chooser.SelectedTopic, -1);
             QVERIFY(blueLabels(chooser).empty());
             QVERIFY(!chooser.Command1->isEnabled());
@@ -172,49 +183,76 @@ private Q_SLOTS:
             stillOpen = chooser.isVisible();
         });
         QVERIFY(stillOpen);
-        QVERIFY(!state().setLoaded());
-        QVERIFY(!state().TopicCancelled);
+        QVERIFY(!set);
     }
 
-    void downThenEnterLoadsTheFirstTopicWithoutPaintingIt()
-    {
-        withChooser([&](GetWords& chooser) {
-            QTest::keyClick(chooser.Command2, Qt::Key_Down);
-            QCOMPARE(chooser.SelectedTopic, 0);
-            QVERIFY(blueLabels(chooser).empty());
-            QVERIFY(!chooser.Command1->isEnabled());
-            QTest::keyClick(chooser.Command2, Qt::Key_Return);
-            QVERIFY(!chooser.isVisible());
-        });
-        const SharedState& s = state();
-        QCOMPARE(s.TopicIndex, 0);
-        QCOMPARE(s.TopicTitle, QStringLiteral("Adjectifs (1)"));
-        QCOMPARE(s.SetWords[0], QStringLiteral("grand"));
-        QVERIFY(!s.TopicCancelled);
-    }
-
-    void upOrRightFromNothingLeaveNoTopicForEnter_data()
+    // From the first key on, the topic the arrows reach is painted blue and has the focus, OK
+    // is enabled, and Enter loads the topic shown.
+    void theFirstArrowKeyShowsATopic_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("Up") << int(Qt::Key_Up);
-        QTest::newRow("Right") << int(Qt::Key_Right);
+        QTest::addColumn<int>("shown");
+        QTest::newRow("Down") << int(Qt::Key_Down) << 0;
+        QTest::newRow("Right") << int(Qt::Key_Right) << 0;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 78;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 63;
     }
-    void upOrRightFromNothingLeaveNoTopicForEnter()
+    void theFirstArrowKeyShowsATopic()
     {
         QFETCH(int, key);
-        bool stillOpen = false;
+        QFETCH(int, shown);
         withChooser([&](GetWords& chooser) {
-            QTest::keyClick(&chooser, Qt::Key(key));
-            QTest::keyClick(&chooser, Qt::Key_Return);
-            stillOpen = chooser.isVisible();
+            QTest::keyClick(chooser.Command2, Qt::Key(key));
+            QCOMPARE(chooser.SelectedTopic, shown);
+            QCOMPARE(blueLabels(chooser), std::set<int>{shown});
+            QVERIFY(chooser.Command1->isEnabled());
+            QCOMPARE(chooser.focusWidget(), label(chooser, shown));
         });
-        QVERIFY(stillOpen);
-        QVERIFY(!state().setLoaded());
+    }
+
+    void enterLoadsTheTopicTheArrowsShow()
+    {
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
+            QTest::keyClick(chooser.Command2, Qt::Key_Down);
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Right);
+            QCOMPARE(blueLabels(chooser), std::set<int>{16});
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Return);
+            QVERIFY(!chooser.isVisible());
+        });
+        QVERIFY(set);
+        QCOMPARE(set->title, TopicTitleOf(16));
+        QCOMPARE(chooser().TopicIndex, 16);
+    }
+
+    // Tab goes round the topics (one stop, on the selected one), OK and Cancel; tabbing onto
+    // the topics with none selected selects the first.
+    void tabGoesRoundTheTopicsOkAndCancel()
+    {
+        withChooser([&](GetWords& chooser) {
+            // Focus events come only to the active window, as they do to the user's.
+            chooser.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&chooser));
+            QCOMPARE(chooser.focusWidget(), chooser.Command2);
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(chooser.focusWidget(), label(chooser, 0));
+            QCOMPARE(blueLabels(chooser), std::set<int>{0});
+            QVERIFY(chooser.Command1->isEnabled());
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Down);
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(chooser.focusWidget(), chooser.Command1);
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(chooser.focusWidget(), chooser.Command2);
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(chooser.focusWidget(), label(chooser, 1));
+            QTest::keyClick(chooser.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(chooser.focusWidget(), chooser.Command2);
+            QCOMPARE(blueLabels(chooser), std::set<int>{1});
+        });
     }
 
     void aClickPaintsOneLabelBlueAndOkLoadsIt()
     {
-        withChooser([&](GetWords& chooser) {
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QTest::mouseClick(label(chooser, 19), Qt::LeftButton);
             QTest::mouseClick(label(chooser, 28), Qt::LeftButton);
             QCOMPARE(blueLabels(chooser), std::set<int>{28});
@@ -223,84 +261,94 @@ private Q_SLOTS:
             chooser.Command1->click();
         });
         // The two-line label's title has a single space.
-        QCOMPARE(state().TopicTitle, QStringLiteral("La maison (intérieur)"));
-        QCOMPARE(state().TopicIndex, 28);
-        QVERIFY(state().setLoaded());
+        QVERIFY(set);
+        QCOMPARE(set->title, QStringLiteral("La maison (intérieur)"));
+        QCOMPARE(chooser().TopicIndex, 28);
     }
 
     void aDoubleClickSelectsAndLoads()
     {
         bool painted = false;
-        withChooser([&](GetWords& chooser) {
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QTest::mouseDClick(label(chooser, 19), Qt::LeftButton);
             painted = blueLabels(chooser) == std::set<int>{19};
         });
         QVERIFY(painted);
-        QCOMPARE(state().TopicTitle, QStringLiteral("La ferme"));
-        QCOMPARE(state().SetFolderName, QStringLiteral("Farm"));
+        QVERIFY(set);
+        QCOMPARE(set->title, QStringLiteral("La ferme"));
+        QCOMPARE(set->words[0].recording, state().SoundsFolder + QStringLiteral("Farm/Farm0.wav"));
     }
 
     void cancelLoadsNothingAndKeepsTheLastTopic()
     {
-        state().TopicIndex = 12;
-        withChooser([&](GetWords& chooser) {
+        chooser().TopicIndex = 12;
+        bool closed = false;
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QTest::mouseClick(label(chooser, 40), Qt::LeftButton);
             chooser.Command2->click();
+            closed = !chooser.isVisible();
         });
-        QVERIFY(state().TopicCancelled);
-        QVERIFY(!state().setLoaded());
-        QCOMPARE(state().TopicIndex, 12);
+        QVERIFY(closed);
+        QVERIFY(!set);
+        QCOMPARE(chooser().TopicIndex, 12);
     }
 
     void escapeIsCancel()
     {
-        withChooser([&](GetWords& chooser) { QTest::keyClick(&chooser, Qt::Key_Escape); });
-        QVERIFY(state().TopicCancelled);
+        bool closed = false;
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
+            QTest::mouseClick(label(chooser, 40), Qt::LeftButton);
+            QTest::keyClick(&chooser, Qt::Key_Escape);
+            closed = !chooser.isVisible();
+        });
+        QVERIFY(closed);
+        QVERIFY(!set);
     }
 
     void reopeningShowsTheTopicChosenLastAndEnterReloadsIt()
     {
         withChooser([&](GetWords& chooser) { QTest::mouseDClick(label(chooser, 75), Qt::LeftButton); });
-        state().SetWords[0].clear();
-        withChooser([&](GetWords& chooser) {
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QCOMPARE(blueLabels(chooser), std::set<int>{75});
             QCOMPARE(chooser.SelectedTopic, 75);
             QVERIFY(chooser.Command1->isEnabled());
             QTest::keyClick(&chooser, Qt::Key_Return);
         });
-        QCOMPARE(state().TopicTitle, QStringLiteral("Le temps"));
-        QVERIFY(state().setLoaded());
+        QVERIFY(set);
+        QCOMPARE(set->title, QStringLiteral("Le temps"));
     }
 
+    // Cancelling the file dialog of "Autres" changes nothing: the chooser stays open with
+    // "Autres" selected, and the topic chosen last is still the one the next opening shows.
     void cancellingTheFileDialogOfAutresLeavesTheChooserOpen()
     {
-        state().TopicIndex = 5;
+        chooser().TopicIndex = 5;
         bool stillOpen = false;
         std::set<int> blue;
         withChooser([&](GetWords& chooser) {
             QTest::mouseDClick(label(chooser, OtherTopic), Qt::LeftButton);
             stillOpen = chooser.isVisible();
             blue = blueLabels(chooser);
+            chooser.Command2->click();
         });
         QCOMPARE(env->fileDialogs.size(), 1);
         QVERIFY(stillOpen);
         QCOMPARE(blue, std::set<int>{OtherTopic});
-        QCOMPARE(state().TopicIndex, -1);
-        QVERIFY(!state().TopicCancelled);
+        QCOMPARE(chooser().TopicIndex, 5);
     }
 
     void afterAutresTheNextOpeningSelectsNothing()
     {
         QTemporaryDir dir;
         env->fileAnswers = {userFile(dir)};
-        state().TopicIndex = 5;
-        withChooser([&](GetWords& chooser) {
+        chooser().TopicIndex = 5;
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QTest::mouseClick(label(chooser, OtherTopic), Qt::LeftButton);
             chooser.Command1->click();
             QVERIFY(!chooser.isVisible());
         });
-        QVERIFY(state().UserFileLoaded);
-        QCOMPARE(state().SetFolderName, QStringLiteral("Perso"));
+        QVERIFY(set);
+        QCOMPARE(set->title, QStringLiteral("Perso"));
 
         withChooser([&](GetWords& chooser) {
             QVERIFY(blueLabels(chooser).empty());
@@ -309,7 +357,9 @@ private Q_SLOTS:
         });
     }
 
-    void anUnusableUserFileClosesTheChooserWithNoSetLoaded()
+    // A word file that cannot be used is reported with the reason on a second line, and the
+    // chooser stays as it was, open to choose again.
+    void anUnusableUserFileKeepsTheChooserOpen()
     {
         QTemporaryDir dir;
         const QString path = dir.path() + QStringLiteral("/Court.txt");
@@ -318,15 +368,40 @@ private Q_SLOTS:
         file.write("un\ndeux\n");
         file.close();
         env->fileAnswers = {path};
-        bool stillOpen = true;
-        withChooser([&](GetWords& chooser) {
+        chooser().TopicIndex = 5;
+        bool stillOpen = false;
+        const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QTest::mouseDClick(label(chooser, OtherTopic), Qt::LeftButton);
             stillOpen = chooser.isVisible();
+            QCOMPARE(env->messages, QStringList{QStringLiteral(
+                                        "  Invalid file ! \nCourt.txt holds 2 words; a list needs at least 9.")});
+            QCOMPARE(env->beeps, 1);
+            QCOMPARE(chooser.TopicIndex, 5);
+            QTest::mouseDClick(label(chooser, 19), Qt::LeftButton);
         });
-        QVERIFY(!stillOpen);
-        QCOMPARE(env->messages, QStringList{QStringLiteral("  Invalid file ! ")});
-        QVERIFY(!state().setLoaded());
-        QVERIFY(!state().TopicCancelled);
+        QVERIFY(stillOpen);
+        QVERIFY(set);
+        QCOMPARE(set->title, QStringLiteral("La ferme"));
+    }
+
+    // The file dialog opens next where the last list was chosen, whether or not it loaded.
+    void theFileDialogOpensWhereTheLastListWasChosen()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/Listes/Court.txt");
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("un\n");
+        file.close();
+        env->fileAnswers = {path};
+        withChooser([&](GetWords& chooser) {
+            chooser.chooseTopic(OtherTopic);
+            chooser.chooseTopic(OtherTopic);
+        });
+        QCOMPARE(env->fileDialogs.size(), 2);
+        QCOMPARE(env->fileDialogs.at(1).section(u'|', 1, 1), dir.path() + QStringLiteral("/Listes/"));
+        QVERIFY(env->fileDialogs.at(0).section(u'|', 1, 1) != state().AppFolder);
     }
 };
 

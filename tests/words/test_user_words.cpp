@@ -2,13 +2,13 @@
 // Word files of the user's own: the file dialog, the draw of nine entries, the names of
 // their pictures and recordings, and the files that cannot be used.
 
+#include "Fixtures.h"
 #include "TestEnvironment.h"
 
 #include "base/Random.h"
 #include "base/SharedState.h"
 #include "words/UserWords.h"
 #include "words/WordMedia.h"
-#include "words/WordSet.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -57,17 +57,17 @@ public:
         return file;
     }
 
-    // Pictures for entries 0 to count - 1 of base in folder.
+    // Pictures for entries 0 to count - 1 of base in folder, entry m's of DataFolder::entryColour(m).
     static void pictures(const QString& folder, const QString& base, int count)
     {
         for (int m = 0; m < count; ++m)
-            picture(folder + base + QString::number(m) + QStringLiteral(".jpg"));
+            picture(folder + base + QString::number(m) + QStringLiteral(".jpg"), DataFolder::entryColour(m));
     }
 
-    static void picture(const QString& path)
+    static void picture(const QString& path, const QColor& colour = Qt::darkGreen)
     {
         QImage image(8, 6, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
+        image.fill(colour);
         image.save(path, "JPG");
     }
 
@@ -75,10 +75,26 @@ private:
     QTemporaryDir m_dir;
 };
 
-std::vector<int> drawnIndexes()
+// The entry numbers of the drawn words, from their words "mot<m>".
+std::vector<int> drawnEntries(const WordSet& set)
 {
-    const auto& index = state().UserFileIndex;
-    return {index.begin(), index.end()};
+    std::vector<int> entries;
+    for (const Word& word : set.words)
+        entries.push_back(word.shown.mid(3).toInt());
+    return entries;
+}
+
+QColor centreColour(const QImage& picture) { return picture.pixelColor(picture.width() / 2, picture.height() / 2); }
+
+bool alike(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A draw that makes RandomInt(n) give r.
@@ -93,10 +109,20 @@ class UserWordsTest : public QObject
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<WordFolder> folder;
 
-    void load(const QString& path)
+    // The file's set; the test stops when it does not load.
+    WordSet loaded(const QString& path)
     {
-        state().WordFilePath = path;
-        LoadUserWords();
+        SetOrProblem result = LoadUserWords(path);
+        if (!result.set)
+            qFatal("%s", qPrintable(result.problem.text()));
+        return std::move(*result.set);
+    }
+
+    static void expectRefused(const SetOrProblem& result, const QString& reason)
+    {
+        QVERIFY(!result.set);
+        QCOMPARE(result.problem.message, QStringLiteral("  Invalid file ! "));
+        QCOMPARE(result.problem.reason, reason);
     }
 
 private Q_SLOTS:
@@ -113,112 +139,89 @@ private Q_SLOTS:
 
     void nineEntriesLoadAsAPermutationWithTheirOwnWords()
     {
-        const QString file = folder->wordFile(QStringLiteral("Animaux"), 9);
-        load(file);
+        const WordSet set = loaded(folder->wordFile(QStringLiteral("Animaux"), 9));
 
-        QVERIFY(env->messages.isEmpty());
-        std::vector<int> order = drawnIndexes();
+        std::vector<int> order = drawnEntries(set);
         std::sort(order.begin(), order.end());
         QCOMPARE(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
-        const SharedState& s = state();
-        for (int i = 0; i < 9; ++i) {
-            QCOMPARE(s.SetWords[i], QStringLiteral("mot%1").arg(s.UserFileIndex[i]));
-            QCOMPARE(s.SetWordsUpper[i], QStringLiteral("MOT%1").arg(s.UserFileIndex[i]));
-            QCOMPARE(s.SoundFileIndex[i], s.UserFileIndex[i]);
-        }
-        QCOMPARE(s.WordCount, 9);
-        QVERIFY(s.UserFileLoaded);
-        QCOMPARE(s.UserFileFolder, folder->path());
-        QCOMPARE(s.SetFolderName, QStringLiteral("Animaux"));
+        for (const Word& word : set.words)
+            QCOMPARE(word.capitals, word.shown.toUpper());
+        QCOMPARE(set.title, QStringLiteral("Animaux"));
+        QCOMPARE(set.shortTitle, QStringLiteral("Animaux"));
+        QVERIFY(env->messages.isEmpty());
     }
 
     void everyLoadDrawsAfreshFromTheClock()
     {
         const QString file = folder->wordFile(QStringLiteral("Animaux"), 40);
-        load(file);
-        const std::vector<int> first = drawnIndexes();
+        const std::vector<int> first = drawnEntries(loaded(file));
         // Draws taken in between do not matter: at the same moment the load draws the same.
         for (int i = 0; i < 5; ++i)
             RandomInt(1000);
-        load(file);
-        QCOMPARE(drawnIndexes(), first);
+        QCOMPARE(drawnEntries(loaded(file)), first);
         // A moment later it draws differently.
         env->clock.advance(1);
-        load(file);
-        QVERIFY(drawnIndexes() != first);
+        QVERIFY(drawnEntries(loaded(file)) != first);
     }
 
     void entryCountDecidesWhetherTheFileIsUsable_data()
     {
         QTest::addColumn<int>("entries");
-        QTest::addColumn<bool>("usable");
-        QTest::newRow("8: too few") << 8 << false;
-        QTest::newRow("9") << 9 << true;
-        QTest::newRow("101") << 101 << true;
-        QTest::newRow("102: too many") << 102 << false;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("0: none") << 0 << "Liste.txt holds no word; a list needs at least 9.";
+        QTest::newRow("1") << 1 << "Liste.txt holds 1 word; a list needs at least 9.";
+        QTest::newRow("8: too few") << 8 << "Liste.txt holds 8 words; a list needs at least 9.";
+        QTest::newRow("9") << 9 << QString();
+        QTest::newRow("101") << 101 << QString();
+        QTest::newRow("102: too many") << 102 << "Liste.txt holds more than 101 words.";
     }
     void entryCountDecidesWhetherTheFileIsUsable()
     {
         QFETCH(int, entries);
-        QFETCH(bool, usable);
-        state().ScratchPath = QStringLiteral("untouched");
-        load(folder->wordFile(QStringLiteral("Liste"), entries));
-
-        QCOMPARE(state().setLoaded(), usable);
-        QCOMPARE(env->messages, usable ? QStringList() : QStringList{QStringLiteral("  Invalid file ! ")});
-        QCOMPARE(env->beeps, usable ? 0 : 1);
-        if (!usable) {
-            // Refused before any picture was looked for, and nothing else of the set changed.
-            QCOMPARE(state().ScratchPath, QStringLiteral("untouched"));
-            QVERIFY(!state().UserFileLoaded);
-            QCOMPARE(state().WordCount, 0);
-        }
+        QFETCH(QString, reason);
+        const SetOrProblem result = LoadUserWords(folder->wordFile(QStringLiteral("Liste"), entries));
+        if (reason.isEmpty())
+            QVERIFY(result.set);
+        else
+            expectRefused(result, reason);
     }
 
-    void aDrawnEntrysPictureAndSoundAreNamedAfterTheFileAndItsNumber()
+    void aDrawnWordHasThePictureAndRecordingOfItsOwnEntry()
     {
+        DataFolder data;
+        QStringList entries;
+        for (int m = 0; m < 20; ++m)
+            entries.append(QStringLiteral("mot%1").arg(m));
+        const QString file = data.writeWordFile(QStringLiteral("Maison"), entries, {}, true);
         env->scriptRandom({drawFor(12, 20)});
-        load(folder->wordFile(QStringLiteral("Maison"), 20));
+        const WordSet set = loaded(file);
 
-        const SharedState& s = state();
-        QCOMPARE(s.UserFileIndex[0], 12);
-        QCOMPARE(s.SoundFileIndex[0], 12);
-        QCOMPARE(s.SetWords[0], QStringLiteral("mot12"));
-        QCOMPARE(wordPicturePath(0), folder->path() + QStringLiteral("Maison12.jpg"));
-        // By its full path: the current folder is not the user's folder.
-        playWord(0);
-        QCOMPARE(s.ScratchPath, folder->path() + QStringLiteral("Maison12.wav"));
-        QVERIFY(QDir::currentPath() + u'/' != folder->path());
+        const Word& word = set.words[0];
+        QCOMPARE(word.shown, QStringLiteral("mot12"));
+        QVERIFY(alike(centreColour(word.picture), DataFolder::entryColour(12)));
+        QCOMPARE(bytesOf(word.recording), DataFolder::entryRecording(12));
+        // Spoken by its full path: the current folder is not the user's folder.
+        playWord(word);
+        QCOMPARE(env->sounds, QStringList{word.recording});
+        QVERIFY(QFileInfo(word.recording).isAbsolute());
+        QVERIFY(QDir::currentPath() + u'/' != data.userFolder());
     }
 
-    void aMissingPictureLeavesTheRestOfTheDrawLoaded()
+    void aMissingPictureIsNamedByItsFile()
     {
         // Entries drawn in the order 3, 7, 5, ...; entry 5 has no picture.
         env->scriptRandom({drawFor(3, 12), drawFor(7, 12), drawFor(5, 12), drawFor(0, 12), drawFor(1, 12),
                            drawFor(2, 12), drawFor(4, 12), drawFor(6, 12), drawFor(8, 12)});
-        load(folder->wordFile(QStringLiteral("Ecole"), 12, {5}));
-
-        const SharedState& s = state();
-        QCOMPARE(env->messages, QStringList{QStringLiteral("  Picture(s) not found ! ")});
-        QCOMPARE(env->beeps, 1);
-        QVERIFY(!s.setLoaded());
-        QCOMPARE(drawnIndexes(), (std::vector<int>{3, 7, 5, 0, 1, 2, 4, 6, 8}));
-        for (int i = 1; i < 9; ++i)
-            QCOMPARE(s.SetWords[i], QStringLiteral("mot%1").arg(s.UserFileIndex[i]));
-        QVERIFY(s.UserFileLoaded);
-        QCOMPARE(s.WordCount, 9);
-        QCOMPARE(s.UserFileFolder, folder->path());
-        QCOMPARE(s.SetFolderName, QStringLiteral("Ecole"));
-        QCOMPARE(s.ScratchPath, folder->path() + QStringLiteral("Ecole5.jpg"));
+        const SetOrProblem result = LoadUserWords(folder->wordFile(QStringLiteral("Ecole"), 12, {5}));
+        QVERIFY(!result.set);
+        QCOMPARE(result.problem.text(), QStringLiteral("  Picture(s) not found ! \nEcole5.jpg"));
     }
 
     void picturesOfEntriesNotDrawnAreNotNeeded()
     {
         env->scriptRandom({drawFor(0, 10), drawFor(1, 10), drawFor(2, 10), drawFor(3, 10), drawFor(4, 10),
                            drawFor(5, 10), drawFor(6, 10), drawFor(7, 10), drawFor(8, 10)});
-        load(folder->wordFile(QStringLiteral("Ecole"), 10, {9}));
-        QVERIFY(state().setLoaded());
-        QVERIFY(env->messages.isEmpty());
+        QVERIFY(LoadUserWords(folder->wordFile(QStringLiteral("Ecole"), 10, {9})).set);
     }
 
     void bothEncodingsLoadWithPlainApostrophesAndAccents_data()
@@ -240,12 +243,11 @@ private Q_SLOTS:
         WordFolder::pictures(folder->path(), QStringLiteral("Saisons"), 9);
         env->scriptRandom({drawFor(0, 9), drawFor(1, 9), drawFor(2, 9), drawFor(3, 9), drawFor(4, 9), drawFor(5, 9),
                            drawFor(6, 9), drawFor(7, 9), drawFor(8, 9)});
-        load(file);
+        const WordSet set = loaded(file);
 
-        QVERIFY(env->messages.isEmpty());
-        QCOMPARE(state().SetWords[0], QStringLiteral("l'été"));
-        QCOMPARE(state().SetWordsUpper[0], QStringLiteral("L'ÉTÉ"));
-        QCOMPARE(state().SetWords[1], QStringLiteral("mot1"));
+        QCOMPARE(set.words[0].shown, QStringLiteral("l'été"));
+        QCOMPARE(set.words[0].capitals, QStringLiteral("L'ÉTÉ"));
+        QCOMPARE(set.words[1].shown, QStringLiteral("mot1"));
     }
 
     void blankLinesAreNoEntriesEmptyFieldsKeepTheirNumbersAndTrailingSpacesGo()
@@ -258,17 +260,16 @@ private Q_SLOTS:
         WordFolder::pictures(folder->path(), QStringLiteral("Nombres"), 10);
         env->scriptRandom({drawFor(0, 9), drawFor(1, 9), drawFor(2, 9), drawFor(3, 9), drawFor(4, 9), drawFor(5, 9),
                            drawFor(6, 9), drawFor(7, 9), drawFor(8, 9)});
-        load(file);
+        const WordSet set = loaded(file);
 
-        QVERIFY(env->messages.isEmpty());
         const QStringList expected{QStringLiteral("un"),     QStringLiteral("deux"),  QStringLiteral("trois"),
                                    QStringLiteral("quatre"), QStringLiteral("cinq "), QStringLiteral("six"),
                                    QStringLiteral("sept"),   QStringLiteral("huit"),  QStringLiteral("neuf")};
         for (int i = 0; i < 9; ++i)
-            QCOMPARE(state().SetWords[i], expected[i]);
-        QCOMPARE(drawnIndexes(), (std::vector<int>{0, 1, 3, 4, 5, 6, 7, 8, 9}));
-        QCOMPARE(wordPicturePath(2), folder->path() + QStringLiteral("Nombres3.jpg"));
-        QCOMPARE(state().SoundFileIndex[2], 3);
+            QCOMPARE(set.words[i].shown, expected[i]);
+        // "trois" is entry 3, after the empty field: it has entry 3's picture.
+        QVERIFY(alike(centreColour(set.words[2].picture), DataFolder::entryColour(3)));
+        QVERIFY(!alike(centreColour(set.words[2].picture), DataFolder::entryColour(2)));
     }
 
     void filesThatAreNoWordListsAreRefused_data()
@@ -276,24 +277,28 @@ private Q_SLOTS:
         // clang-format off
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
         QByteArray binary(4096, '\0');
         for (int i = 0; i < binary.size(); ++i)
             binary[i] = static_cast<char>(i * 7 % 256);
-        QTest::newRow("binary") << QStringLiteral("Photo.txt") << binary;
+        QTest::newRow("binary") << QStringLiteral("Photo.txt") << binary << "Photo.txt is not a text file.";
         QTest::newRow("no .txt ending") << QStringLiteral("Liste.csv")
-                                        << QByteArray("a\nb\nc\nd\ne\nf\ng\nh\ni\nj\n");
+                                        << QByteArray("a\nb\nc\nd\ne\nf\ng\nh\ni\nj\n")
+                                        << "A word list is a file whose name ends in .txt.";
         QTest::newRow(".txt inside the name") << QStringLiteral("Liste.txt.bak")
-                                              << QByteArray("a\nb\nc\nd\ne\nf\ng\nh\ni\nj\n");
+                                              << QByteArray("a\nb\nc\nd\ne\nf\ng\nh\ni\nj\n")
+                                              << "A word list is a file whose name ends in .txt.";
+        QTest::newRow("a word no game shows whole") << QStringLiteral("Long.txt")
+                                                    << QByteArray("a\nb\nc\nd\ne\nf\ng\nh\ni\n") + QByteArray(227, 'x')
+                                                    << "Long.txt holds a word longer than any game can show.";
         // clang-format on
     }
     void filesThatAreNoWordListsAreRefused()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        load(folder->writeFile(name, bytes));
-        QCOMPARE(env->messages, QStringList{QStringLiteral("  Invalid file ! ")});
-        QVERIFY(!state().setLoaded());
-        QVERIFY(!state().UserFileLoaded);
+        QFETCH(QString, reason);
+        expectRefused(LoadUserWords(folder->writeFile(name, bytes)), reason);
     }
 
     void aHugeFileIsRefusedWithoutBeingReadWhole()
@@ -307,9 +312,9 @@ private Q_SLOTS:
 
         QElapsedTimer elapsed;
         elapsed.start();
-        load(path);
+        const SetOrProblem result = LoadUserWords(path);
         QVERIFY2(elapsed.elapsed() < 2000, "the whole file was read");
-        QCOMPARE(env->messages, QStringList{QStringLiteral("  Invalid file ! ")});
+        expectRefused(result, QStringLiteral("Enorme.txt is far too large for a word list."));
     }
 
     void aMissingFileOrAFolderIsRefused_data()
@@ -324,31 +329,25 @@ private Q_SLOTS:
     {
         QFETCH(QString, relativePath);
         QDir(folder->path()).mkdir(QStringLiteral("Dossier.txt"));
-        load(folder->path() + relativePath);
-        QCOMPARE(env->messages, QStringList{QStringLiteral("  Invalid file ! ")});
+        expectRefused(LoadUserWords(folder->path() + relativePath), relativePath + QStringLiteral(" cannot be read."));
     }
 
     void aFolderNameHoldingDotTxtDoesNotCutThePath()
     {
         const QString file = folder->wordFile(QStringLiteral("Fruits"), 9, {}, QStringLiteral("old.txt.d"));
-        load(file);
-        QVERIFY(env->messages.isEmpty());
-        QCOMPARE(state().UserFileFolder, folder->path() + QStringLiteral("old.txt.d/"));
-        QCOMPARE(state().SetFolderName, QStringLiteral("Fruits"));
+        QCOMPARE(loaded(file).title, QStringLiteral("Fruits"));
     }
 
     void aCapitalTxtEndingCountsToo()
     {
         const QString file = folder->writeFile(QStringLiteral("Mots.TXT"), "a\nb\nc\nd\ne\nf\ng\nh\ni\n");
         WordFolder::pictures(folder->path(), QStringLiteral("Mots"), 9);
-        load(file);
-        QVERIFY(env->messages.isEmpty());
-        QCOMPARE(state().SetFolderName, QStringLiteral("Mots"));
+        QCOMPARE(loaded(file).title, QStringLiteral("Mots"));
     }
 
-    // "Autres" opens where the user keeps files: the documents folder, then the folder of the list
-    // chosen last in this run, whatever became of it; never the program's own folder.
-    void theFileDialogOpensWhereTheUserKeepsFilesAndItsCancelChangesNothing()
+    // "Autres" opens where the user keeps files: the documents folder, or the folder it is given
+    // (the chooser gives the one of the list chosen last); never the program's own folder.
+    void theFileDialogOpensWhereTheUserKeepsFiles()
     {
         QTemporaryDir home;
         const QByteArray homeBefore = qgetenv("HOME");
@@ -362,27 +361,30 @@ private Q_SLOTS:
         });
         const auto folderOfOpening = [this](int k) { return env->fileDialogs.at(k).section(u'|', 1, 1); };
 
-        state().WordFilePath = QStringLiteral("before");
         env->fileAnswers = {QString()};
-        QVERIFY(!OpenUserFile(nullptr));
+        QCOMPARE(OpenUserFile(nullptr, {}), QString());
         QCOMPARE(folderOfOpening(0), home.path() + u'/');
-        QCOMPARE(state().WordFilePath, QStringLiteral("before"));
-        QVERIFY(env->messages.isEmpty());
 
         QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
-        env->fileAnswers = {folder->wordFile(QStringLiteral("Courte"), 3, {}, QStringLiteral("Listes"))};
-        QVERIFY(OpenUserFile(nullptr));
+        const QString chosen = folder->wordFile(QStringLiteral("Courte"), 3, {}, QStringLiteral("Listes"));
+        env->fileAnswers = {chosen};
+        QCOMPARE(OpenUserFile(nullptr, {}), chosen);
         QCOMPARE(folderOfOpening(1), home.path() + QStringLiteral("/Documents/"));
-        QVERIFY(!state().setLoaded()); // three words: refused
 
-        env->fileAnswers = {QString()};
-        QVERIFY(!OpenUserFile(nullptr));
+        OpenUserFile(nullptr, folder->path() + QStringLiteral("Listes/"));
         QCOMPARE(folderOfOpening(2), folder->path() + QStringLiteral("Listes/"));
-        env->fileAnswers = {QString()};
-        QVERIFY(!OpenUserFile(nullptr));
-        QCOMPARE(folderOfOpening(3), folder->path() + QStringLiteral("Listes/"));
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < 3; ++k)
             QVERIFY(folderOfOpening(k) != state().AppFolder);
+    }
+
+    // The dialog leads to the list maker in one sentence under its controls.
+    void theFileDialogNamesTheListMaker()
+    {
+        OpenUserFile(nullptr, {});
+        QCOMPARE(env->fileDialogs.front().section(u'|', 0, 0), QStringLiteral("Open"));
+        QCOMPARE(env->fileDialogs.front().section(u'|', 3),
+                 QStringLiteral("To make a word list with its pictures and recordings, use the word-list maker, "
+                                "\"Ludomot – Listes de mots\" (ludomot-listes)."));
     }
 
     void theFileDialogShowsWordFilesInAnyLetterCase_data()
@@ -399,31 +401,15 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, shown);
         env->fileAnswers = {QString()};
-        OpenUserFile(nullptr);
+        OpenUserFile(nullptr, {});
         // One filter, "Text Files", whose patterns a desktop's dialog may match case by case.
-        const QString filter = env->fileDialogs.front().section(u'|', 2);
+        const QString filter = env->fileDialogs.front().section(u'|', 2, 2);
         QVERIFY(filter.startsWith(QStringLiteral("Text Files (")) && filter.endsWith(u')'));
         const QStringList patterns = filter.section(u'(', 1).chopped(1).split(u' ');
         const bool matched = std::any_of(patterns.begin(), patterns.end(), [&name](const QString& pattern) {
             return QRegularExpression::fromWildcard(pattern, Qt::CaseSensitive).match(name).hasMatch();
         });
         QCOMPARE(matched, shown);
-    }
-
-    void aChosenFileIsLoadedAndCountsAsChosenWhateverTheOutcome_data()
-    {
-        QTest::addColumn<int>("entries");
-        QTest::newRow("usable") << 9;
-        QTest::newRow("too short") << 3;
-    }
-    void aChosenFileIsLoadedAndCountsAsChosenWhateverTheOutcome()
-    {
-        QFETCH(int, entries);
-        const QString file = folder->wordFile(QStringLiteral("Jeux"), entries);
-        env->fileAnswers = {file};
-        QVERIFY(OpenUserFile(nullptr));
-        QCOMPARE(state().WordFilePath, file);
-        QCOMPARE(state().setLoaded(), entries >= 9);
     }
 };
 

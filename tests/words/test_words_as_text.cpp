@@ -9,9 +9,11 @@
 
 #include "Fixtures.h"
 #include "OpenGame.h"
-#include "TestEnvironment.h"
+#include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/Windows.h"
+#include "base/ChoiceLabel.h"
 #include "base/SharedState.h"
 #include "dialogs/OnScreenKeyboard.h"
 #include "dialogs/ResultBoxes.h"
@@ -22,7 +24,6 @@
 #include "games/jigsaw/Jigsaw.h"
 #include "games/jigsaw/JigsawAnswerField.h"
 #include "games/memory/Memory.h"
-#include "games/memory/MemoryCard.h"
 #include "games/millionaire/Millionaire.h"
 #include "games/snap/Snap.h"
 #include "games/tictactoe/Connections.h"
@@ -125,11 +126,10 @@ QStringList labelsShowingMarkup(const QWidget& window)
     return faults;
 }
 
-// One of the nine words of the loaded set.
-bool isWordOfTheSet(const QString& text)
+// One of the nine words of the set.
+bool isWordOfTheSet(const WordSet& set, const QString& text)
 {
-    const auto& words = state().SetWords;
-    return !text.isEmpty() && std::find(words.begin(), words.begin() + 9, text) != words.begin() + 9;
+    return std::any_of(set.words.begin(), set.words.end(), [&text](const Word& word) { return word.shown == text; });
 }
 
 } // namespace
@@ -153,7 +153,7 @@ class WordsAsTextTest : public QObject
     Q_OBJECT
 
     DataFolder data;
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
     // The FIFO's folder has a short name: hangman is played by pressing letters its path lacks.
     QTemporaryDir fifoFolder{QDir::tempPath() + QStringLiteral("/f-XXXXXX")};
     std::unique_ptr<WatchedFifo> fifo;
@@ -193,9 +193,7 @@ class WordsAsTextTest : public QObject
 
     TopicGame& readyTopicGame(int game, int topic)
     {
-        SharedState& s = state();
-        s.TopicTitle = TopicTitleOf(topic);
-        LoadTopic();
+        giveTopicGames(loadedTopic(topic));
         return openFromMenu<TopicGame>(env->clock, game);
     }
 
@@ -203,7 +201,7 @@ class WordsAsTextTest : public QObject
     void reviewShowsTheFirstWord(TopicGame& screen, QLabel* wordBox)
     {
         screen.Command6->click();
-        QCOMPARE(wordBox->text(), state().SetWords[0]);
+        QCOMPARE(wordBox->text(), screen.words().words[0].shown);
         QVERIFY(wordBox->text().contains(marker));
         CHECK_SHOWN_AS_TYPED_AND_DRAWN(screen);
         screen.Command2->click();
@@ -226,13 +224,13 @@ private Q_SLOTS:
         QVERIFY(fifo->made());
         marker = markup.replace(QStringLiteral("%FIFO%"), fifoPath);
         writeCatalogue(marker);
-        env = std::make_unique<TestEnvironment>(data.path());
+        env = std::make_unique<WindowsTestEnvironment>(data.path());
         SharedState& s = state();
-        s.TwoPlayers = true;
-        s.PlayerAName = marker;
-        s.PlayerBName = marker;
-        s.PlayerAKey = 'A';
-        s.PlayerBKey = 'L';
+        s.players.TwoPlayers = true;
+        s.players.PlayerAName = marker;
+        s.players.PlayerBName = marker;
+        s.players.PlayerAKey = 'A';
+        s.players.PlayerBKey = 'L';
     }
     void cleanup()
     {
@@ -254,8 +252,6 @@ private Q_SLOTS:
 
     void everyWidgetShowsAWordAsTyped()
     {
-        SharedState& s = state();
-
         // Snap: the review, then the two cards of a game.
         {
             TopicGame& screen = readyTopicGame(SnapGame, 0);
@@ -263,7 +259,8 @@ private Q_SLOTS:
             REVIEW_SHOWS_FIRST_WORD(screen, snap.WordBox[2]);
             screen.Command1->click();
             env->clock.advance(5000);
-            QVERIFY(isWordOfTheSet(snap.WordBox[0]->text()) || isWordOfTheSet(snap.WordBox[1]->text()));
+            QVERIFY(isWordOfTheSet(snap.words(), snap.WordBox[0]->text())
+                    || isWordOfTheSet(snap.words(), snap.WordBox[1]->text()));
             QVERIFY(snap.PlayA->text().contains(marker) && snap.PlayB->text().contains(marker));
             CHECK_SHOWN_AS_TYPED_AND_DRAWN(screen);
             screen.Command2->click();
@@ -276,7 +273,7 @@ private Q_SLOTS:
             screen.Command1->click();
             env->clock.advance(3000);
             for (const ChoiceLabel* box : board.WordBox)
-                QVERIFY(isWordOfTheSet(box->text()));
+                QVERIFY(isWordOfTheSet(board.words(), box->text()));
             CHECK_SHOWN_AS_TYPED_AND_DRAWN(screen);
             screen.Command2->click();
         }
@@ -288,24 +285,14 @@ private Q_SLOTS:
             screen.Command1->click();
             env->clock.advance(3000);
             for (int n = 0; n < 9; ++n)
-                QVERIFY(guess.WordList->text().contains(s.SetWords[n] + u'\n'));
+                QVERIFY(guess.WordList->text().contains(guess.words().words[n].shown + u'\n'));
             CHECK_SHOWN_AS_TYPED_AND_DRAWN(screen);
             screen.Command2->click();
         }
-        // Memory: the review, then a card turned whose picture is gone shows its word.
+        // Memory: the review.
         {
             TopicGame& screen = readyTopicGame(MemoryGame, 3);
-            Memory& memory = windows().memory();
-            REVIEW_SHOWS_FIRST_WORD(screen, memory.WordBox1);
-            QDir pictures(data.path() + QStringLiteral("Pictures/") + folderOf(3));
-            QVERIFY(pictures.removeRecursively());
-            screen.Command1->click();
-            env->clock.advance(3000);
-            QTest::mouseClick(memory.PictureBox[0], Qt::LeftButton);
-            QVERIFY(isWordOfTheSet(memory.PictureBox[0]->text()));
-            CHECK_SHOWN_AS_TYPED_AND_DRAWN(screen);
-            screen.Command2->click();
-            data.writePictures(folderOf(3), 9, true);
+            REVIEW_SHOWS_FIRST_WORD(screen, windows().memory().WordBox1);
         }
         // The quiz: the four answers.
         {
@@ -331,8 +318,9 @@ private Q_SLOTS:
             }
             QCOMPARE(misses, 8);
             env->clock.advance(1200);
-            QVERIFY(std::any_of(s.SetWords.begin(), s.SetWords.begin() + 9, [&](const QString& word) {
-                return hangman.Label1->text() == hangman::SpacedPattern(word);
+            const auto& words = hangman.words().words;
+            QVERIFY(std::any_of(words.begin(), words.end(), [&](const Word& word) {
+                return hangman.Label1->text() == hangman::SpacedPattern(word.shown);
             }));
             CHECK_SHOWN_AS_TYPED_AND_DRAWN(hangman);
         }

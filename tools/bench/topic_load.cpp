@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loading a topic as the program does (the catalogue read, then its nine pictures test-loaded)
-// against the bare decode of the same nine pictures, for every built-in topic. Prints the
+// Loading a topic as the program does (the catalogue read, then its nine pictures read) against
+// the bare decode of the same nine pictures, for every built-in topic. Prints the
 // median of several rounds, in milliseconds for all 78 topics.
 //
 //   topic_load DATA_FOLDER
 
-#include "base/Platform.h"
 #include "base/SharedState.h"
 #include "words/FieldReader.h"
 #include "words/TopicTable.h"
@@ -38,11 +37,7 @@ int main(int argc, char* argv[])
     s.AppFolder = QString::fromLocal8Bit(argv[1]);
     s.PicturesFolder = s.AppFolder + QStringLiteral("Pictures/");
     s.SoundsFolder = s.AppFolder + QStringLiteral("Sounds/");
-    platform::Hooks quiet;
-    int messages = 0;
-    quiet.beep = [] {};
-    quiet.message = [&messages](const QString&) { ++messages; };
-    platform::installHooks(quiet);
+    int failures = 0;
 
     // The nine picture paths of every topic, for the bare decode.
     QFile catalogue(s.AppFolder + QStringLiteral("Words_f.txt"));
@@ -61,17 +56,17 @@ int main(int argc, char* argv[])
         QElapsedTimer timer;
         timer.start();
         for (int t = 0; t < BuiltInTopicCount; ++t) {
-            s.TopicTitle = TopicTitleOf(t);
-            LoadTopic();
+            if (!LoadTopic(s.AppFolder, TopicTitleOf(t)).set)
+                ++failures;
         }
         loads.push_back(timer.nsecsElapsed() / 1e6);
         timer.start();
         for (const QString& path : pictures)
             if (QImageReader(path).read().isNull())
-                ++messages;
+                ++failures;
         decodes.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::printf("bench topic-load-ms %.2f\nbench bare-decode-ms %.2f\nbench load-failures %d\n", median(loads),
-                median(decodes), messages);
-    return messages == 0 ? 0 : 1;
+                median(decodes), failures);
+    return failures == 0 ? 0 : 1;
 }

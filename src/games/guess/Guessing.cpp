@@ -30,8 +30,6 @@ constexpr int WordListMargin = 300;
 // The result box's top, below the top of Background.
 constexpr int ResultTop = 4900;
 
-const QColor FirstPlayerColour(0, 0, 255);
-const QColor SecondPlayerColour(255, 0, 0);
 const QString TurnCaption = QStringLiteral("Joueur: ");
 
 const TopicGameDescription& guessDescription()
@@ -104,9 +102,10 @@ const KeyboardLayout& guessKeyboard()
     return layout;
 }
 
-Guessing::Guessing(SharedDialogs& dialogs)
-    : TopicGame(guessDescription(), dialogs), Keyboard(guessKeyboard(), Background), Picture2(Keyboard.letterPanel),
-      FrenchChars(Keyboard.FrenchChars), Letter(Keyboard.Letter), Char(Keyboard.Char), Command11(ReviewAgainButton)
+Guessing::Guessing(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
+    : TopicGame(guessDescription(), dialogs, topicSet), Keyboard(guessKeyboard(), Background),
+      Picture2(Keyboard.letterPanel), FrenchChars(Keyboard.FrenchChars), Letter(Keyboard.Letter), Char(Keyboard.Char),
+      Command11(ReviewAgainButton)
 {
     PictureBox = makePictureFrame(Background, 5160, 1800, 3780, 2730);
     Image1 = new QLabel(PictureBox);
@@ -178,8 +177,8 @@ void Guessing::LabelLetterKeys() { Keyboard.LabelLetterKeys(); }
 void Guessing::showPlayers()
 {
     const SharedState& s = state();
-    PlayA->setText(s.PlayerAName);
-    PlayB->setText(s.PlayerBName);
+    PlayA->setText(s.players.PlayerAName);
+    PlayB->setText(s.players.PlayerBName);
     for (QLabel* name : {PlayA, PlayB}) {
         name->adjustSize();
         name->show();
@@ -232,7 +231,7 @@ void Guessing::NewGame()
         // The whole list stays for the whole game: found words are not taken off it.
         QString list;
         for (int n = 0; n < WordsPerSet; ++n)
-            list += s.SetWords[n] + u'\n';
+            list += word(n).shown + u'\n';
         WordList->setText(list);
         WordList->adjustSize();
         Picture1->resize(WordList->width() + geometry::px(WordListMargin), Picture1->height());
@@ -252,23 +251,19 @@ void Guessing::NextTurn()
     TextBox->hide();
 
     s.CurrentPlayer = s.CurrentPlayer + 1 > 2 ? 1 : s.CurrentPlayer + 1;
-    setTextColour(PlayerName, s.CurrentPlayer == 1 ? FirstPlayerColour : SecondPlayerColour);
-    TurnName = s.CurrentPlayer == 1 ? s.PlayerAName : s.PlayerBName;
-    PlayerName->setText(TurnCaption + TurnName);
-    PlayerName->adjustSize();
-    PlayerName->show();
+    TurnName = s.players.name(s.CurrentPlayer);
+    showWhoseTurn(PlayerName, TurnCaption, s.CurrentPlayer);
 
     if (PicturePos >= 0)
         PreviousWord = hiddenWord();
     PicturePos = NextPicturePos(PicturePos, std::span(s.PictureOrder).first<WordsPerSet>(), WordFound);
 
-    s.ScratchPath = s.PicturesFolder + QStringLiteral("question_mark.jpg");
-    showPictureIn(Image1, QPixmap(s.ScratchPath), PictureBox);
+    showPictureIn(Image1, QPixmap(s.PicturesFolder + QStringLiteral("question_mark.jpg")), PictureBox);
     WordBox->clear();
 
-    const QString& word = s.SetWords[hiddenWord()];
-    TextBox->hiddenWord = word;
-    TextBox->setText(ArticleOf(word));
+    const QString& hidden = word(hiddenWord()).shown;
+    TextBox->hiddenWord = hidden;
+    TextBox->setText(ArticleOf(hidden));
 
     const bool human = !computerOnTurn();
     if (human) {
@@ -291,11 +286,11 @@ void Guessing::NextTurn()
 void Guessing::ComputerChooseWord()
 {
     const SharedState& s = state();
-    QStringList words;
-    for (int n = 0; n < WordsPerSet; ++n)
-        words.append(s.SetWords[n]);
+    QStringList shown;
+    for (const Word& w : words().words)
+        shown.append(w.shown);
     const ComputerTurn turn{s.Difficulty,      hiddenWord(), PreviousWord, s.PointsA + s.PointsB,
-                            AnswerBox->text(), words,        WordFound,    TimesShown};
+                            AnswerBox->text(), shown,        WordFound,    TimesShown};
     ComputerGuess = ::ComputerChooseWord(turn, [] { return RandomInt(WordsPerSet); });
     Background->setFocus();
     Timer4.setEnabled(true);
@@ -305,7 +300,7 @@ void Guessing::onTimer4()
 {
     Timer4.setInterval(TypingStepMs);
     ++TypedCount;
-    const QString& guess = state().SetWords[ComputerGuess];
+    const QString& guess = word(ComputerGuess).shown;
     if (TypedCount > guess.size()) {
         Timer4.setEnabled(false);
         Timer4.setInterval(TypingStartMs);
@@ -339,9 +334,9 @@ void Guessing::RevealPicture()
     Background->setFocus();
     TextBox->setEnabled(false);
     Command12->setEnabled(false);
-    const int n = hiddenWord();
-    showPictureIn(Image1, wordPicture(n), PictureBox);
-    playWord(n);
+    const Word& hidden = word(hiddenWord());
+    showPictureIn(Image1, wordPicture(hidden), PictureBox);
+    playWord(hidden);
     Timer5.setEnabled(true);
 }
 
@@ -350,8 +345,9 @@ void Guessing::onTimer5()
     Timer5.setEnabled(false);
     SharedState& s = state();
     const int n = hiddenWord();
-    const bool right = IsRightAnswer(TextBox->text(), s.SetWords[n], s.SetWordsUpper[n])
-                       || IsRightAnswer(AnswerBox->text(), s.SetWords[n], s.SetWordsUpper[n]);
+    const Word& hidden = word(n);
+    const bool right = IsRightAnswer(TextBox->text(), hidden.shown, hidden.capitals)
+                       || IsRightAnswer(AnswerBox->text(), hidden.shown, hidden.capitals);
     if (!right) {
         PlayEffect(QStringLiteral("uhu.wav"));
     } else {
@@ -375,17 +371,10 @@ void Guessing::ShowResult()
 {
     Timer2.setEnabled(false);
     const SharedState& s = state();
-    const bool firstWins = s.PointsB < s.PointsA;
-    TurnName = firstWins ? s.PlayerAName : s.PlayerBName;
-    const bool computerWins = TurnName == ComputerName;
-
+    const int winner = s.PointsB < s.PointsA ? 1 : 2;
+    TurnName = s.players.name(winner);
     WinGame& box = dialogs().winGame();
-    setTextColour(box.Label2, firstWins ? FirstPlayerColour : SecondPlayerColour);
-    PlayEffect(computerWins ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
-    box.Label1->clear();
-    ResultBox::setLine(box.Label2, TurnName + QStringLiteral(" gagne!"),
-                       computerWins ? QStringLiteral(" The computer wins! ")
-                                    : u' ' + TurnName + QStringLiteral(" wins! "));
+    announceWinner(box, s.players, winner);
     box.placeTopOver(*Background, ResultTop);
     platform::showModal(box);
     Stop();

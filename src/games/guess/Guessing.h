@@ -18,7 +18,7 @@ class Guessing : public TopicGame
 {
     Q_OBJECT
 public:
-    explicit Guessing(SharedDialogs& dialogs);
+    Guessing(SharedDialogs& dialogs, std::optional<WordSet>& topicSet);
 
     QLabel* PictureBox; // the picture frame of the game and of the review
     QLabel* Image1;

@@ -37,8 +37,7 @@ const SoloGameDescription& hangmanDescription()
                                                           .optionsButton = {5580, 8040},
                                                           .notesButton = {2280, 8040},
                                                           .menuButton = {8880, 8040},
-                                                          .frameButtonsShownAtLoad = true,
-                                                          .leavingForgetsSet = true},
+                                                          .frameButtonsShownAtLoad = true},
                                                  .startButton = {6000, 7200},
                                                  .stopButton = {6000, 8040}};
     return description;
@@ -48,12 +47,14 @@ const SoloGameDescription& hangmanDescription()
 
 const KeyboardLayout& hangmanKeyboard()
 {
-    // Capital letters in two rows on a white bordered panel, always shown.
+    // Capital letters in two rows on a white bordered panel, always shown, reached with Tab as
+    // one stop after the screen's buttons.
     static const KeyboardLayout layout{.firstCode = 65,
                                        .capitalsAtLoad = true,
                                        .letters = QRect(3195, 5400, 7605, 1080),
                                        .panelColour = Qt::white,
-                                       .bordered = true};
+                                       .bordered = true,
+                                       .lettersAreOneTabStop = true};
     return layout;
 }
 
@@ -139,40 +140,39 @@ void Hangman::startGame()
 
 void Hangman::NewWord()
 {
-    SharedState& s = state();
-    s.UserFileLoaded = false;
     if (!drawTopicAndWord()) {
         // The user has been told what went wrong; there is no word to play.
         ResetScreen();
         return;
     }
-    HiddenWord = s.CapitalLetters ? s.SetWordsUpper[WordNumber] : s.SetWords[WordNumber];
+    HiddenWord = shownWord(m_words->words[WordNumber]);
     ShownWord = PatternOf(HiddenWord);
     Misses = 0;
     Man[0]->show();
-    s.TopicTitle = ShortTopicTitle(s.TopicTitle);
-    Label3->setText(s.TopicTitle);
+    Label3->setText(m_words->shortTitle);
     Label2->show();
     Label3->show();
     ShowPattern();
-    s.AwaitingMove = true;
+    state().AwaitingMove = true;
 }
 
 bool Hangman::drawTopicAndWord()
 {
-    SharedState& s = state();
     // A word with no letter to find would show complete from the start and could never be
     // won, so such words are passed over; a catalogue made only of them is not usable.
     for (int attempt = 0; attempt < BuiltInTopicCount; ++attempt) {
-        s.TopicTitle = TopicTitleOf(RandomInt(BuiltInTopicCount));
-        LoadTopic();
-        if (!s.setLoaded())
+        SetOrProblem loaded = LoadTopic(state().AppFolder, TopicTitleOf(RandomInt(BuiltInTopicCount)));
+        if (!loaded.set) {
+            ReportSetError(loaded.problem);
             return false;
-        WordNumber = DrawPlayableWord([&s](int n) { return s.SetWords[n]; }, s.WordCount);
-        if (WordNumber >= 0)
+        }
+        WordNumber = DrawPlayableWord(*loaded.set, [](const Word& word) { return hasLetterToFind(word.shown); });
+        if (WordNumber >= 0) {
+            m_words = std::move(loaded.set);
             return true;
+        }
     }
-    ReportSetError(InvalidFileMessage);
+    ReportSetError({InvalidFileMessage, QStringLiteral("No topic has a word with a letter to find.")});
     return false;
 }
 
@@ -294,8 +294,9 @@ void Hangman::onTimerEndGame()
     ShowPattern();
     Label2->hide();
     Label3->hide();
-    PictureBox->setPixmap(wordPicture(WordNumber));
-    playWord(WordNumber);
+    const Word& word = m_words->words[WordNumber];
+    PictureBox->setPixmap(wordPicture(word));
+    playWord(word);
     TimerFinal.setEnabled(true);
 }
 

@@ -5,8 +5,10 @@
 #include "dialogs/OnScreenKeyboard.h"
 #include "frame/SoloGame.h"
 #include "games/hangman/HangmanFigure.h"
+#include "words/WordSet.h"
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -54,6 +56,9 @@ public:
 
     void LabelLetterKeys();
 
+    // The topic of the word in play, drawn by the game itself.
+    const WordSet& words() const { return *m_words; }
+
 protected:
     // The physical keyboard: a letter acts as a click of its key while that key is enabled.
     void keyPressEvent(QKeyEvent* event) override;
@@ -75,4 +80,6 @@ private:
     void CheckLetter();
     void DrawNextStage();
     int patternWidthTwips(int points);
+
+    std::optional<WordSet> m_words;
 };

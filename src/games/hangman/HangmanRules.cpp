@@ -65,17 +65,4 @@ SwingMove SwingMoveAt(int step)
     return moves[step % SwingSteps];
 }
 
-int DrawPlayableWord(const std::function<QString(int)>& wordAt, int count)
-{
-    bool anyPlayable = false;
-    for (int n = 0; n < count && !anyPlayable; ++n)
-        anyPlayable = hasLetterToFind(wordAt(n));
-    if (!anyPlayable)
-        return -1;
-    int n = RandomInt(count);
-    while (!hasLetterToFind(wordAt(n)))
-        n = RandomInt(count);
-    return n;
-}
-
 } // namespace hangman

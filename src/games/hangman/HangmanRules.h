@@ -42,8 +42,4 @@ SwingMove SwingMoveAt(int step);
 // The eighth miss completes the man and loses the game.
 constexpr int MissesToLose = 8;
 
-// Draws word numbers from a set of `count` words until one can be played. Returns -1 when
-// none of the words can: the caller draws another topic.
-int DrawPlayableWord(const std::function<QString(int)>& wordAt, int count);
-
 } // namespace hangman

@@ -34,11 +34,11 @@ QChar inCaseOf(QChar c, QChar a)
     return c;
 }
 
-// Writes c under the caret and moves the caret on.
-Field written(Field field, QChar c)
+// Writes c at index and puts the caret after it.
+Field written(Field field, int index, QChar c)
 {
-    field.text[field.caret] = c;
-    ++field.caret;
+    field.text[index] = c;
+    field.caret = index + 1;
     return field;
 }
 
@@ -50,6 +50,46 @@ void reopen(QString& text, const QString& word, int index)
 }
 
 bool atEnd(const Field& field) { return field.caret >= field.text.size(); }
+
+// The character at index was given to the field and is still there: a fixed character of the
+// word, or a given letter nobody has taken away since.
+bool isGiven(const Field& field, const QString& word, int index)
+{
+    if (!isLetter(word.at(index)))
+        return true;
+    return index < field.given.size() && field.given.at(index) != Gap && field.text.at(index) == field.given.at(index);
+}
+
+// The letter a key writes where the word has the given character.
+using LetterFor = QChar (*)(QChar typed, QChar wordCharacter);
+
+// A letter (or, from the keyboard, any character) put at the caret. Where the caret stands on
+// a character that was not given it is written there. A given character is never written
+// over: the same character typed again steps the caret past it; a letter that differs goes to
+// the next place that was not given; with no such place, or for a character that is no
+// letter, a beep.
+KeyResult place(const Field& field, const QString& word, QChar typed, LetterFor letterFor)
+{
+    if (atEnd(field))
+        return {field};
+    const int caret = field.caret;
+    if (!isGiven(field, word, caret)) {
+        if (!isLetter(typed))
+            return {field, true};
+        return {written(field, caret, letterFor(typed, word.at(caret)))};
+    }
+    if (letterFor(typed, word.at(caret)) == field.text.at(caret)) {
+        Field stepped = field;
+        stepped.caret = caret + 1;
+        return {stepped};
+    }
+    int next = caret + 1;
+    while (next < field.text.size() && isGiven(field, word, next))
+        ++next;
+    if (!isLetter(typed) || next == field.text.size())
+        return {field, true};
+    return {written(field, next, letterFor(typed, word.at(next)))};
+}
 
 } // namespace
 
@@ -83,6 +123,7 @@ Field MaskAnswer(const QString& word)
             break;
         }
     }
+    field.given = field.text;
     return field;
 }
 
@@ -98,26 +139,13 @@ QString MarkWrongLetters(const QString& text, const QString& word)
     return marked;
 }
 
-int CaretToFirstGap(const QString& text, int caret)
+Field reopenAfterWrongAnswer(const QString& text, const QString& word)
 {
-    const qsizetype gap = text.indexOf(Gap);
-    return gap < 0 ? caret : int(gap);
+    const QString marked = MarkWrongLetters(text, word);
+    return {marked, 0, marked};
 }
 
-KeyResult typeCharacter(const Field& field, const QString& word, QChar c)
-{
-    // A full field takes nothing more.
-    if (atEnd(field))
-        return {field};
-    const QChar a = word.at(field.caret);
-    if (c != a && !isLetter(c))
-        return {field, true};
-    c = inCaseOf(c, a);
-    if (c == a || isLetter(a))
-        return {written(field, c)};
-    // A letter typed where the word shows a fixed character steps over it.
-    return {{field.text, field.caret + 1}};
-}
+KeyResult typeCharacter(const Field& field, const QString& word, QChar c) { return place(field, word, c, inCaseOf); }
 
 KeyResult backspace(const Field& field, const QString& word)
 {
@@ -150,27 +178,19 @@ int moveCaret(int caret, int length, CaretMove move)
     return caret;
 }
 
-LetterKeyResult pressLetterKey(const Field& field, const QString& word, int capitalCode)
+KeyResult pressLetterKey(const Field& field, const QString& word, int capitalCode)
 {
-    if (atEnd(field))
-        return {field};
-    const QChar a = word.at(field.caret);
-    const QChar letter(static_cast<char16_t>(isSmall(a) ? capitalCode + CaseShift : capitalCode));
-    if (!isLetter(a))
-        return {{field.text, field.caret + 1}, false};
-    return {written(field, letter)};
+    return place(field, word, QChar(static_cast<char16_t>(capitalCode)),
+                 [](QChar capital, QChar a) { return isSmall(a) ? shifted(capital, CaseShift) : capital; });
 }
 
 KeyResult pressAccentKey(const Field& field, const QString& word, int smallCode)
 {
-    if (atEnd(field))
-        return {field};
-    const QChar a = word.at(field.caret);
-    if (!isLetter(a))
-        return {{field.text, field.caret + 1}, true};
-    const char16_t code = a.unicode();
-    const bool capital = isCapital(a) || (code >= 192 && code <= 222);
-    return {written(field, QChar(static_cast<char16_t>(capital ? smallCode - CaseShift : smallCode)))};
+    return place(field, word, QChar(static_cast<char16_t>(smallCode)), [](QChar small, QChar a) {
+        const char16_t code = a.unicode();
+        const bool capital = isCapital(a) || (code >= 192 && code <= 222);
+        return capital ? shifted(small, -CaseShift) : small;
+    });
 }
 
 } // namespace answer

@@ -5,6 +5,12 @@
 // the start. Letters overwrite the character under the caret; nothing a key does ever
 // changes a character that the word shows from the start.
 //
+// The field is given some characters: the word's fixed characters, the article written in
+// and, after a wrong answer, the letters kept as right. A given character is never written
+// over: typed again, the caret steps past it, so that the whole word typed again after a wrong
+// answer comes out once; a letter that differs goes to the next place still to write, so that
+// "lemerle" typed into "?? ?????" gives "LE MERLE" without the space being typed.
+//
 // Positions: the caret is the number of characters before it, 0 to n for a word of n
 // characters; the character under the caret is the one at index caret.
 
@@ -24,6 +30,9 @@ struct Field
 {
     QString text;
     int caret = 0;
+    // The characters the field was given, "?" elsewhere: a letter counts as given while the
+    // text still holds it there. Empty: only the word's fixed characters are given.
+    QString given = {};
     friend bool operator==(const Field&, const Field&) = default;
 };
 
@@ -40,14 +49,17 @@ QString judgedForm(const QString& word);
 // The field for a new word (in its judged form): "?" for each letter, the fixed characters
 // as they are, and a leading article ("un ", "l'", "de la "...) written in, with the caret
 // right after it; with no article (a word in capitals has none) the caret is at the start.
+// All it shows is given.
 Field MaskAnswer(const QString& word);
 
 // After a wrong answer: the characters that match the word stay, the others go back to "?"
 // (or to the word's own character where it is a fixed one).
 QString MarkWrongLetters(const QString& text, const QString& word);
 
-// The caret before the first "?", or where it was when there is none.
-int CaretToFirstGap(const QString& text, int caret);
+// The field reopened after a wrong answer: the text marked, all it shows given, and the caret
+// at the start, so that the whole word can be typed again; a letter that the field does not
+// show under the caret still goes to the first "?".
+Field reopenAfterWrongAnswer(const QString& text, const QString& word);
 
 // A character typed on the computer's keyboard. A letter takes the case of the word's letter
 // under the caret, an accented one too.
@@ -64,18 +76,12 @@ KeyResult deleteForward(const Field& field, const QString& word);
 enum class CaretMove { Home, End, Left, Right };
 int moveCaret(int caret, int length, CaretMove move);
 
-// An on-screen letter key (its capital's code). Where the word has a fixed character the
-// caret only steps over it and the focus stays on the key (returnFocus false).
-struct LetterKeyResult
-{
-    Field field;
-    bool returnFocus = true;
-};
-LetterKeyResult pressLetterKey(const Field& field, const QString& word, int capitalCode);
+// An on-screen letter key (its capital's code): the letter in small where the word has a
+// small letter a to z, else as its capital.
+KeyResult pressLetterKey(const Field& field, const QString& word, int capitalCode);
 
-// An on-screen accent key (its small letter's code): writes the accent letter in the case of
-// the word's letter under the caret; a beep where the word has a fixed character. The caret
-// moves on either way.
+// An on-screen accent key (its small letter's code): the accent letter in the case of the
+// word's letter where it is written.
 KeyResult pressAccentKey(const Field& field, const QString& word, int smallCode);
 
 } // namespace answer

@@ -9,10 +9,10 @@
 #include "dialogs/ResultBoxes.h"
 #include "frame/SharedDialogs.h"
 #include "games/jigsaw/JigsawAnswerField.h"
-#include "words/TopicTable.h"
 #include "words/WordMedia.h"
 #include "words/WordSet.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,7 +64,6 @@ const SoloGameDescription& jigsawDescription()
                                                           .frameButtonsShownAtLoad = true,
                                                           .optionsTip = QStringLiteral(" Options "),
                                                           .notesTip = QStringLiteral(" Notes "),
-                                                          .leavingForgetsSet = true,
                                                           .options = {.typedAnswers = true}},
                                                  .startButton = {6150, 7080},
                                                  .stopButton = {6150, 8640}};
@@ -203,8 +202,6 @@ void Jigsaw::startGame()
 
 void Jigsaw::NewPuzzle()
 {
-    SharedState& s = state();
-    s.UserFileLoaded = false;
     ++PuzzleNumber;
     CutLines->hide();
     placeWhiteCover(0);
@@ -215,15 +212,14 @@ void Jigsaw::NewPuzzle()
         ResetScreen();
         return;
     }
-    PictureBox->setPixmap(wordPicture(WordNumber));
+    PictureBox->setPixmap(wordPicture(wordInPlay()));
 
-    s.TopicTitle = ShortTopicTitle(s.TopicTitle);
-    Label3->setText(QStringLiteral("Thème: ") + s.TopicTitle);
+    Label3->setText(QStringLiteral("Thème: ") + m_words->shortTitle);
     const jigsaw::PanelPlace panel = jigsaw::topicPanelFor(Label3->text());
     geometry::place(Picture1, 4680, panel.top, 4575, panel.height);
     Picture1->show();
 
-    TextBox->MaskAnswer(shownWord(WordNumber));
+    TextBox->MaskAnswer(shownWord(wordInPlay()));
 
     for (int k : jigsaw::drawOpeningPieces())
         uncover(k);
@@ -233,14 +229,18 @@ void Jigsaw::NewPuzzle()
 
 bool Jigsaw::drawTopicAndWord()
 {
-    return LoadOtherRandomTopic(LastTopic, [this] {
-        WordNumber = jigsaw::drawPlayableWord(shownWord, state().WordCount);
+    std::optional<WordSet> topic = LoadOtherRandomTopic(LastTopic, [this](const WordSet& set) {
+        WordNumber = DrawPlayableWord(set, [](const Word& word) { return jigsaw::isPlayable(shownWord(word)); });
         if (WordNumber >= 0)
             return true;
         // A set with no word to write is as unusable as one that will not load.
-        ReportSetError(InvalidFileMessage);
+        ReportSetError({InvalidFileMessage, set.title + QStringLiteral(" has no word with a letter to write.")});
         return false;
     });
+    if (!topic)
+        return false;
+    m_words = std::move(topic);
+    return true;
 }
 
 void Jigsaw::onTimerShowPicture()
@@ -295,7 +295,6 @@ void Jigsaw::onTimer2()
         covered[k] = !Cover[k]->isHidden();
     uncover(jigsaw::drawCoveredPiece(covered));
     setFieldOpen(true);
-    TextBox->CaretToFirstGap();
     state().AwaitingMove = true;
     TextBox->setFocus();
     Command3->show();
@@ -310,7 +309,7 @@ void Jigsaw::EndPuzzle()
     }
     Picture3->hide();
     FrenchChars->hide();
-    playWord(WordNumber);
+    playWord(wordInPlay());
     TimerEndGame.setEnabled(true);
 }
 
@@ -351,8 +350,8 @@ void Jigsaw::onLetterKey(int code)
 {
     if (!TextBox->isEnabled())
         return;
-    if (TextBox->pressLetterKey(code))
-        TextBox->setFocus();
+    TextBox->pressLetterKey(code);
+    TextBox->setFocus();
 }
 
 void Jigsaw::onAccentKey(int k)
@@ -366,9 +365,21 @@ void Jigsaw::onAccentKey(int k)
 bool Jigsaw::previewKey(QKeyEvent* key)
 {
     // On the field, on its keys, on the picture or on a button: Space still presses a button.
-    if (!state().AwaitingMove || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+    if (!state().AwaitingMove)
         return false;
-    sendAnswer();
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        sendAnswer();
+        return true;
+    }
+    // A character typed while a button has the focus (say, after Tab to "OK") is for the
+    // answer all the same.
+    const QString typed = key->text();
+    const bool typesCharacter = typed.size() == 1 && typed.at(0).isPrint() && typed.at(0) != u' '
+                                && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!typesCharacter || focusWidget() == TextBox)
+        return false;
+    TextBox->setFocus();
+    QCoreApplication::sendEvent(TextBox, key);
     return true;
 }
 

@@ -7,8 +7,10 @@
 #include "dialogs/OnScreenKeyboard.h"
 #include "frame/SoloGame.h"
 #include "games/jigsaw/JigsawRules.h"
+#include "words/WordSet.h"
 
 #include <array>
+#include <optional>
 
 class JigsawAnswerField;
 class QLabel;
@@ -59,11 +61,15 @@ public:
     // quiz keeps its own.
     int LastTopic = 0;
 
+    // The topic of the picture in play, drawn by the game itself.
+    const WordSet& words() const { return *m_words; }
+
 protected:
     void beforeLeavingForMenu() override;
     void clearGame() override;
     void startGame() override;
-    // Enter sends the answer wherever the focus is while the field is open.
+    // Enter sends the answer, and typed characters go to the field, wherever the focus is while
+    // the field is open.
     bool previewKey(QKeyEvent* key) override;
 
 private:
@@ -87,4 +93,7 @@ private:
     void placeWhiteCover(int top);
     // The field and its keys take input, or not.
     void setFieldOpen(bool open);
+    const Word& wordInPlay() const { return m_words->words[WordNumber]; }
+
+    std::optional<WordSet> m_words;
 };

@@ -32,7 +32,7 @@ JigsawAnswerField::JigsawAnswerField(QWidget* parent) : KeyOnlyField(parent)
     setAlignment(Qt::AlignCenter);
 }
 
-answer::Field JigsawAnswerField::field() const { return {text(), cursorPosition()}; }
+answer::Field JigsawAnswerField::field() const { return {text(), cursorPosition(), m_given}; }
 
 void JigsawAnswerField::setField(const answer::Field& field)
 {
@@ -52,6 +52,7 @@ void JigsawAnswerField::MaskAnswer(const QString& word)
 {
     m_word = answer::judgedForm(word);
     const answer::Field masked = answer::MaskAnswer(m_word);
+    m_given = masked.given;
     setMaxLength(NoLimit);
     setText(masked.text);
     // Setting the limit sets the text again, which moves the caret to the end.
@@ -59,18 +60,16 @@ void JigsawAnswerField::MaskAnswer(const QString& word)
     setCursorPosition(masked.caret);
 }
 
-void JigsawAnswerField::MarkWrongLetters() { setField({answer::MarkWrongLetters(text(), m_word), cursorPosition()}); }
-
-void JigsawAnswerField::CaretToFirstGap() { setCursorPosition(answer::CaretToFirstGap(text(), cursorPosition())); }
+void JigsawAnswerField::MarkWrongLetters()
+{
+    const answer::Field reopened = answer::reopenAfterWrongAnswer(text(), m_word);
+    m_given = reopened.given;
+    setField(reopened);
+}
 
 void JigsawAnswerField::showAnswerWord() { setText(m_word); }
 
-bool JigsawAnswerField::pressLetterKey(int capitalCode)
-{
-    const answer::LetterKeyResult result = answer::pressLetterKey(field(), m_word, capitalCode);
-    setField(result.field);
-    return result.returnFocus;
-}
+void JigsawAnswerField::pressLetterKey(int capitalCode) { apply(answer::pressLetterKey(field(), m_word, capitalCode)); }
 
 void JigsawAnswerField::pressAccentKey(int smallCode) { apply(answer::pressAccentKey(field(), m_word, smallCode)); }
 

@@ -22,15 +22,14 @@ public:
     // Fills the field for a new word: a "?" for each letter, the rest and a leading article
     // written in, the caret placed, the length limit set to the word's.
     void MaskAnswer(const QString& word);
-    // After a wrong answer: the wrong letters go back to "?".
+    // After a wrong answer: the wrong letters go back to "?", the right ones are kept as given,
+    // and the caret goes back to the start.
     void MarkWrongLetters();
-    // The caret before the first "?".
-    void CaretToFirstGap();
     // Shows the word itself, when the picture is lost.
     void showAnswerWord();
 
-    // The on-screen keys. A letter key returns false when the focus should stay on the key.
-    bool pressLetterKey(int capitalCode);
+    // The on-screen keys.
+    void pressLetterKey(int capitalCode);
     void pressAccentKey(int smallCode);
 
 protected:
@@ -44,4 +43,6 @@ private:
     void apply(const answer::KeyResult& result);
 
     QString m_word;
+    // What the field was given: see answer::Field.
+    QString m_given;
 };

@@ -42,20 +42,6 @@ int drawCoveredPiece(const std::array<bool, PieceCount>& covered)
 
 bool isPlayable(const QString& word) { return std::any_of(word.begin(), word.end(), answer::isLetter); }
 
-int drawPlayableWord(const std::function<QString(int)>& wordAt, int count)
-{
-    bool any = false;
-    for (int n = 0; n < count && !any; ++n)
-        any = isPlayable(wordAt(n));
-    if (!any)
-        return -1;
-    int n;
-    do
-        n = RandomInt(count);
-    while (!isPlayable(wordAt(n)));
-    return n;
-}
-
 int pointsFor(int tries) { return WrongAnswersToLose + 1 - tries; }
 
 Verdict verdictFor(bool solved, int tries, int puzzleNumber, int totalScore)

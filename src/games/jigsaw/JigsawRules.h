@@ -27,10 +27,6 @@ int drawCoveredPiece(const std::array<bool, PieceCount>& covered);
 // one made only of characters shown from the start, would be found before it is asked.
 bool isPlayable(const QString& word);
 
-// Draws word numbers from a set of count words until the word is playable; -1 when no word
-// of the set is, and the caller draws another topic.
-int drawPlayableWord(const std::function<QString(int)>& wordAt, int count);
-
 // The points of a picture found at try number tries (1 for the first answer): the pieces
 // still covered, 10 down to 1.
 int pointsFor(int tries);

@@ -21,8 +21,6 @@
 namespace {
 
 const QColor PaleGreen{192, 255, 192};
-const QColor PlayerBlue{0, 0, 255};
-const QColor PlayerRed{255, 0, 0};
 // What a cover stands in for when its picture cannot be read: a sand-coloured back.
 const QColor CoverSand{214, 186, 140};
 
@@ -53,13 +51,7 @@ const TopicGameDescription& memoryDescription()
     return description;
 }
 
-QColor colourOfPlayer(int player) { return player == 1 ? PlayerBlue : PlayerRed; }
-
-QString nameOfPlayer(int player)
-{
-    const SharedState& s = state();
-    return player == 1 ? s.PlayerAName : s.PlayerBName;
-}
+QString nameOfPlayer(int player) { return state().players.name(player); }
 
 // One of the grid's own pictures; a plain stand-in of its colour when the file cannot be read,
 // so that the cards still tell covered from found.
@@ -75,7 +67,8 @@ QPixmap gridPicture(const QString& name, const QColor& standIn)
 
 } // namespace
 
-Memory::Memory(SharedDialogs& dialogs) : TopicGame(memoryDescription(), dialogs), Command11(ReviewAgainButton)
+Memory::Memory(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
+    : TopicGame(memoryDescription(), dialogs, topicSet), Command11(ReviewAgainButton)
 {
     Picture1 = new QWidget(Background);
     geometry::place(Picture1, 90, 0, 13815, 8445);
@@ -136,7 +129,7 @@ void Memory::StartMemoryGame()
 {
     SharedState& s = state();
     s.PictureOrder = memory::DealCards();
-    s.CurrentPlayer = memory::openingPlayer(s.LastWinner);
+    s.CurrentPlayer = memory::openingPlayer(s.players.LastWinner);
     ShowTurn();
     s.PointsA = 0;
     s.PointsB = 0;
@@ -146,13 +139,7 @@ void Memory::StartMemoryGame()
     beginTurn();
 }
 
-void Memory::ShowTurn()
-{
-    const int player = state().CurrentPlayer;
-    setTextColour(PlayerName, colourOfPlayer(player));
-    PlayerName->setText(TurnPrefix + nameOfPlayer(player));
-    PlayerName->adjustSize();
-}
+void Memory::ShowTurn() { showWhoseTurn(PlayerName, TurnPrefix, state().CurrentPlayer); }
 
 // The turn label tells who plays: the computer is the player it names "L'ordinateur".
 bool Memory::computersTurn() const { return PlayerName->text() == TurnPrefix + ComputerName; }
@@ -172,13 +159,13 @@ void Memory::CardClick(int card)
         platform::beep();
         return;
     }
-    const int word = memory::wordOfCard(s.PictureOrder[card]);
-    const QPixmap picture = cardPicture(word).picture;
+    const Word& shown = word(memory::wordOfCard(s.PictureOrder[card]));
+    const QPixmap picture = cardPicture(shown).picture;
     if (picture.isNull())
-        PictureBox[card]->showPlainCard(shownWord(word));
+        PictureBox[card]->showPlainCard(shownWord(shown));
     else
         PictureBox[card]->showPicture(picture);
-    playWord(word);
+    playWord(shown);
     CardState[card] = memory::FaceUp;
     ++SeenCount[card];
     if (FirstCard == -1) {
@@ -229,7 +216,7 @@ void Memory::onPairFound()
     CardState[SecondCard] = memory::Found;
 
     WinnerName = nameOfPlayer(s.CurrentPlayer);
-    const QColor colour = colourOfPlayer(s.CurrentPlayer);
+    const QColor colour = playerColour(s.CurrentPlayer);
     MemMatch& box = MemMatchBox;
     setTextColour(box.Label1, colour);
     setTextColour(box.Label2, colour);
@@ -261,17 +248,12 @@ void Memory::EndMemoryGame()
     SharedState& s = state();
     // Nine pairs cannot be shared equally.
     const int winner = s.PointsA > s.PointsB ? 1 : 2;
-    s.LastWinner = winner;
+    s.players.LastWinner = winner;
     WinnerName = nameOfPlayer(winner);
 
     WinGame& box = dialogs().winGame();
-    setTextColour(box.Label2, colourOfPlayer(winner));
-    const bool computerWon = winner == 2 && !s.TwoPlayers;
-    PlayEffect(computerWon ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
-    ResultBox::setLine(box.Label1, QString(), QString());
-    ResultBox::setLine(box.Label2, WinnerName + QStringLiteral(" gagne!"),
-                       WinnerName == ComputerName ? QStringLiteral(" The computer wins! ")
-                                                  : u' ' + WinnerName + QStringLiteral(" wins!"));
+    // This game's tool tip ends with "wins!", without a space.
+    announceWinner(box, s.players, winner, false);
     // Over the third row of the grid; the box keeps its left.
     box.placeTopOver(*Background, 4140);
     platform::showModal(box);

@@ -17,7 +17,7 @@ class Memory : public TopicGame
 {
     Q_OBJECT
 public:
-    explicit Memory(SharedDialogs& dialogs);
+    Memory(SharedDialogs& dialogs, std::optional<WordSet>& topicSet);
 
     static constexpr int CardCount = memory::CardCount;
 

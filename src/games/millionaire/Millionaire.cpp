@@ -9,7 +9,6 @@
 #include "base/Widgets.h"
 #include "dialogs/ResultBoxes.h"
 #include "frame/SharedDialogs.h"
-#include "words/TopicTable.h"
 #include "words/WordMedia.h"
 #include "words/WordSet.h"
 
@@ -45,7 +44,6 @@ const SoloGameDescription& millionaireDescription()
                                                           .optionsTip = QStringLiteral(" Options "),
                                                           .notesTip = QStringLiteral(" Notes"),
                                                           .menuTip = QStringLiteral(" Menu "),
-                                                          .leavingForgetsSet = true,
                                                           .options = {.letterCase = false}},
                                                  .startButton = {6150, 7080},
                                                  .stopButton = {6150, 8040}};
@@ -144,16 +142,16 @@ void Millionaire::onNext()
 
 bool Millionaire::NewQuestion()
 {
-    SharedState& s = state();
-    s.UserFileLoaded = false;
     ClearQuestion();
-    if (!loadRandomTopic()) {
+    std::optional<WordSet> topic = LoadOtherRandomTopic(LastTopic);
+    if (!topic) {
         ResetScreen();
         return false;
     }
+    m_words = std::move(topic);
 
-    QuestionWords = quiz::drawQuestionWords(s.WordCount);
-    PictureBox->setPixmap(wordPicture(QuestionWords[0]));
+    QuestionWords = quiz::drawQuestionWords(WordsPerSet);
+    PictureBox->setPixmap(wordPicture(m_words->words[QuestionWords[0]]));
 
     BoxOrder = quiz::drawBoxOrder();
     CorrectBox = int(std::find(BoxOrder.begin(), BoxOrder.end(), 0) - BoxOrder.begin());
@@ -163,18 +161,13 @@ bool Millionaire::NewQuestion()
     return true;
 }
 
-bool Millionaire::loadRandomTopic()
-{
-    return LoadOtherRandomTopic(LastTopic, [] { return state().WordCount >= quiz::AnswerCount; });
-}
-
-void Millionaire::speakWord(int word) { playWord(word); }
+void Millionaire::speakWord(int word) { playWord(m_words->words[word]); }
 
 void Millionaire::onTimerDisplay()
 {
     const int b = ++AnswersShown;
     const int word = QuestionWords[BoxOrder[b]];
-    const QString& text = state().SetWords[word];
+    const QString& text = m_words->words[word].shown;
     QFont font = AnswerBox[b]->font();
     font.setPointSizeF(quiz::answerFontSize(text));
     AnswerBox[b]->setFont(font);

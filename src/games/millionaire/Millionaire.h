@@ -4,8 +4,10 @@
 
 #include "frame/SoloGame.h"
 #include "games/millionaire/QuizRules.h"
+#include "words/WordSet.h"
 
 #include <array>
+#include <optional>
 
 class ChoiceLabel;
 class QLabel;
@@ -37,6 +39,9 @@ public:
     // The topic of the last question, which the next one avoids, in this game and the next.
     int LastTopic = 0;
 
+    // The topic of the question on screen, drawn by the game itself.
+    const WordSet& words() const { return *m_words; }
+
     void ClearQuestion();
     void MarkLadder();
     void FindWinnings();
@@ -57,7 +62,8 @@ private:
 
     // False when no topic could be loaded: the game is then back in the ready state.
     bool NewQuestion();
-    bool loadRandomTopic();
     void FinishGame();
     void speakWord(int word);
+
+    std::optional<WordSet> m_words;
 };

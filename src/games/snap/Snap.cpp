@@ -7,7 +7,6 @@
 #include "base/SharedState.h"
 #include "base/Sound.h"
 #include "base/Widgets.h"
-#include "dialogs/Options.h"
 #include "dialogs/ResultBoxes.h"
 #include "frame/SharedDialogs.h"
 #include "games/snap/ReactionRule.h"
@@ -73,7 +72,8 @@ QLabel* makeCountBox(QWidget* parent, int left, int top)
 
 } // namespace
 
-Snap::Snap(SharedDialogs& dialogs) : TopicGame(snapDescription(), dialogs), Command11(ReviewAgainButton)
+Snap::Snap(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
+    : TopicGame(snapDescription(), dialogs, topicSet), Command11(ReviewAgainButton)
 {
     constexpr int frameLefts[2] = {2010, 8130};
     constexpr int wordLefts[2] = {1200, 7320};
@@ -109,9 +109,6 @@ Snap::Snap(SharedDialogs& dialogs) : TopicGame(snapDescription(), dialogs), Comm
         SnapPress(ComputerSnapCode);
     });
     connect(&WinPointsBox, &WinPoints::continued, this, &Snap::resumeAfterSnap);
-    // The card and reaction timers follow every accepted change of the options, whichever
-    // game's "Options" made it.
-    connect(&dialogs.options(), &QDialog::accepted, this, &Snap::applySpeedOption);
     attachReview(ReviewFrame, ReviewPicture, ReviewWordBox, {PictureBox[0], PictureBox[1], WordBox[0], WordBox[1]},
                  {WordBox[0], WordBox[1], WordBox[2]});
     applySpeedOption();
@@ -129,8 +126,8 @@ void Snap::showPlayers()
 {
     const SharedState& s = state();
     const auto caption = [](const QString& name, int key) { return name + QStringLiteral(" (") + QChar(key) + u')'; };
-    PlayA->setText(caption(s.PlayerAName, s.PlayerAKey));
-    PlayB->setText(caption(s.PlayerBName, s.PlayerBKey));
+    PlayA->setText(caption(s.players.PlayerAName, s.players.PlayerAKey));
+    PlayB->setText(caption(s.players.PlayerBName, s.players.PlayerBKey));
     QLabel* const names[2] = {PlayA, PlayB};
     for (int side = 0; side < 2; ++side) {
         names[side]->adjustSize();
@@ -157,6 +154,8 @@ void Snap::ShowCounts()
 
 void Snap::startGame()
 {
+    // The options may have changed since the last game, in this game's "Options" or another's.
+    applySpeedOption();
     Command10->setText(PauseCaption);
     Command10->setToolTip(QStringLiteral(" Pause "));
     Command10->show();
@@ -199,7 +198,7 @@ void Snap::onTimer1()
     DrawCardWord(pile);
     showCard(pile);
     (pile == SnapPile::Left ? SoundTimer1 : SoundTimer2).setEnabled(true);
-    if (!s.TwoPlayers && cardsMatch(LeftWord, RightWord, bothCardsShowing()))
+    if (!s.players.TwoPlayers && cardsMatch(LeftWord, RightWord, bothCardsShowing()))
         Timer4.setEnabled(true);
     s.PhaseFlag = !s.PhaseFlag;
 }
@@ -214,9 +213,9 @@ void Snap::DrawCardWord(SnapPile pile)
 void Snap::showCard(SnapPile pile)
 {
     const int side = sideOf(pile);
-    const int word = pile == SnapPile::Left ? LeftWord : RightWord;
-    showWordIn(WordBox[side], word);
-    showPictureIn(Image1[side], wordPicture(word), PictureBox[side]);
+    const Word& card = word(pile == SnapPile::Left ? LeftWord : RightWord);
+    showWordIn(WordBox[side], card);
+    showPictureIn(Image1[side], wordPicture(card), PictureBox[side]);
 }
 
 void Snap::clearCards()
@@ -232,7 +231,7 @@ bool Snap::bothCardsShowing() const { return !WordBox[0]->text().isEmpty() && !W
 void Snap::speakCard(SnapPile pile)
 {
     (pile == SnapPile::Left ? SoundTimer1 : SoundTimer2).setEnabled(false);
-    playWord(pile == SnapPile::Left ? LeftWord : RightWord);
+    playWord(word(pile == SnapPile::Left ? LeftWord : RightWord));
 }
 
 void Snap::onPause()
@@ -256,7 +255,7 @@ bool Snap::previewKey(QKeyEvent* key)
 {
     const std::optional<int> code = typedSnapCode(key->text());
     const SharedState& s = state();
-    if (!code || !snapPresser(snapKeyCode(*code), s.PlayerAKey, s.PlayerBKey))
+    if (!code || !snapPresser(snapKeyCode(*code), s.players.PlayerAKey, s.players.PlayerBKey))
         return false;
     // A held key is one press, however long it is held.
     if (!key->isAutoRepeat())
@@ -268,7 +267,7 @@ void Snap::SnapPress(int code)
 {
     code = snapKeyCode(code);
     const SharedState& s = state();
-    const std::optional<SnapPlayer> presser = snapPresser(code, s.PlayerAKey, s.PlayerBKey);
+    const std::optional<SnapPlayer> presser = snapPresser(code, s.players.PlayerAKey, s.players.PlayerBKey);
     if (!SnapArmed || !presser)
         return;
     SnapArmed = false;
@@ -299,15 +298,16 @@ void Snap::JudgeSnap(SnapPlayer presser)
         ResultBox::setLine(box->Label1, verdictCaption(verdict.right), verdictToolTip(verdict.right));
 
     setCounts(afterPotGiven(counts(), verdict.potWinner));
-    PotWinnerName = verdict.potWinner == SnapPlayer::A ? s.PlayerAName : s.PlayerBName;
-    ResultBox::setLine(points.Label2, winsCaption(PotWinnerName),
-                       winsToolTip(PotWinnerName, PotWinnerName == ComputerName));
+    const int potWinner = verdict.potWinner == SnapPlayer::A ? 1 : 2;
+    PotWinnerName = s.players.name(potWinner);
+    const WinnerLine pot = winnerLine(PotWinnerName, s.players.isComputer(potWinner));
+    ResultBox::setLine(points.Label2, pot.caption, pot.toolTip);
     if (const std::optional<SnapPlayer> winner = snapGameWinner(counts())) {
-        const bool a = *winner == SnapPlayer::A;
-        const QString& name = a ? s.PlayerAName : s.PlayerBName;
-        ResultBox::setLine(game.Label2, winsCaption(name), winsToolTip(name, !a && !s.TwoPlayers));
+        const int player = *winner == SnapPlayer::A ? 1 : 2;
+        const WinnerLine line = winnerLine(s.players.name(player), s.players.isComputer(player));
+        ResultBox::setLine(game.Label2, line.caption, line.toolTip);
     }
-    PlayEffect(pressEffect(verdict.right, counts(), s.TwoPlayers));
+    PlayEffect(pressEffect(verdict.right, counts(), s.players.TwoPlayers));
 }
 
 void Snap::endWithNoWinner()

@@ -15,7 +15,7 @@ class Snap : public TopicGame
 {
     Q_OBJECT
 public:
-    explicit Snap(SharedDialogs& dialogs);
+    Snap(SharedDialogs& dialogs, std::optional<WordSet>& topicSet);
 
     // The frames of the left, right and review cards, the pictures inside them and their words.
     std::array<QLabel*, 3> PictureBox{};

@@ -81,11 +81,4 @@ QString verdictCaption(bool right) { return right ? QStringLiteral("Correct!") :
 
 QString verdictToolTip(bool right) { return right ? QStringLiteral(" Correct! ") : QStringLiteral(" Wrong! "); }
 
-QString winsCaption(const QString& name) { return name + QStringLiteral(" gagne!"); }
-
-QString winsToolTip(const QString& name, bool isComputer)
-{
-    return isComputer ? QStringLiteral(" The computer wins! ") : u' ' + name + QStringLiteral(" wins! ");
-}
-
 } // namespace snap

@@ -83,9 +83,4 @@ QString pressEffect(bool right, const SnapCounts& after, bool twoPlayers);
 QString verdictCaption(bool right);
 QString verdictToolTip(bool right);
 
-// "Anne gagne!", with the tool tip " Anne wins! ", or " The computer wins! " for the
-// computer.
-QString winsCaption(const QString& name);
-QString winsToolTip(const QString& name, bool isComputer);
-
 } // namespace snap

@@ -69,16 +69,14 @@ constexpr int OutlineWidthPx = 5;
 // The frame blinks off and on four times and ends hidden on the ninth tick.
 constexpr int FlashTickCount = 9;
 
-QColor playerColour(int player) { return player == 1 ? QColor(0, 0, 255) : QColor(255, 0, 0); }
-
 QPixmap gamePicture(const QString& name) { return QPixmap(state().PicturesFolder + name); }
 
 const QString TurnCaption = QStringLiteral("Player: ");
 
 } // namespace
 
-Connections::Connections(SharedDialogs& dialogs)
-    : TopicGame(ticTacToeDescription(), dialogs), Command10(ReviewAgainButton)
+Connections::Connections(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
+    : TopicGame(ticTacToeDescription(), dialogs, topicSet), Command10(ReviewAgainButton)
 {
     Picture1 = new QWidget(Background);
     geometry::place(Picture1, 2790, 120, 8430, 6450);
@@ -152,7 +150,7 @@ Connections::Connections(SharedDialogs& dialogs)
     });
 
     // The last result on this screen may have been left by the pairs memory game.
-    LastStarter = LastStarterAtLoad(state().LastWinner);
+    LastStarter = LastStarterAtLoad(state().players.LastWinner);
 }
 
 void Connections::startGame()
@@ -196,25 +194,25 @@ void Connections::NewGame()
 
     WordBoxOrder = DrawOrder();
     for (int k = 0; k < SquareCount; ++k) {
-        const QString word = shownWord(WordBoxOrder[k]);
+        const QString text = shownWord(word(WordBoxOrder[k]));
         QFont font = WordBox[k]->font();
-        font.setPointSize(WordBoxFontSize(static_cast<int>(word.size()), s.CapitalLetters));
+        font.setPointSize(WordBoxFontSize(static_cast<int>(text.size()), s.CapitalLetters));
         WordBox[k]->setFont(font);
-        WordBox[k]->setText(word);
+        WordBox[k]->setText(text);
         WordBox[k]->show();
     }
 
-    s.CurrentPlayer = OpeningPlayer(s.LastWinner, LastStarter);
+    s.CurrentPlayer = OpeningPlayer(s.players.LastWinner, LastStarter);
     LastStarter = s.CurrentPlayer;
     MoveNumber = 1;
-    s.LastWinner = NoResult;
+    s.players.LastWinner = NoResult;
     showTurn();
     awaitMove();
 }
 
-void Connections::showSquarePicture(int square, int word)
+void Connections::showSquarePicture(int square, int n)
 {
-    const CardPicture card = cardPicture(word);
+    const CardPicture card = cardPicture(word(n));
     PictureBox[square]->setPixmap(card.picture);
     // The plain picture a set without card versions gives (a user's set never has them) is not
     // square: it stands stretched in the square's image instead.
@@ -228,11 +226,8 @@ void Connections::showSquarePicture(int square, int word)
 void Connections::showTurn()
 {
     const SharedState& s = state();
-    setTextColour(PlayerName, playerColour(s.CurrentPlayer));
-    TurnName = s.CurrentPlayer == 1 ? s.PlayerAName : s.PlayerBName;
-    PlayerName->setText(TurnCaption + TurnName);
-    PlayerName->adjustSize();
-    PlayerName->show();
+    TurnName = s.players.name(s.CurrentPlayer);
+    showWhoseTurn(PlayerName, TurnCaption, s.CurrentPlayer);
 }
 
 void Connections::awaitMove()
@@ -265,7 +260,7 @@ void Connections::clickWordBox(int k)
     (inPictureBox ? TimerFlash : TimerFlash2).setEnabled(true);
     FlashTicks = 0;
     s.PhaseFlag = false;
-    playWord(WordBoxOrder[k]);
+    playWord(word(WordBoxOrder[k]));
 }
 
 void Connections::onFlashTick(Timer& timer, std::array<SquareOutline*, SquareCount>& outlines)
@@ -303,8 +298,8 @@ void Connections::ClaimSquare()
     PictureBox[square]->show();
 
     ++MoveNumber;
-    s.LastWinner = CheckForWinner(Board, MoveNumber);
-    if (s.LastWinner > NoResult) {
+    s.players.LastWinner = CheckForWinner(Board, MoveNumber);
+    if (s.players.LastWinner > NoResult) {
         Timer2.setEnabled(true);
         return;
     }
@@ -315,16 +310,18 @@ void Connections::ClaimSquare()
 
 void Connections::ShowResult()
 {
-    SharedState& s = state();
-    const ResultAnnouncement result = AnnounceResult(s.LastWinner, s.PlayerAName, s.PlayerBName);
-    TurnName = result.winner;
-    const QColor colour =
-        s.LastWinner == Drawn ? QApplication::palette().color(QPalette::WindowText) : playerColour(s.LastWinner);
+    const Players& players = state().players;
     WinGame& box = dialogs().winGame();
-    setTextColour(box.Label2, colour);
-    PlayEffect(result.sound);
-    ResultBox::setLine(box.Label1, QString(), QString());
-    ResultBox::setLine(box.Label2, result.caption, result.toolTip);
+    if (players.LastWinner == Drawn) {
+        TurnName = QStringLiteral("Personne ne");
+        setTextColour(box.Label2, QApplication::palette().color(QPalette::WindowText));
+        PlayEffect(QStringLiteral("complete.wav"));
+        ResultBox::setLine(box.Label1, QString(), QString());
+        ResultBox::setLine(box.Label2, TurnName + QStringLiteral(" gagne!"), QStringLiteral(" No-one wins! "));
+    } else {
+        TurnName = players.name(players.LastWinner);
+        announceWinner(box, players, players.LastWinner);
+    }
     box.placeOver(*Background, 5040, 7140);
     platform::showModal(box);
     Stop();

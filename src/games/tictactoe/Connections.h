@@ -16,7 +16,7 @@ class Connections : public TopicGame
 {
     Q_OBJECT
 public:
-    explicit Connections(SharedDialogs& dialogs);
+    Connections(SharedDialogs& dialogs, std::optional<WordSet>& topicSet);
 
     QWidget* Picture1;                                           // the board
     std::array<QLabel*, tictactoe::SquareCount> PictureBox{};    // the square pictures (card versions)
@@ -55,7 +55,7 @@ protected:
 
 private:
     void NewGame();
-    void showSquarePicture(int square, int word);
+    void showSquarePicture(int square, int n);
     void showTurn();
     void awaitMove();
     void onFlashTick(Timer& timer, std::array<SquareOutline*, tictactoe::SquareCount>& outlines);

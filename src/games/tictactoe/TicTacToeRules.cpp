@@ -51,24 +51,4 @@ int WordBoxFontSize(int length, bool capitals)
     return length >= 23 ? 13 : length >= 19 ? 14 : 16;
 }
 
-ResultAnnouncement AnnounceResult(int result, const QString& firstName, const QString& secondName)
-{
-    ResultAnnouncement announcement;
-    announcement.winner = result == FirstPlayerWon    ? firstName
-                          : result == SecondPlayerWon ? secondName
-                                                      : QStringLiteral("Personne ne");
-    announcement.caption = announcement.winner + QStringLiteral(" gagne!");
-    if (result == Drawn) {
-        announcement.toolTip = QStringLiteral(" No-one wins! ");
-        announcement.sound = QStringLiteral("complete.wav");
-    } else if (announcement.winner == ComputerName) {
-        announcement.toolTip = QStringLiteral(" The computer wins! ");
-        announcement.sound = QStringLiteral("laugh.wav");
-    } else {
-        announcement.toolTip = u' ' + announcement.winner + QStringLiteral(" wins! ");
-        announcement.sound = QStringLiteral("success.wav");
-    }
-    return announcement;
-}
-
 } // namespace tictactoe

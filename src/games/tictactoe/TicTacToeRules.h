@@ -50,14 +50,4 @@ std::array<int, SquareCount> DrawOrder();
 // shown, in capitals or as written.
 int WordBoxFontSize(int length, bool capitals);
 
-// What the result box says at the end of a game, and the sound that goes with it.
-struct ResultAnnouncement
-{
-    QString winner; // the winner's name, or "Personne ne" for a draw
-    QString caption;
-    QString toolTip;
-    QString sound;
-};
-ResultAnnouncement AnnounceResult(int result, const QString& firstName, const QString& secondName);
-
 } // namespace tictactoe

@@ -5,7 +5,8 @@
 
 #include "Fixtures.h"
 #include "OpenGame.h"
-#include "TestEnvironment.h"
+#include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
@@ -63,7 +64,7 @@ class GuessTest : public QObject
     Q_OBJECT
 
     DataFolder data;
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     Guessing& screen() { return windows().guessing(); }
 
@@ -72,11 +73,10 @@ class GuessTest : public QObject
     Guessing& opened(const QString& second = QStringLiteral("Paul"))
     {
         SharedState& s = state();
-        s.PlayerAName = QStringLiteral("Anne");
-        s.PlayerBName = second;
-        s.TwoPlayers = second != QStringLiteral("L'ordinateur");
-        s.TopicTitle = TopicTitleOf(0);
-        LoadTopic();
+        s.players.PlayerAName = QStringLiteral("Anne");
+        s.players.PlayerBName = second;
+        s.players.TwoPlayers = second != QStringLiteral("L'ordinateur");
+        giveTopicGames(loadedTopic(0));
         return openFromMenu<Guessing>(env->clock, GuessGame);
     }
 
@@ -113,7 +113,7 @@ class GuessTest : public QObject
     void computerPlays()
     {
         Guessing& g = screen();
-        const QString guess = state().SetWords[g.ComputerGuess];
+        const QString guess = g.words().words[g.ComputerGuess].shown;
         const int toType = static_cast<int>(guess.size() - g.AnswerBox->text().size());
         env->clock.advance(1200 + 300 * (toType - 1) + 1000);
         QCOMPARE(g.AnswerBox->text(), guess);
@@ -143,12 +143,12 @@ private Q_SLOTS:
         data.writeCatalogue(DataFolder::record(TopicTitleOf(0), Folder, Words));
         data.writePictures(Folder);
         data.writeSounds(Folder);
-        DataFolder::writePicture(data.path() + QStringLiteral("Pictures/question_mark.jpg"));
+        DataFolder::writePicture(data.path() + QStringLiteral("Pictures/question_mark.jpg"), Qt::yellow);
         for (const char* effect : {"dingdong.wav", "uhu.wav", "click.wav", "success.wav", "laugh.wav"})
             DataFolder::writeSound(data.path() + QStringLiteral("Sounds/") + QLatin1String(effect));
     }
 
-    void init() { env = std::make_unique<TestEnvironment>(data.path()); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(data.path()); }
     void cleanup() { env.reset(); }
 
     void theReadyScreenShowsThePlayersAndKeysForTheLetterCase()
@@ -204,8 +204,9 @@ private Q_SLOTS:
         QVERIFY(g.Command12->isVisible() && g.Command12->isEnabled());
         QVERIFY(g.Command2->isVisible());
         QVERIFY(!g.Command1->isVisible() && !g.Command5->isVisible() && !g.Command8->isVisible());
-        QCOMPARE(state().ScratchPath, data.path() + QStringLiteral("Pictures/question_mark.jpg"));
-        QVERIFY(!g.Image1->pixmap().isNull());
+        // The question mark, in a colour of its own.
+        const QImage questionMark(data.path() + QStringLiteral("Pictures/question_mark.jpg"));
+        QCOMPARE(g.Image1->pixmap().toImage().pixelColor(12, 9), questionMark.pixelColor(12, 9));
         QVERIFY(g.WordBox->text().isEmpty());
         QCOMPARE(g.ScoreA->text(), QStringLiteral("0"));
         QCOMPARE(g.ScoreB->text(), QStringLiteral("0"));

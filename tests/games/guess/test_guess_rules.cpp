@@ -164,15 +164,13 @@ private Q_SLOTS:
     void everyWordOfTheCatalogueGetsItsArticle()
     {
         TestEnvironment env;
-        SharedState& s = state();
         int nouns = 0;
         int others = 0;
         for (int t = 0; t < BuiltInTopicCount; ++t) {
-            s.TopicTitle = TopicTitleOf(t);
-            LoadTopic();
-            QVERIFY2(s.setLoaded(), qPrintable(s.TopicTitle));
-            for (int n = 0; n < WordsPerSet; ++n) {
-                const QString& word = s.SetWords[n];
+            const SetOrProblem loaded = LoadTopic(state().AppFolder, TopicTitleOf(t));
+            QVERIFY2(loaded.set, qPrintable(loaded.problem.text()));
+            for (const Word& w : loaded.set->words) {
+                const QString& word = w.shown;
                 // What a reader of French sees: the word's first word, with its blank or apostrophe,
                 // when it is an article ("de la " and "de l'" being two words).
                 const qsizetype end = word.indexOf(QRegularExpression(QStringLiteral("[ ']")));
@@ -183,7 +181,7 @@ private Q_SLOTS:
                     if (word.startsWith(partitive))
                         expected = partitive;
                 }
-                QVERIFY2(ArticleOf(word) == expected, qPrintable(s.TopicTitle + ": " + word));
+                QVERIFY2(ArticleOf(word) == expected, qPrintable(TopicTitleOf(t) + ": " + word));
                 QVERIFY(word.startsWith(ArticleOf(word)));
                 ++(expected.isEmpty() ? others : nouns);
             }

@@ -4,7 +4,7 @@
 
 #include "Fixtures.h"
 #include "OpenGame.h"
-#include "TestEnvironment.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/Windows.h"
 #include "base/Geometry.h"
@@ -48,7 +48,7 @@ class HangmanTest : public QObject
     Q_OBJECT
 
     DataFolder folder;
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     QString appFolder() const { return folder.path(); }
 
@@ -122,7 +122,7 @@ private Q_SLOTS:
     void init()
     {
         writeCatalogue();
-        env = std::make_unique<TestEnvironment>(appFolder());
+        env = std::make_unique<WindowsTestEnvironment>(appFolder());
     }
     void cleanup() { env.reset(); }
 
@@ -166,7 +166,7 @@ private Q_SLOTS:
         Hangman& h = started(topic, word);
         QCOMPARE(h.Label1->text(), pattern);
         QCOMPARE(h.Label3->text(), hint);
-        QCOMPARE(state().TopicTitle, hint);
+        QCOMPARE(h.words().shortTitle, hint);
         QVERIFY(h.Label2->isVisible() && h.Label3->isVisible());
         QCOMPARE(h.Letter['A']->text(), firstKey);
         QVERIFY(state().AwaitingMove);
@@ -434,7 +434,7 @@ private Q_SLOTS:
     void aTopicThatCannotBeLoadedLeavesTheScreenReady()
     {
         Hangman& h = started(TopicWithoutPictures, 0);
-        QCOMPARE(env->messages, QStringList{PicturesNotFoundMessage});
+        QCOMPARE(env->messages, QStringList{PicturesNotFoundMessage + QStringLiteral("\nSet30.jpg")});
         QVERIFY(h.Command1->isVisible() && !h.Command2->isVisible());
         QVERIFY(!state().AwaitingMove);
         QVERIFY(h.Label1->text().isEmpty());

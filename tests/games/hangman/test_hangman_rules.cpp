@@ -5,6 +5,7 @@
 #include "TestEnvironment.h"
 
 #include "games/hangman/HangmanRules.h"
+#include "words/WordSet.h"
 
 #include <QTest>
 
@@ -109,14 +110,19 @@ private Q_SLOTS:
     void aWordWithNothingToFindIsDrawnAgain()
     {
         TestEnvironment env;
-        const QStringList words = {"à 12", "10", "chat", "à"};
-        auto wordAt = [&words](int n) { return words.at(n); };
-        env.scriptRandom({0.1, 0.3, 0.6});
-        QCOMPARE(DrawPlayableWord(wordAt, 4), 2);
+        const auto setOf = [](const QStringList& words) {
+            WordSet set;
+            for (int n = 0; n < WordsPerSet; ++n)
+                set.words[n].shown = words.value(n, words.back());
+            return set;
+        };
+        const auto drawFor = [](int n) { return (n + 0.5) / WordsPerSet; };
+        const auto playable = [](const Word& word) { return hasLetterToFind(word.shown); };
+        env.scriptRandom({drawFor(0), drawFor(1), drawFor(2)});
+        QCOMPARE(DrawPlayableWord(setOf({"à 12", "10", "chat", "à"}), playable), 2);
 
-        env.scriptRandom({0.9});
-        const QStringList nothing = {"1", "é", "-"};
-        QCOMPARE(DrawPlayableWord([&nothing](int n) { return nothing.at(n); }, 3), -1);
+        env.scriptRandom({drawFor(8)});
+        QCOMPARE(DrawPlayableWord(setOf({"1", "é", "-"}), playable), -1);
     }
 };
 

@@ -5,7 +5,7 @@
 
 #include "Fixtures.h"
 #include "OpenGame.h"
-#include "TestEnvironment.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/Windows.h"
 #include "base/Geometry.h"
@@ -113,7 +113,7 @@ class JigsawTest : public QObject
 
     DataFolder data;
     DataFolder noPictures;
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     Jigsaw& screen() { return windows().jigsaw(); }
 
@@ -233,7 +233,7 @@ private Q_SLOTS:
         for (const char* effect : {"error.wav", "dingdong.wav", "success.wav", "uhu.wav"})
             DataFolder::writeSound(data.path() + QStringLiteral("Sounds/") + QLatin1String(effect));
     }
-    void init() { env = std::make_unique<TestEnvironment>(data.path()); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(data.path()); }
     void cleanup() { env.reset(); }
 
     void opensReady()
@@ -271,7 +271,6 @@ private Q_SLOTS:
         QCOMPARE(j.PuzzleNumber, 1);
         QCOMPARE(j.Tries, 1);
         QCOMPARE(j.LastTopic, LongTitleTopic);
-        QVERIFY(!state().UserFileLoaded);
         QVERIFY(!j.PictureBox->pixmap().isNull());
 
         // Two pieces, never the middle ones.
@@ -281,7 +280,7 @@ private Q_SLOTS:
         QCOMPARE(outlinesShown(), 2);
 
         // The topic, shortened, in the two-line panel.
-        QCOMPARE(state().TopicTitle, QStringLiteral("Les animaux familiers"));
+        QCOMPARE(j.words().shortTitle, QStringLiteral("Les animaux familiers"));
         QCOMPARE(j.Label3->text(), QStringLiteral("Thème: Les animaux familiers"));
         QVERIFY(j.Picture1->isVisible());
         QCOMPARE(j.Picture1->geometry(), geometry::rect(4680, 480, 4575, 1155));
@@ -313,7 +312,7 @@ private Q_SLOTS:
     void aShortTopicHasTheOneLinePanel()
     {
         Jigsaw& j = started({{1}});
-        QCOMPARE(state().TopicTitle, QStringLiteral("Adjectifs"));
+        QCOMPARE(j.words().shortTitle, QStringLiteral("Adjectifs"));
         QCOMPARE(j.Label3->text(), QStringLiteral("Thème: Adjectifs"));
         QCOMPARE(j.Picture1->geometry(), geometry::rect(4680, 840, 4575, 615));
     }
@@ -388,12 +387,14 @@ private Q_SLOTS:
         QVERIFY(j.Cover[2]->isHidden() && !j.Piece[2]->isHidden());
         QVERIFY(state().AwaitingMove);
         QVERIFY(j.TextBox->isEnabled() && j.FrenchChars->isEnabled());
-        QCOMPARE(j.TextBox->cursorPosition(), 9);
+        // At the start, for the word to be typed again; the missing letter alone goes to its "?".
+        QCOMPARE(j.TextBox->cursorPosition(), 0);
         QCOMPARE(j.focusWidget(), j.TextBox);
         QVERIFY(j.Command3->isVisible());
 
         // "OK" sends as Enter does.
         QTest::keyClicks(j.TextBox, QStringLiteral("n"));
+        QCOMPARE(j.TextBox->text(), QStringLiteral("une maison"));
         j.Command3->click();
         QVERIFY(j.TimerEndGame.isEnabled());
         QVERIFY(j.PuzzleSolved);
@@ -571,14 +572,14 @@ private Q_SLOTS:
         Jigsaw& j = opened();
         j.Command1->click();
         QCOMPARE(j.LastTopic, 9);
-        QCOMPARE(state().SetFolderName, QStringLiteral("Set9"));
+        QCOMPARE(j.words().title, TopicTitleOf(9));
         j.Command2->click();
         verifyReady(j);
 
         // A new game avoids the last game's last topic.
         env->scriptRandom({topicDraw(9), topicDraw(10), wordDraw(0), pieceDraw(0), pieceDraw(1)});
         j.Command1->click();
-        QCOMPARE(state().SetFolderName, QStringLiteral("Set10"));
+        QCOMPARE(j.words().title, TopicTitleOf(10));
 
         // And so does a game after a visit to the menu.
         j.Command2->click();
@@ -586,7 +587,7 @@ private Q_SLOTS:
         QCOMPARE(j.LastTopic, 10);
         env->scriptRandom({topicDraw(10), topicDraw(3), wordDraw(0), pieceDraw(0), pieceDraw(1)});
         opened().Command1->click();
-        QCOMPARE(state().SetFolderName, QStringLiteral("Set3"));
+        QCOMPARE(j.words().title, TopicTitleOf(3));
     }
 
     // The quiz avoids the topic of its own last question, the jigsaw that of its own last
@@ -598,27 +599,27 @@ private Q_SLOTS:
             env->scriptRandom(std::move(topicDraws));
             Millionaire& quiz = openFromMenu<Millionaire>(env->clock, MillionaireGame);
             quiz.Command1->click();
-            const QString folder = state().SetFolderName;
+            const QString title = quiz.words().title;
             quiz.Command2->click();
             quiz.Command8->click();
-            return folder;
+            return title;
         };
         const auto playJigsaw = [this](std::vector<double> topicDraws) {
             env->scriptRandom(std::move(topicDraws));
             Jigsaw& j = opened();
             j.Command1->click();
-            const QString folder = state().SetFolderName;
+            const QString title = j.words().title;
             j.Command2->click();
             j.Command8->click();
-            return folder;
+            return title;
         };
-        QCOMPARE(playQuiz({topicDraw(3)}), folderOf(3));
+        QCOMPARE(playQuiz({topicDraw(3)}), TopicTitleOf(3));
         // The quiz's last topic is the jigsaw's to take.
-        QCOMPARE(playJigsaw({topicDraw(3)}), folderOf(3));
+        QCOMPARE(playJigsaw({topicDraw(3)}), TopicTitleOf(3));
         // The jigsaw's own last topic is not.
-        QCOMPARE(playJigsaw({topicDraw(3), topicDraw(5)}), folderOf(5));
+        QCOMPARE(playJigsaw({topicDraw(3), topicDraw(5)}), TopicTitleOf(5));
         // The quiz still avoids its own last topic, and takes the jigsaw's.
-        QCOMPARE(playQuiz({topicDraw(3), topicDraw(5)}), folderOf(5));
+        QCOMPARE(playQuiz({topicDraw(3), topicDraw(5)}), TopicTitleOf(5));
     }
 
     void aTopicThatWillNotLoadMidGameGivesWayToAnother()
@@ -633,7 +634,7 @@ private Q_SLOTS:
         play({1});
         env->clock.advance(1700);
 
-        QCOMPARE(env->messages, QStringList{QStringLiteral("  Picture(s) not found ! ")});
+        QCOMPARE(env->messages, QStringList{QStringLiteral("  Picture(s) not found ! \nSet120.jpg")});
         QCOMPARE(j.PuzzleNumber, 2);
         QCOMPARE(j.LastTopic, 2);
         QCOMPARE(j.TextBox->answerWord(), QStringLiteral("un chat"));
@@ -646,7 +647,7 @@ private Q_SLOTS:
     void withNoPicturesAtAllTheGameStopsAfterAFewTopics()
     {
         env.reset();
-        env = std::make_unique<TestEnvironment>(noPictures.path());
+        env = std::make_unique<WindowsTestEnvironment>(noPictures.path());
         Jigsaw& j = opened();
         j.Command1->click();
         QCOMPARE(env->messages.size(), 3);
@@ -691,22 +692,19 @@ private Q_SLOTS:
         Jigsaw& j = started({{8, 2}});
         env->clock.advance(SlideMs);
         QCOMPARE(j.TextBox->text(), QStringLiteral("l'?????"));
+        // From before the apostrophe, which the keys have no key for: the letters go on after it.
+        j.TextBox->setCursorPosition(1);
         j.Char[4]->click(); // é
         QCOMPARE(j.focusWidget(), j.TextBox);
-        for (char letter : {'C', 'O', 'L', 'E'})
+        for (char letter : {'C', 'O', 'L', 'E'}) {
+            j.Letter[letter]->setFocus();
             j.Letter[letter]->click();
+            QCOMPARE(j.focusWidget(), j.TextBox);
+        }
         QCOMPARE(j.TextBox->text(), QStringLiteral("l'école"));
-        QCOMPARE(j.focusWidget(), j.TextBox);
 
-        // A letter key over a fixed character only moves the caret; the focus stays on it.
-        j.TextBox->setCursorPosition(1);
+        // Enter on a key sends the answer rather than pressing the key again.
         j.Letter['X']->setFocus();
-        j.Letter['X']->click();
-        QCOMPARE(j.TextBox->text(), QStringLiteral("l'école"));
-        QCOMPARE(j.TextBox->cursorPosition(), 2);
-        QCOMPARE(j.focusWidget(), j.Letter['X']);
-
-        // Enter on the key sends the answer rather than pressing the key again.
         QTest::keyClick(j.Letter['X'], Qt::Key_Return);
         QVERIFY(!state().AwaitingMove);
         QVERIFY(j.PuzzleSolved);
@@ -755,6 +753,35 @@ private Q_SLOTS:
         QCOMPARE(j.TextBox->text(), QStringLiteral("un chat"));
         QVERIFY(j.Command2->isVisible());
         QCOMPARE(j.PuzzleNumber, 1);
+    }
+
+    // While the field is open, a character typed with a button focused (after Tab to "OK",
+    // say) goes to the field too, and the focus with it.
+    void charactersTypedOnAButtonGoToTheField_data()
+    {
+        QTest::addColumn<QString>("focus");
+        for (const char* focus : {"OK", "Arrêter", "a letter key", "an accent key"})
+            QTest::addRow("%s", focus) << QString::fromUtf8(focus);
+    }
+    void charactersTypedOnAButtonGoToTheField()
+    {
+        QFETCH(QString, focus);
+        state().ShowKeyboard = true;
+        Jigsaw& j = started({{8, 1}});
+        env->clock.advance(SlideMs);
+        QTest::keyClicks(j.TextBox, QStringLiteral("ch"));
+        QWidget* focused = focus == QStringLiteral("OK")             ? static_cast<QWidget*>(j.Command3)
+                           : focus == QStringLiteral("Arrêter")      ? static_cast<QWidget*>(j.Command2)
+                           : focus == QStringLiteral("a letter key") ? static_cast<QWidget*>(j.Letter['C'])
+                                                                     : static_cast<QWidget*>(j.Char[0]);
+        focused->setFocus();
+        typeOnKeyboard(focused, QStringLiteral("a"));
+        QCOMPARE(j.focusWidget(), j.TextBox);
+        typeOnKeyboard(j.focusWidget(), QStringLiteral("t"));
+        QCOMPARE(j.TextBox->text(), QStringLiteral("un chat"));
+        QCOMPARE(j.focusWidget(), j.TextBox);
+        QVERIFY(state().AwaitingMove);
+        QCOMPARE(env->beeps, 0);
     }
 
     void spaceOnArreterStillStopsTheGame()
@@ -813,15 +840,11 @@ private Q_SLOTS:
         verifyReady(j);
     }
 
-    void theMenuButtonLeavesNoSetLoaded()
+    void theMenuButtonLeavesTheGameReadyForNextTime()
     {
         Jigsaw& j = started({{11}});
         j.Command2->click();
-        state().TopicIndex = 12;
-        QVERIFY(state().setLoaded());
         j.Command8->click();
-        QVERIFY(!state().setLoaded());
-        QCOMPARE(state().TopicIndex, -1);
         QCOMPARE(state().CurrentGame, int(MenuShowing));
         QCOMPARE(j.LastTopic, 11);
         QVERIFY(!j.isVisible());

@@ -63,8 +63,11 @@ private Q_SLOTS:
 
         field->MarkWrongLetters();
         QCOMPARE(field->text(), QStringLiteral("une maiso?"));
-        field->CaretToFirstGap();
-        QCOMPARE(field->cursorPosition(), 9);
+        QCOMPARE(field->cursorPosition(), 0);
+        // The whole answer typed again comes out once; the kept letters stay.
+        QTest::keyClicks(field, QStringLiteral("une maison"));
+        QCOMPARE(field->text(), QStringLiteral("une maison"));
+        QCOMPARE(env->beeps, 0);
     }
 
     void backspaceNeverTakesAFixedCharacter()
@@ -95,19 +98,25 @@ private Q_SLOTS:
         QCOMPARE(field->text(), QStringLiteral("?n ????"));
     }
 
+    // No key writes over the œ that no key types: what is typed there goes on after it.
     void oeIsNeverOverwritten()
     {
         openOn(QStringLiteral("l'œuf"));
-        QTest::keyClicks(field, QStringLiteral("ouf"));
-        QCOMPARE(field->text(), QStringLiteral("l'œuf"));
+        QTest::keyClicks(field, QStringLiteral("u"));
+        QCOMPARE(field->text(), QStringLiteral("l'œu?"));
+        field->setCursorPosition(2);
+        field->pressLetterKey('F');
+        QCOMPARE(field->text(), QStringLiteral("l'œf?"));
+        field->setCursorPosition(2);
         field->pressAccentKey(244); // ô
+        QCOMPARE(field->text(), QStringLiteral("l'œô?"));
         field->setCursorPosition(2);
-        field->pressAccentKey(244);
+        // A keyboard that types œ steps over it.
+        QKeyEvent oe(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("œ"));
+        QApplication::sendEvent(field, &oe);
+        QTest::keyClicks(field, QStringLiteral("uf"));
         QCOMPARE(field->text(), QStringLiteral("l'œuf"));
-        QCOMPARE(env->beeps, 1);
-        field->setCursorPosition(2);
-        QVERIFY(!field->pressLetterKey('O'));
-        QCOMPARE(field->text(), QStringLiteral("l'œuf"));
+        QCOMPARE(env->beeps, 0);
     }
 
     void caretKeysNeverSelect()

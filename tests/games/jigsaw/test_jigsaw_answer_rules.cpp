@@ -105,11 +105,77 @@ private Q_SLOTS:
         QCOMPARE(answer::MarkWrongLetters(answer, word), marked);
     }
 
-    void caretGoesToTheFirstGap()
+    void aReopenedFieldGivesWhatItKeptWithTheCaretAtTheStart()
     {
-        QCOMPARE(answer::CaretToFirstGap(QStringLiteral("une maiso?"), 0), 9);
-        QCOMPARE(answer::CaretToFirstGap(QStringLiteral("?ne maiso?"), 5), 0);
-        QCOMPARE(answer::CaretToFirstGap(QStringLiteral("une maison"), 4), 4);
+        const answer::Field reopened =
+            answer::reopenAfterWrongAnswer(QStringLiteral("une maisom"), QStringLiteral("une maison"));
+        QCOMPARE(written(reopened), QStringLiteral("|une maiso?"));
+        QCOMPARE(reopened.given, QStringLiteral("une maiso?"));
+    }
+
+    // Whole words typed into a new field, or into one reopened after a wrong answer: a given
+    // character typed again is stepped over, a letter typed where a given character stands goes
+    // to the next place to write.
+    void typingAWholeWord_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("wrongAnswer"); // empty: a new field
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("onScreenKeys");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("lemerle, without the space") << "LE MERLE" << "" << "lemerle" << false << "LE MERLE";
+        QTest::newRow("le merle, with the space") << "LE MERLE" << "" << "le merle" << false << "LE MERLE";
+        QTest::newRow("on the keys, which have no space") << "LE MERLE" << "" << "LEMERLE" << true << "LE MERLE";
+        QTest::newRow("the noun after its article") << "le merle" << "" << "merle" << false << "le merle";
+        QTest::newRow("the word again after a wrong one") << "LE LIONCEAU" << "LE LXXXXEAU" << "lionceau" << false
+                                                           << "LE LIONCEAU";
+        QTest::newRow("the word again, its article too") << "LE LIONCEAU" << "LE LXXXXEAU" << "le lionceau" << false
+                                                          << "LE LIONCEAU";
+        QTest::newRow("the missing letters alone") << "LE LIONCEAU" << "LE LXXXXEAU" << "ionc" << false
+                                                    << "LE LIONCEAU";
+        QTest::newRow("le stylo again") << "LE STYLO" << "LA BATLE" << "le stylo" << false << "LE STYLO";
+        QTest::newRow("le stylo again on the keys") << "LE STYLO" << "LA BATLE" << "LESTYLO" << true << "LE STYLO";
+        QTest::newRow("the last letter alone") << "une maison" << "une maisom" << "n" << false << "une maison";
+        // clang-format on
+    }
+    void typingAWholeWord()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, wrongAnswer);
+        QFETCH(QString, typed);
+        QFETCH(bool, onScreenKeys);
+        QFETCH(QString, result);
+        answer::Field f =
+            wrongAnswer.isEmpty() ? answer::MaskAnswer(word) : answer::reopenAfterWrongAnswer(wrongAnswer, word);
+        if (!wrongAnswer.isEmpty())
+            QVERIFY2(f.text.contains(answer::Gap), qPrintable(f.text));
+        for (QChar c : typed) {
+            const answer::KeyResult key =
+                onScreenKeys ? answer::pressLetterKey(f, word, c.unicode()) : answer::typeCharacter(f, word, c);
+            QVERIFY2(!key.beep, qPrintable(written(f) + QStringLiteral(" + ") + c));
+            f = key.field;
+        }
+        QCOMPARE(f.text, result);
+    }
+
+    // A letter typed on a given letter that differs from it never writes over it, so a wrong
+    // letter typed there cannot undo a letter kept as right.
+    void aKeptLetterIsNeverWrittenOver()
+    {
+        answer::Field f = answer::reopenAfterWrongAnswer(QStringLiteral("LE LXXXXEAU"), QStringLiteral("LE LIONCEAU"));
+        f.caret = 8; // on the kept E
+        const answer::KeyResult typed = answer::typeCharacter(f, QStringLiteral("LE LIONCEAU"), u'x');
+        QVERIFY(typed.beep);
+        QCOMPARE(typed.field.text, QStringLiteral("LE L????EAU"));
+        f.caret = 3; // on the kept L, a free place after it
+        QCOMPARE(written(answer::pressLetterKey(f, QStringLiteral("LE LIONCEAU"), 'X').field),
+                 QStringLiteral("LE LX|???EAU"));
+        // Taken away with Backspace, it can be written again.
+        f.caret = 4;
+        f = answer::backspace(f, QStringLiteral("LE LIONCEAU")).field;
+        QCOMPARE(written(answer::typeCharacter(f, QStringLiteral("LE LIONCEAU"), u'x').field),
+                 QStringLiteral("LE X|????EAU"));
     }
 
     void typing_data()
@@ -126,12 +192,12 @@ private Q_SLOTS:
         QTest::newRow("an accent over A to Z") << "ETE" << "|???" << "É|??" << false << "é";
         QTest::newRow("A to Z over an accent") << "ÉTÉ" << "|???" << "E|??" << false << "e";
         QTest::newRow("over a written letter") << "un chat" << "un c|x??" << "un ch|??" << false << "h";
-        QTest::newRow("a letter skips a space") << "un chat" << "un| ????" << "un |????" << false << "c";
+        QTest::newRow("a letter at a space goes past it") << "un chat" << "un| ????" << "un c|???" << false << "c";
         QTest::newRow("a space writes a space") << "un chat" << "un| ????" << "un |????" << false << " ";
         QTest::newRow("a digit where a letter is") << "un chat" << "un |????" << "un |????" << true << "1";
         QTest::newRow("a question mark") << "un chat" << "un |????" << "un |????" << true << "?";
         QTest::newRow("a hyphen where a space is") << "un chat" << "un| ????" << "un| ????" << true << "-";
-        QTest::newRow("œ is never overwritten") << "l'œuf" << "l'|œ??" << "l'œ|??" << false << "x";
+        QTest::newRow("œ is never overwritten") << "l'œuf" << "l'|œ??" << "l'œx|?" << false << "x";
         QTest::newRow("œ typed over œ") << "l'œuf" << "l'|œ??" << "l'œ|??" << false << "œ";
         QTest::newRow("œ where a letter is") << "l'œuf" << "l'œ|??" << "l'œ|??" << true << "œ";
         QTest::newRow("the field is full") << "chat" << "chat|" << "chat|" << false << "s";
@@ -214,15 +280,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::addColumn<bool>("returnFocus");
         QTest::addColumn<int>("key");
-        QTest::newRow("small letter in a small word") << "un chat" << "un |????" << "un c|???" << true << int('C');
-        QTest::newRow("capital in a capital word") << "UN CHAT" << "|?? ????" << "U|? ????" << true << int('U');
+        QTest::newRow("small letter in a small word") << "un chat" << "un |????" << "un c|???" << int('C');
+        QTest::newRow("capital in a capital word") << "UN CHAT" << "|?? ????" << "U|? ????" << int('U');
         QTest::newRow("capital where the word has one") << "le Royaume-Uni" << "le |???????" "-???"
-                                                         << "le R|??????" "-???" << true << int('R');
-        QTest::newRow("steps over a space") << "un chat" << "un| ????" << "un |????" << false << int('C');
-        QTest::newRow("never over œ") << "l'œuf" << "l'|œ??" << "l'œ|??" << false << int('O');
-        QTest::newRow("the field is full") << "chat" << "chat|" << "chat|" << true << int('S');
+                                                         << "le R|??????" "-???" << int('R');
+        QTest::newRow("past a space") << "un chat" << "un| ????" << "un c|???" << int('C');
+        QTest::newRow("never over œ") << "l'œuf" << "l'|œ??" << "l'œo|?" << int('O');
+        QTest::newRow("the field is full") << "chat" << "chat|" << "chat|" << int('S');
         // clang-format on
     }
     void letterKeys()
@@ -230,11 +295,10 @@ private Q_SLOTS:
         QFETCH(QString, word);
         QFETCH(QString, before);
         QFETCH(QString, after);
-        QFETCH(bool, returnFocus);
         QFETCH(int, key);
-        const answer::LetterKeyResult result = answer::pressLetterKey(field(before), word, key);
+        const answer::KeyResult result = answer::pressLetterKey(field(before), word, key);
         QCOMPARE(written(result.field), after);
-        QCOMPARE(result.returnFocus, returnFocus);
+        QVERIFY(!result.beep);
     }
 
     void accentKeys_data()
@@ -248,9 +312,9 @@ private Q_SLOTS:
         QTest::newRow("capital over an accented capital") << "PÂTE" << "P|???" << "PÂ|??" << false << 226;
         QTest::newRow("capital over A to Z") << "ECOLE" << "|?????" << "É|????" << false << 233;
         QTest::newRow("a wrong accent is still written") << "la tête" << "la t|???" << "la tè|??" << false << 232;
-        QTest::newRow("an apostrophe beeps") << "l'école" << "l|'?????" << "l'|?????" << true << 233;
-        QTest::newRow("œ beeps and stays") << "l'œuf" << "l'|œ??" << "l'œ|??" << true << 244;
-        QTest::newRow("a digit beeps") << "à 12" << "à |12" << "à 1|2" << true << 224;
+        QTest::newRow("past an apostrophe") << "l'école" << "l|'?????" << "l'é|????" << false << 233;
+        QTest::newRow("œ stays") << "l'œuf" << "l'|œ??" << "l'œô|?" << false << 244;
+        QTest::newRow("nowhere to go beeps") << "à 12" << "à |12" << "à |12" << true << 224;
         QTest::newRow("the field is full") << "été" << "été|" << "été|" << false << 233;
         // clang-format on
     }

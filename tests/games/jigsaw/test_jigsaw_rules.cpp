@@ -5,6 +5,7 @@
 #include "TestEnvironment.h"
 
 #include "games/jigsaw/JigsawRules.h"
+#include "words/WordSet.h"
 
 #include <QTest>
 
@@ -94,12 +95,17 @@ private Q_SLOTS:
     void wordDrawPassesOverWordsWithNothingToWrite()
     {
         TestEnvironment env;
-        const QStringList words = {"le chat", "", "12", "la pomme"};
-        const auto wordAt = [&words](int n) { return words.at(n); };
-        env.scriptRandom({0.3, 0.6, 0.9});
-        QCOMPARE(jigsaw::drawPlayableWord(wordAt, 4), 3);
-        const QStringList none = {"", "12", "-"};
-        QCOMPARE(jigsaw::drawPlayableWord([&none](int n) { return none.at(n); }, 3), -1);
+        const auto setOf = [](const QStringList& words) {
+            WordSet set;
+            for (int n = 0; n < WordsPerSet; ++n)
+                set.words[n].shown = words.value(n, words.back());
+            return set;
+        };
+        const auto drawFor = [](int n) { return (n + 0.5) / WordsPerSet; };
+        const auto playable = [](const Word& word) { return jigsaw::isPlayable(word.shown); };
+        env.scriptRandom({drawFor(1), drawFor(2), drawFor(3)});
+        QCOMPARE(DrawPlayableWord(setOf({"le chat", "", "12", "la pomme", ""}), playable), 3);
+        QCOMPARE(DrawPlayableWord(setOf({"", "12", "-"}), playable), -1);
     }
 
     void pointsAreThePiecesStillCovered_data()

@@ -6,7 +6,8 @@
 #include "Fixtures.h"
 #include "OpenGame.h"
 #include "ResultBoxChecks.h"
-#include "TestEnvironment.h"
+#include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/Windows.h"
 #include "base/Geometry.h"
@@ -59,7 +60,7 @@ class MemoryTest : public QObject
     Q_OBJECT
 
     DataFolder data;
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     Memory& screen() { return windows().memory(); }
     MemMatch& memMatch() { return screen().MemMatchBox; }
@@ -82,17 +83,12 @@ class MemoryTest : public QObject
         return true;
     }
 
-    void useTopic(const QString& title)
-    {
-        state().TopicTitle = title;
-        LoadTopic();
-        QVERIFY(state().setLoaded());
-    }
+    static void useTopic(const QString& title) { giveTopicGames(loadedTopic(title)); }
 
     void onePlayer()
     {
-        state().TwoPlayers = false;
-        state().PlayerBName = ComputerName;
+        state().players.TwoPlayers = false;
+        state().players.PlayerBName = ComputerName;
     }
 
     // The screen as the menu opens it, through its start-up to the ready state.
@@ -201,11 +197,11 @@ private Q_SLOTS:
 
     void init()
     {
-        env = std::make_unique<TestEnvironment>(data.path());
+        env = std::make_unique<WindowsTestEnvironment>(data.path());
         SharedState& s = state();
-        s.PlayerAName = QStringLiteral("Anne");
-        s.PlayerBName = QStringLiteral("Bruno");
-        s.TwoPlayers = true;
+        s.players.PlayerAName = QStringLiteral("Anne");
+        s.players.PlayerBName = QStringLiteral("Bruno");
+        s.players.TwoPlayers = true;
         useTopic(QStringLiteral("La ferme"));
     }
     void cleanup() { env.reset(); }
@@ -255,7 +251,7 @@ private Q_SLOTS:
         QFETCH(QColor, colour);
         if (againstTheComputer)
             onePlayer();
-        state().LastWinner = lastWinner;
+        state().players.LastWinner = lastWinner;
         Memory& m = started(SideBySide);
         QCOMPARE(m.PlayerName->text(), turn);
         QCOMPARE(m.PlayerName->palette().color(QPalette::WindowText), colour);
@@ -406,7 +402,7 @@ private Q_SLOTS:
         QCOMPARE(env->modalsShown.back(), QStringLiteral("WinGame"));
         QCOMPARE(state().PointsA, 5);
         QCOMPARE(state().PointsB, 4);
-        QCOMPARE(state().LastWinner, 1);
+        QCOMPARE(state().players.LastWinner, 1);
         QCOMPARE(m.WinnerName, QStringLiteral("Anne"));
         QCOMPARE(winGame().Label1->text(), QString());
         QCOMPARE(winGame().Label2->text(), QStringLiteral("Anne gagne!"));
@@ -428,7 +424,7 @@ private Q_SLOTS:
             turn(2 * pair, 2 * pair + 1);
         QCOMPARE(state().PointsB, 5);
         QCOMPARE(state().PointsA, 4);
-        QCOMPARE(state().LastWinner, 2);
+        QCOMPARE(state().players.LastWinner, 2);
         QCOMPARE(winGame().Label2->text(), QStringLiteral("Bruno gagne!"));
         QCOMPARE(winGame().Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(env->lastSound(), QStringLiteral("success.wav"));
@@ -552,7 +548,7 @@ private Q_SLOTS:
         playToTheEnd(personRemembers);
         QCOMPARE(state().PointsA + state().PointsB, 9);
         const bool computerWon = state().PointsB > state().PointsA;
-        QCOMPARE(state().LastWinner, computerWon ? 2 : 1);
+        QCOMPARE(state().players.LastWinner, computerWon ? 2 : 1);
         QCOMPARE(winGame().Label2->text(),
                  computerWon ? QStringLiteral("L'ordinateur gagne!") : QStringLiteral("Anne gagne!"));
         QCOMPARE(winGame().Label2->toolTip(),
@@ -628,24 +624,23 @@ private Q_SLOTS:
         QCOMPARE(m.CardState[6], int(memory::FaceUp));
     }
 
-    void aMissingPictureShowsAPlainCardAndTheGameGoesOn()
+    void aPictureGoneSinceTheLoadStillShowsAndTheGameGoesOn()
     {
         // A set without card versions, whose picture of word 3 has gone since it was loaded.
         for (int n = 0; n < 9; ++n)
             writeColourPicture(picturePath(QStringLiteral("Garden/Garden%1.jpg").arg(n)), QColor(10, 20 * n, 90));
         useTopic(QStringLiteral("Le jardin"));
+        const QImage pictureOfWord3 = QPixmap(picturePath(QStringLiteral("Garden/Garden3.jpg"))).toImage();
         QVERIFY(QFile::remove(picturePath(QStringLiteral("Garden/Garden3.jpg"))));
 
         Memory& m = started(InOrder);
         click(0);
         QVERIFY(shows(0, QStringLiteral("Garden/Garden0.jpg")));
         click(3);
-        QCOMPARE(m.PictureBox[3]->text(), QStringLiteral("Garden mot 3"));
-        QVERIFY(m.PictureBox[3]->pixmap().isNull());
+        QCOMPARE(m.PictureBox[3]->pixmap().toImage(), pictureOfWord3);
         QCOMPARE(m.SeenCount[3], 1);
         env->clock.advance(1700);
         QVERIFY(covered(3));
-        QCOMPARE(m.PictureBox[3]->text(), QString());
         // Its pair is found as any other.
         turn(3, 12);
         QCOMPARE(state().PointsB, 1);
@@ -659,9 +654,9 @@ private Q_SLOTS:
         bare.writeCatalogue(DataFolder::record(QStringLiteral("La ferme"), QStringLiteral("Farm")));
         bare.writePictures(QStringLiteral("Farm"), 9, true);
         env.reset();
-        env = std::make_unique<TestEnvironment>(bare.path());
-        state().PlayerAName = QStringLiteral("Anne");
-        state().PlayerBName = QStringLiteral("Bruno");
+        env = std::make_unique<WindowsTestEnvironment>(bare.path());
+        state().players.PlayerAName = QStringLiteral("Anne");
+        state().players.PlayerBName = QStringLiteral("Bruno");
         useTopic(QStringLiteral("La ferme"));
 
         const auto colourOf = [this](int card) {

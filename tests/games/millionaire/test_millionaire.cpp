@@ -6,7 +6,7 @@
 #include "Fixtures.h"
 #include "Legibility.h"
 #include "OpenGame.h"
-#include "TestEnvironment.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/Windows.h"
 #include "base/ChoiceLabel.h"
@@ -128,7 +128,7 @@ class MillionaireTest : public QObject
 
     DataFolder dataDir;
     DataFolder noPicturesDir;
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     QString dataFolder() const { return dataDir.path(); }
 
@@ -201,7 +201,7 @@ private Q_SLOTS:
         writeDataFolder(dataDir, true);
         writeDataFolder(noPicturesDir, false);
     }
-    void init() { env = std::make_unique<TestEnvironment>(dataFolder()); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(dataFolder()); }
     void cleanup() { env.reset(); }
 
     void opensReadyWithTheLadderCaptions()
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QVERIFY(!quiz.Command1->isVisible());
         QVERIFY(!quiz.Command5->isVisible() && !quiz.Command7->isVisible() && !quiz.Command8->isVisible());
         QVERIFY(quiz.Command2->isVisible());
-        QCOMPARE(state().SetFolderName, QStringLiteral("T7"));
+        QCOMPARE(quiz.words().title, TopicTitleOf(7));
         QCOMPARE(quiz.LastTopic, 7);
         QCOMPARE(quiz.CorrectBox, 1);
         // The picture is that of the question's first word.
@@ -279,7 +279,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(quiz.Command9, Qt::LeftButton);
         QVERIFY(!quiz.Command9->isVisible());
-        QCOMPARE(state().SetFolderName, QStringLiteral("T2"));
+        QCOMPARE(quiz.words().title, TopicTitleOf(2));
         QCOMPARE(backOf(quiz.AnswerBox[0]), White);
         QVERIFY(quiz.AnswerBox[0]->text().isEmpty());
     }
@@ -530,16 +530,16 @@ private Q_SLOTS:
 
         Millionaire& quiz = openedQuiz();
         QTest::mouseClick(quiz.Command1, Qt::LeftButton);
-        QCOMPARE(state().SetFolderName, QStringLiteral("T9"));
+        QCOMPARE(quiz.words().title, TopicTitleOf(9));
         answer(quiz, wrongBox(quiz));
         env->clock.advance(2000);
 
         QTest::mouseClick(quiz.Command1, Qt::LeftButton);
-        QCOMPARE(state().SetFolderName, QStringLiteral("T10"));
+        QCOMPARE(quiz.words().title, TopicTitleOf(10));
         answerRight(quiz, 1);
         // A topic may come back after another one.
         QTest::mouseClick(quiz.Command9, Qt::LeftButton);
-        QCOMPARE(state().SetFolderName, QStringLiteral("T9"));
+        QCOMPARE(quiz.words().title, TopicTitleOf(9));
     }
 
     void theFirstQuestionIsNeverTopicZero()
@@ -547,9 +547,7 @@ private Q_SLOTS:
         env->scriptRandom({drawFor(0, 78), drawFor(0, 78), drawFor(5, 78)});
         Millionaire& quiz = openedQuiz();
         QTest::mouseClick(quiz.Command1, Qt::LeftButton);
-        QCOMPARE(state().SetFolderName, QStringLiteral("T5"));
-        QCOMPARE(state().TopicTitle, TopicTitleOf(5));
-        QVERIFY(!state().UserFileLoaded);
+        QCOMPARE(quiz.words().title, TopicTitleOf(5));
     }
 
     void longWordsShowInSmallerType()
@@ -610,8 +608,8 @@ private Q_SLOTS:
         env->scriptRandom(draws);
         Millionaire& quiz = openedQuiz();
         QTest::mouseClick(quiz.Command1, Qt::LeftButton);
-        QCOMPARE(env->messages, QStringList{QStringLiteral("  Picture(s) not found ! ")});
-        QCOMPARE(state().SetFolderName, QStringLiteral("T31"));
+        QCOMPARE(env->messages, QStringList{QStringLiteral("  Picture(s) not found ! \nT308.jpg")});
+        QCOMPARE(quiz.words().title, TopicTitleOf(31));
         QCOMPARE(quiz.LastTopic, 31);
         QVERIFY(!quiz.PictureBox->pixmap().isNull());
         letAnswersAppear();
@@ -622,7 +620,7 @@ private Q_SLOTS:
     void withNoPicturesAtAllTheGameStopsAfterAFewTopics()
     {
         env.reset();
-        env = std::make_unique<TestEnvironment>(noPicturesDir.path());
+        env = std::make_unique<WindowsTestEnvironment>(noPicturesDir.path());
         Millionaire& quiz = openedQuiz();
         QTest::mouseClick(quiz.Command1, Qt::LeftButton);
         QCOMPARE(env->messages.size(), 3);
@@ -631,19 +629,15 @@ private Q_SLOTS:
         QVERIFY(env->modalsShown.isEmpty());
     }
 
-    void theMenuButtonLeavesNoSetLoaded()
+    void theMenuButtonLeavesTheGameReadyForNextTime()
     {
         env->scriptRandom(drawsOf(questionsOnNewTopics(1)));
         Millionaire& quiz = openedQuiz();
         QTest::mouseClick(quiz.Command1, Qt::LeftButton);
         answer(quiz, wrongBox(quiz));
         env->clock.advance(2000);
-        state().TopicIndex = 12;
-        QVERIFY(state().setLoaded());
 
         QTest::mouseClick(quiz.Command8, Qt::LeftButton);
-        QVERIFY(!state().setLoaded());
-        QCOMPARE(state().TopicIndex, -1);
         QCOMPARE(state().CurrentGame, int(MenuShowing));
         QCOMPARE(quiz.LastTopic, 1); // kept for the next quiz
         QVERIFY(!quiz.isVisible());

@@ -6,7 +6,8 @@
 #include "Fixtures.h"
 #include "OpenGame.h"
 #include "ResultBoxChecks.h"
-#include "TestEnvironment.h"
+#include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/Windows.h"
 #include "base/Geometry.h"
@@ -21,10 +22,12 @@
 #include "words/WordSet.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <QTest>
 
 using namespace snap;
@@ -81,7 +84,7 @@ class SnapTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<DataFolder> data;
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
     std::vector<BoxShown> boxes;
     // Broken by any event after which the cards do not add up to 50.
     QStringList invariantBreaks;
@@ -125,15 +128,13 @@ class SnapTest : public QObject
     Snap& ready(bool twoPlayers = true)
     {
         SharedState& s = state();
-        s.TwoPlayers = twoPlayers;
-        s.PlayerAName = QStringLiteral("Anne");
-        s.PlayerAKey = 'A';
-        s.PlayerBName = twoPlayers ? QStringLiteral("Paul") : ComputerName;
-        s.PlayerBKey = twoPlayers ? 'L' : '?';
-        if (!s.setLoaded()) {
-            s.TopicTitle = TopicTitleOf(0);
-            LoadTopic();
-        }
+        s.players.TwoPlayers = twoPlayers;
+        s.players.PlayerAName = QStringLiteral("Anne");
+        s.players.PlayerAKey = 'A';
+        s.players.PlayerBName = twoPlayers ? QStringLiteral("Paul") : ComputerName;
+        s.players.PlayerBKey = twoPlayers ? 'L' : '?';
+        if (!windows().topicSet())
+            giveTopicGames(loadedTopic(0));
         return openFromMenu<Snap>(env->clock, SnapGame);
     }
 
@@ -240,7 +241,7 @@ private Q_SLOTS:
 
     void init()
     {
-        env = std::make_unique<TestEnvironment>(data->path());
+        env = std::make_unique<WindowsTestEnvironment>(data->path());
         boxes.clear();
         invariantBreaks.clear();
     }
@@ -835,6 +836,44 @@ private Q_SLOTS:
         QCOMPARE(cardsTurned, 1);
     }
 
+    // "Continue" lies over "Arrêter": the second click of a double click on it, or any click
+    // within the double-click interval after it has closed the box, must not stop the game. A
+    // box closed with a key holds no click back.
+    void aClickThatClosesTheBoxDoesNotReachTheScreen_data()
+    {
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QTest::addColumn<bool>("closedByClick");
+        QTest::addColumn<int>("clickAfterMs");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("the second click of a double click") << true << 0 << false;
+        QTest::newRow("a click just within the interval") << true << interval - 1 << false;
+        QTest::newRow("a click once the interval is over") << true << interval << true;
+        QTest::newRow("a click after a box closed with Enter") << false << 0 << true;
+    }
+    void aClickThatClosesTheBoxDoesNotReachTheScreen()
+    {
+        QFETCH(bool, closedByClick);
+        QFETCH(int, clickAfterMs);
+        QFETCH(bool, stopped);
+        Snap& game = started({3, 3, 5, 6, 7, 8});
+        env->clock.advance(Interval);
+        env->responders.push_back([closedByClick](QDialog& dialog) {
+            QPushButton* button = static_cast<WinPoints&>(dialog).Command1;
+            if (closedByClick) {
+                QTest::mouseClick(button, Qt::LeftButton);
+            } else {
+                button->setFocus();
+                QTest::keyClick(button, Qt::Key_Return);
+            }
+        });
+        type('a');
+        QVERIFY(!game.WinPointsBox.isVisible());
+        QVERIFY(game.Command2->isVisible());
+        env->clock.advance(clickAfterMs);
+        QTest::mouseClick(game.Command2, Qt::LeftButton);
+        QCOMPARE(isReady(), stopped);
+    }
+
     void escapeOnWinPointsContinues()
     {
         Snap& game = started({3, 3, 5});
@@ -877,19 +916,23 @@ private Q_SLOTS:
         QStringList entries;
         for (int m = 0; m < 9; ++m)
             entries << QStringLiteral("animal%1").arg(m);
-        state().WordFilePath = data->writeWordFile(QStringLiteral("Animaux"), entries, {}, true);
-        LoadUserWords();
-        QVERIFY(state().UserFileLoaded);
+        giveTopicGames(loadedUserWords(data->writeWordFile(QStringLiteral("Animaux"), entries, {}, true)));
         Snap& game = started({2, 7});
         env->clock.advance(20);
-        const auto soundOf = [this](int word) {
-            return data->userFolder() + QStringLiteral("Animaux%1.wav").arg(state().SoundFileIndex[word]);
+        // The recording of the word's own entry, by its full path.
+        const auto soundOf = [&game](int word) {
+            return DataFolder::entryRecording(game.words().words[word].shown.mid(6).toInt());
         };
-        QCOMPARE(env->lastSound(), soundOf(2));
-        QCOMPARE(game.WordBox[0]->text(), QStringLiteral("animal%1").arg(state().UserFileIndex[2]));
+        const auto lastSoundBytes = [this] {
+            QFile sound(env->lastSound());
+            return sound.open(QIODevice::ReadOnly) ? sound.readAll() : QByteArray();
+        };
+        QVERIFY(QFileInfo(env->lastSound()).isAbsolute());
+        QCOMPARE(lastSoundBytes(), soundOf(2));
+        QCOMPARE(game.WordBox[0]->text(), game.words().words[2].shown);
         QVERIFY(!game.Image1[0]->pixmap().isNull());
         env->clock.advance(Interval);
-        QCOMPARE(env->lastSound(), soundOf(7));
+        QCOMPARE(lastSoundBytes(), soundOf(7));
         QVERIFY(!game.Image1[1]->pixmap().isNull());
     }
 
@@ -941,7 +984,7 @@ private Q_SLOTS:
         QCOMPARE(end.box, QStringLiteral("WinGame"));
         QVERIFY(end.pointsA == 50 || end.pointsB == 50);
         const bool aWon = end.pointsA == 50;
-        const QString winner = aWon ? QStringLiteral("Anne") : state().PlayerBName;
+        const QString winner = aWon ? QStringLiteral("Anne") : state().players.PlayerBName;
         QCOMPARE(end.line2, winner + QStringLiteral(" gagne!"));
         QCOMPARE(end.sound, !aWon && !twoPlayers ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
         QVERIFY(isReady());

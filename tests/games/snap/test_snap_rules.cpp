@@ -216,9 +216,6 @@ private Q_SLOTS:
         QCOMPARE(verdictToolTip(true), QStringLiteral(" Correct! "));
         QCOMPARE(verdictCaption(false), QStringLiteral("Faux!"));
         QCOMPARE(verdictToolTip(false), QStringLiteral(" Wrong! "));
-        QCOMPARE(winsCaption(QStringLiteral("Anne")), QStringLiteral("Anne gagne!"));
-        QCOMPARE(winsToolTip(QStringLiteral("Anne"), false), QStringLiteral(" Anne wins! "));
-        QCOMPARE(winsToolTip(ComputerName, true), QStringLiteral(" The computer wins! "));
     }
 };
 

@@ -5,7 +5,8 @@
 
 #include "Fixtures.h"
 #include "OpenGame.h"
-#include "TestEnvironment.h"
+#include "TestSets.h"
+#include "WindowsTestEnvironment.h"
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
@@ -65,22 +66,17 @@ class TicTacToeTest : public QObject
 
     DataFolder data;
     QString userFile;
-    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<WindowsTestEnvironment> env;
 
     Connections& screen() { return windows().connections(); }
 
-    void loadTopic(int topic)
-    {
-        state().TopicTitle = TopicTitleOf(topic);
-        LoadTopic();
-        QVERIFY(state().setLoaded());
-    }
+    static void loadTopic(int topic) { giveTopicGames(loadedTopic(topic)); }
 
     // The screen opened from the menu with two players and a set, up to its ready board.
     Connections& ready(const QString& secondPlayer = QStringLiteral("Bruno"), int topic = 0)
     {
-        state().PlayerAName = QStringLiteral("Anne");
-        state().PlayerBName = secondPlayer;
+        state().players.PlayerAName = QStringLiteral("Anne");
+        state().players.PlayerBName = secondPlayer;
         if (topic >= 0)
             loadTopic(topic);
         return openFromMenu<Connections>(env->clock, TicTacToeGame);
@@ -178,7 +174,7 @@ private Q_SLOTS:
                                       {}, true);
     }
 
-    void init() { env = std::make_unique<TestEnvironment>(data.path()); }
+    void init() { env = std::make_unique<WindowsTestEnvironment>(data.path()); }
     void cleanup() { env.reset(); }
 
     void theReadyBoardIsCovered()
@@ -304,7 +300,7 @@ private Q_SLOTS:
 
         // And while the result is pending.
         playAll({3, 1, 4, 2});
-        QCOMPARE(state().LastWinner, 1);
+        QCOMPARE(state().players.LastWinner, 1);
         QVERIFY(c.Timer2.isEnabled());
         clickWordOf(5);
         QVERIFY(!c.TimerFlash.isEnabled());
@@ -371,7 +367,7 @@ private Q_SLOTS:
         Connections& c = ready();
         start();
         playAll(moves);
-        QCOMPARE(state().LastWinner, lastWinner);
+        QCOMPARE(state().players.LastWinner, lastWinner);
         QCOMPARE(c.MoveNumber, int(moves.size()) + 1);
         QVERIFY(!state().AwaitingMove);
         // The last mover stays named until the result.
@@ -400,7 +396,7 @@ private Q_SLOTS:
         }
         QVERIFY(!shown(c.PlayerName));
         QVERIFY(c.PlayerName->text().isEmpty());
-        QCOMPARE(state().LastWinner, lastWinner);
+        QCOMPARE(state().players.LastWinner, lastWinner);
     }
 
     void theSoundEffectsSwitchSilencesTheResultOnly()
@@ -424,18 +420,18 @@ private Q_SLOTS:
         QCOMPARE(opener(), 1);
         playAll({0, 3, 1, 4, 2});
         env->clock.advance(1000);
-        QCOMPARE(state().LastWinner, 1);
+        QCOMPARE(state().players.LastWinner, 1);
         // Game 2: the loser opens; a draw.
         QCOMPARE(opener(), 2);
         QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Bruno"));
         playAll({0, 1, 2, 3, 4, 6, 5, 8, 7});
         env->clock.advance(1000);
-        QCOMPARE(state().LastWinner, 3);
+        QCOMPARE(state().players.LastWinner, 3);
         // Game 3: after a draw, the one who did not open the last game; stopped half-way.
         QCOMPARE(opener(), 1);
         play(4);
         c.Command2->click();
-        QCOMPARE(state().LastWinner, 0);
+        QCOMPARE(state().players.LastWinner, 0);
         // Game 4: after a stopped game the opening passes on again, and again after another stop.
         QCOMPARE(opener(), 2);
         c.Command2->click();
@@ -456,7 +452,7 @@ private Q_SLOTS:
     {
         QFETCH(int, lastWinner);
         QFETCH(int, opener);
-        state().LastWinner = lastWinner;
+        state().players.LastWinner = lastWinner;
         Connections& c = ready();
         QCOMPARE(c.LastStarter, lastWinner);
         start();
@@ -541,7 +537,7 @@ private Q_SLOTS:
     void theComputerOpensInACornerAndBlocks()
     {
         state().Difficulty = ComputerLevel::Expert;
-        state().LastWinner = 1; // left by the pairs memory game: the computer opens
+        state().players.LastWinner = 1; // left by the pairs memory game: the computer opens
         Connections& c = ready(QStringLiteral("L'ordinateur"));
         start(pictureOrder, wordOrder, {draw(4), draw(1), draw(6)});
         QVERIFY(c.Timer4.isEnabled());
@@ -605,10 +601,7 @@ private Q_SLOTS:
 
     void aUsersSetStandsInTheImagesAndSpeaksByItsPath()
     {
-        state().WordFilePath = userFile;
-        env->scriptRandom({});
-        LoadUserWords();
-        QVERIFY(state().UserFileLoaded);
+        giveTopicGames(loadedUserWords(userFile));
         Connections& c = ready(QStringLiteral("Bruno"), -1);
         start();
         for (int i = 0; i < SquareCount; ++i) {
@@ -618,9 +611,14 @@ private Q_SLOTS:
         clickWordOf(3);
         QVERIFY(c.TimerFlash2.isEnabled());
         QVERIFY(shown(c.Shape2[3]));
-        QCOMPARE(env->lastSound(),
-                 data.userFolder()
-                     + QStringLiteral("animaux%1.wav").arg(state().SoundFileIndex[state().PictureOrder[3]]));
+        // The recording of the word's own entry in the file, by its full path.
+        const QString word = c.words().words[state().PictureOrder[3]].shown;
+        const int entry = QStringList{"le chat",  "le chien",  "la vache", "le cheval", "le mouton",
+                                      "la poule", "le canard", "le lapin", "le cochon"}
+                              .indexOf(word);
+        QFile sound(env->lastSound());
+        QVERIFY(QFileInfo(sound).isAbsolute() && sound.open(QIODevice::ReadOnly));
+        QCOMPARE(sound.readAll(), DataFolder::entryRecording(entry));
         env->clock.advance(1800);
         QCOMPARE(c.Board[3], 1);
         QVERIFY(shown(c.PictureBox[3]) && !shown(c.Image2[3]));

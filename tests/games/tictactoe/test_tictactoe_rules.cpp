@@ -196,35 +196,6 @@ private Q_SLOTS:
         QCOMPARE(WordBoxFontSize(length, capitals), points);
     }
 
-    void resultAnnouncement_data()
-    {
-        // clang-format off
-        QTest::addColumn<int>("result");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("tip");
-        QTest::addColumn<QString>("sound");
-        QTest::newRow("first player") << 1 << "Bruno" << "Anne gagne!" << " Anne wins! " << "success.wav";
-        QTest::newRow("second player") << 2 << "Bruno" << "Bruno gagne!" << " Bruno wins! " << "success.wav";
-        QTest::newRow("the computer") << 2 << "L'ordinateur" << "L'ordinateur gagne!" << " The computer wins! "
-                                      << "laugh.wav";
-        QTest::newRow("a draw") << 3 << "L'ordinateur" << "Personne ne gagne!" << " No-one wins! "
-                                << "complete.wav";
-        // clang-format on
-    }
-    void resultAnnouncement()
-    {
-        QFETCH(int, result);
-        QFETCH(QString, second);
-        QFETCH(QString, caption);
-        QFETCH(QString, tip);
-        QFETCH(QString, sound);
-        const ResultAnnouncement announcement = AnnounceResult(result, QStringLiteral("Anne"), second);
-        QCOMPARE(announcement.caption, caption);
-        QCOMPARE(announcement.toolTip, tip);
-        QCOMPARE(announcement.sound, sound);
-    }
-
     // The computer player.
 
     void eachLineIsCompletedOrBlocked_data()

@@ -2,7 +2,7 @@
 // Where the program finds its data: beside itself when its folder holds the catalogue, otherwise
 // at the path from its folder to the data folder of the install layout it was built for.
 
-#include "app/Startup.h"
+#include "base/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,7 @@ void writeCatalogue(const QString& folder)
 
 } // namespace
 
-class StartupTest : public QObject
+class ProgramFolderTest : public QObject
 {
     Q_OBJECT
 
@@ -84,5 +84,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(StartupTest)
-#include "test_startup.moc"
+QTEST_MAIN(ProgramFolderTest)
+#include "test_program_folder.moc"

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestSets.h"
+
+#include "base/SharedState.h"
+#include "words/TopicTable.h"
+#include "words/UserWords.h"
+
+namespace {
+
+WordSet loadedOrStop(SetOrProblem loaded, const QString& what)
+{
+    if (!loaded.set)
+        qFatal("%s did not load: %s", qPrintable(what), qPrintable(loaded.problem.text()));
+    return std::move(*loaded.set);
+}
+
+} // namespace
+
+WordSet loadedTopic(const QString& title) { return loadedOrStop(LoadTopic(state().AppFolder, title), title); }
+
+WordSet loadedTopic(int topic) { return loadedTopic(TopicTitleOf(topic)); }
+
+WordSet loadedUserWords(const QString& path) { return loadedOrStop(LoadUserWords(path), path); }
