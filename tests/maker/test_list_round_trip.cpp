@@ -272,8 +272,10 @@ private Q_SLOTS:
             list.push_back(entryFor(nineWords()[n], int(n)));
         ListEntry& flag = list[3];
         givePicture(flag, readAnyPicture(photo).image);
+        flag.zoom = 2.0; // enlarged: the black band along the top is cropped away
         reframePicture(flag, Framing::Fill, {0.0, 0.5});
         QVERIFY(alike(flag.picture.pixelColor(200, 120), Qt::red)); // the left end: red only
+        QVERIFY(alike(flag.picture.pixelColor(200, 5), Qt::red));
         list[5].framing = Framing::Fit;
         reframePicture(list[5], Framing::Fit, {0.2, 0.7});
         const QString path = listWordFile(lists.filePath(QStringLiteral("drapeaux.txt")));
@@ -287,12 +289,15 @@ private Q_SLOTS:
         ListEntry& again = opened->entries[3];
         QCOMPARE(again.framing, Framing::Fill);
         QCOMPARE(again.focus, QPointF(0.0, 0.5));
+        QCOMPARE(again.zoom, 2.0);
+        QCOMPARE(opened->entries[5].zoom, 1.0);
         QCOMPARE(opened->entries[5].framing, Framing::Fit);
         QCOMPARE(opened->entries[5].focus, QPointF(0.2, 0.7));
         QVERIFY(again.source.width() > GamePictureSize.width());
         // The crop moved to the right end shows the blue half, which the game picture lacks.
         reframePicture(again, Framing::Fill, {1.0, 0.5});
         QVERIFY(alike(again.picture.pixelColor(50, 120), Qt::blue));
+        QVERIFY(alike(again.picture.pixelColor(50, 5), Qt::blue));
         reframePicture(again, Framing::Fit, again.focus);
         QVERIFY(alike(again.picture.pixelColor(20, 90), Qt::red));
         QVERIFY(alike(again.picture.pixelColor(230, 90), Qt::blue));

@@ -203,23 +203,33 @@ QByteArray contentOf(const QString& path)
 // all stand for, or -1 where they do not agree (another word's picture or recording). Nothing
 // when the games refuse the list or a word drawn shows another's picture or plays another's
 // recording.
-std::optional<std::vector<int>> whatTheGamesFind(const QString& wordFile, TestEnvironment& env)
+// The n of codedWord(n); -1 for another word.
+int numberOf(const QString& word)
 {
-    const auto numberOf = [](const QString& word) {
-        return word.startsWith(QStringLiteral("le mot ")) && word.size() == 8 ? word.back().unicode() - u'a' : -1;
-    };
-    env.messages.clear();
-    env.sounds.clear();
-    const SetOrProblem loaded = LoadUserWords(wordFile);
-    if (!loaded.set)
-        return std::nullopt;
-    for (const Word& word : loaded.set->words) {
+    return word.startsWith(QStringLiteral("le mot ")) && word.size() == 8 ? word.back().unicode() - u'a' : -1;
+}
+
+// Whether each word of a set of the test lists shows its own picture and speaks its own
+// recording, as the games show and speak it.
+bool eachWordIsItsOwn(const WordSet& set, TestEnvironment& env)
+{
+    for (const Word& word : set.words) {
         const int n = numberOf(word.shown);
+        env.sounds.clear();
         playWord(word);
         if (pictureCode(wordPicture(word).toImage()) != n || env.sounds.isEmpty()
             || contentOf(env.lastSound()) != codedRecording(n))
-            return std::nullopt;
+            return false;
     }
+    return true;
+}
+
+std::optional<std::vector<int>> whatTheGamesFind(const QString& wordFile, TestEnvironment& env)
+{
+    env.messages.clear();
+    const SetOrProblem loaded = LoadUserWords(wordFile);
+    if (!loaded.set || !eachWordIsItsOwn(*loaded.set, env))
+        return std::nullopt;
     const std::optional<UserFileEntries> entries = readUserFileEntries(wordFile);
     const QString folder = QFileInfo(wordFile).path() + u'/';
     const QString base = QFileInfo(wordFile).completeBaseName();
@@ -631,6 +641,29 @@ private Q_SLOTS:
         }
         QCOMPARE(after[QStringLiteral("animaux8.jpg")], before.at(QStringLiteral("animaux9.jpg")));
         QVERIFY(!after.count(QStringLiteral("animaux9.jpg")));
+    }
+
+    // A game that has the list loaded goes on showing and speaking each word's own picture and
+    // recording when the maker saves the list with a word removed, every file after it numbered
+    // anew and the old folder gone.
+    void aGameWithTheListLoadedKeepsEachWordWithItsOwnPictureAndVoice()
+    {
+        QCOMPARE(saveList(codedList(12), chosenPath()), QString());
+        const SetOrProblem inTheGame = LoadUserWords(wordFile());
+        QVERIFY(inTheGame.set);
+        QVERIFY(eachWordIsItsOwn(*inTheGame.set, *env));
+
+        Answers answers;
+        MakerWindow window(QStringLiteral(LUDOMOT_DATA_DIR), answers.prompts());
+        QVERIFY(window.openListAt(wordFile()));
+        window.entries->setCurrentRow(0);
+        answers.confirmations.push_back(true); // a word with a picture is removed once asked
+        window.removeButton->click();
+        window.saveAction->trigger();
+        QCOMPARE(answers.told, QStringList());
+        QCOMPARE(*whatTheGamesFind(wordFile(), *env), numbers({0}, 12));
+
+        QVERIFY(eachWordIsItsOwn(*inTheGame.set, *env));
     }
 
     // A list's folder that also holds another list whose pictures would be named like its own
