@@ -407,6 +407,24 @@ private Q_SLOTS:
         QVERIFY(j.PuzzleSolved);
     }
 
+    void aWrongAnswerUncoversAPieceStillCovered()
+    {
+        // Opening pieces 0 and 1; the draws that land on an uncovered piece are drawn again.
+        env->scriptRandom({topicDraw(3), wordDraw(0), pieceDraw(0), pieceDraw(1), pieceDraw(0), pieceDraw(1),
+                           pieceDraw(7), pieceDraw(7), pieceDraw(3)});
+        Jigsaw& j = opened();
+        j.Command1->click();
+        env->clock.advance(SlideMs);
+        pressEnter();
+        env->clock.advance(800);
+        QCOMPARE(coveredPieces(), 9);
+        QVERIFY(j.Cover[7]->isHidden() && !j.Piece[7]->isHidden());
+        pressEnter();
+        env->clock.advance(800);
+        QCOMPARE(coveredPieces(), 8);
+        QVERIFY(j.Cover[3]->isHidden() && !j.Piece[3]->isHidden());
+    }
+
     void theTenthWrongAnswerLosesThePicture()
     {
         const Puzzle p{2, 1, Lost};
