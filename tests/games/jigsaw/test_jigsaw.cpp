@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -104,6 +106,50 @@ struct Result
 };
 
 const double SlideMs = 101 * 20; // the white cover is gone after 101 ticks
+
+// Where the focus may stand while the field is open: each row puts it there as a player
+// would and returns the widget that has it. The buttons are where typed characters are
+// redirected to the field.
+struct FocusRow
+{
+    const char* name;
+    std::function<QWidget*(Jigsaw&)> place;
+    bool button = true;
+};
+
+QWidget* focusOn(QWidget* widget)
+{
+    widget->setFocus();
+    return widget;
+}
+
+const std::vector<FocusRow>& focusRows()
+{
+    static const std::vector<FocusRow> rows = {
+        {"the field", [](Jigsaw& j) { return focusOn(j.answerField); }, false},
+        // A click on the picture gives the focus to the panel beneath it.
+        {"the picture, clicked",
+         [](Jigsaw& j) {
+             QTest::mouseClick(j.PictureBox, Qt::LeftButton);
+             return static_cast<QWidget*>(j.Background);
+         },
+         false},
+        {"Arrêter", [](Jigsaw& j) { return focusOn(j.Command2); }},
+        {"OK", [](Jigsaw& j) { return focusOn(j.okButton); }},
+        {"a letter key", [](Jigsaw& j) { return focusOn(j.Keyboard.Letter['C']); }},
+        {"an accent key", [](Jigsaw& j) { return focusOn(j.Keyboard.Char[0]); }},
+    };
+    return rows;
+}
+
+int focusRowNamed(const char* name)
+{
+    const std::vector<FocusRow>& rows = focusRows();
+    for (int i = 0; i < int(rows.size()); ++i)
+        if (qstrcmp(rows[i].name, name) == 0)
+            return i;
+    return -1;
+}
 
 } // namespace
 
@@ -740,37 +786,21 @@ private Q_SLOTS:
     // presses the focused button.
     void enterSendsTheAnswerWhereverTheFocusIs_data()
     {
-        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("focus");
         QTest::addColumn<int>("key");
-        for (const char* focus :
-             {"the field", "the picture, clicked", "Arrêter", "OK", "a letter key", "an accent key"})
-            QTest::addRow("%s", focus) << QString::fromUtf8(focus) << int(Qt::Key_Return);
-        QTest::newRow("Arrêter, keypad Enter") << QStringLiteral("Arrêter") << int(Qt::Key_Enter);
+        for (int i = 0; i < int(focusRows().size()); ++i)
+            QTest::addRow("%s", focusRows()[i].name) << i << int(Qt::Key_Return);
+        QTest::newRow("Arrêter, keypad Enter") << focusRowNamed("Arrêter") << int(Qt::Key_Enter);
     }
     void enterSendsTheAnswerWhereverTheFocusIs()
     {
-        QFETCH(QString, focus);
+        QFETCH(int, focus);
         QFETCH(int, key);
         state().ShowKeyboard = true;
         Jigsaw& j = started({{8, 1}});
         env->clock.advance(SlideMs);
         QTest::keyClicks(j.answerField, QStringLiteral("chat"));
-        QWidget* focused = j.answerField;
-        if (focus == QStringLiteral("the picture, clicked")) {
-            // A click on the picture gives the focus to the panel beneath it.
-            QTest::mouseClick(j.PictureBox, Qt::LeftButton);
-            focused = j.Background;
-        } else {
-            if (focus == QStringLiteral("Arrêter"))
-                focused = j.Command2;
-            else if (focus == QStringLiteral("OK"))
-                focused = j.okButton;
-            else if (focus == QStringLiteral("a letter key"))
-                focused = j.Keyboard.Letter['C'];
-            else if (focus == QStringLiteral("an accent key"))
-                focused = j.Keyboard.Char[0];
-            focused->setFocus();
-        }
+        QWidget* focused = focusRows()[focus].place(j);
         QCOMPARE(j.focusWidget(), focused);
         QTest::keyClick(focused, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QVERIFY(j.PuzzleSolved);
@@ -784,22 +814,19 @@ private Q_SLOTS:
     // say) goes to the field too, and the focus with it.
     void charactersTypedOnAButtonGoToTheField_data()
     {
-        QTest::addColumn<QString>("focus");
-        for (const char* focus : {"OK", "Arrêter", "a letter key", "an accent key"})
-            QTest::addRow("%s", focus) << QString::fromUtf8(focus);
+        QTest::addColumn<int>("focus");
+        for (int i = 0; i < int(focusRows().size()); ++i)
+            if (focusRows()[i].button)
+                QTest::addRow("%s", focusRows()[i].name) << i;
     }
     void charactersTypedOnAButtonGoToTheField()
     {
-        QFETCH(QString, focus);
+        QFETCH(int, focus);
         state().ShowKeyboard = true;
         Jigsaw& j = started({{8, 1}});
         env->clock.advance(SlideMs);
         QTest::keyClicks(j.answerField, QStringLiteral("ch"));
-        QWidget* focused = focus == QStringLiteral("OK")             ? static_cast<QWidget*>(j.okButton)
-                           : focus == QStringLiteral("Arrêter")      ? static_cast<QWidget*>(j.Command2)
-                           : focus == QStringLiteral("a letter key") ? static_cast<QWidget*>(j.Keyboard.Letter['C'])
-                                                                     : static_cast<QWidget*>(j.Keyboard.Char[0]);
-        focused->setFocus();
+        QWidget* focused = focusRows()[focus].place(j);
         typeOnKeyboard(focused, QStringLiteral("a"));
         QCOMPARE(j.focusWidget(), j.answerField);
         typeOnKeyboard(j.focusWidget(), QStringLiteral("t"));
@@ -839,21 +866,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("afterMs");
         QTest::addColumn<bool>("answers");
-        QTest::newRow("cover sliding") << 1000 << false;
-        QTest::newRow("answering") << int(SlideMs) << false;
-        QTest::newRow("wrong answer shown") << 400 << true;
-        QTest::newRow("picture revealed") << 1000 << true;
+        QTest::addColumn<int>("foundAt");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("cover sliding") << 1000 << false << 2 << QString();
+        QTest::newRow("answering") << int(SlideMs) << false << 2 << QString();
+        QTest::newRow("wrong answer shown") << 400 << true << 2 << QString();
+        QTest::newRow("picture revealed") << 1000 << true << 1 << QStringLiteral("maison");
     }
     void arreterReturnsToTheReadyState()
     {
         QFETCH(int, afterMs);
         QFETCH(bool, answers);
-        const bool revealed = QByteArray(QTest::currentDataTag()) == "picture revealed";
-        Jigsaw& j = started({{10, 0, revealed ? 1 : 2}});
+        QFETCH(int, foundAt);
+        QFETCH(QString, typed);
+        Jigsaw& j = started({{10, 0, foundAt}});
         if (answers) {
             env->clock.advance(SlideMs);
-            if (revealed)
-                QTest::keyClicks(j.answerField, QStringLiteral("maison"));
+            QTest::keyClicks(j.answerField, typed);
             pressEnter();
         }
         env->clock.advance(afterMs);
