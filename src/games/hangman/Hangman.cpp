@@ -108,7 +108,7 @@ void Hangman::clearGame()
 {
     for (Timer* timer : {&checkTimer, &endGameTimer, &resultTimer, &swingTimer, &voiceTimer})
         timer->setEnabled(false);
-    labelLetterKeys();
+    Keyboard.LabelLetterKeys();
     head->setVisible(false);
     for (CanvasShape* part : faceLines)
         part->setVisible(false);
@@ -125,8 +125,6 @@ void Hangman::clearGame()
     themeCaption->hide();
     topicLabel->hide();
 }
-
-void Hangman::labelLetterKeys() { Keyboard.LabelLetterKeys(); }
 
 void Hangman::startGame()
 {

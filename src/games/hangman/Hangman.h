@@ -52,8 +52,6 @@ public:
     int Misses = 0;
     int SwingStep = 0;
 
-    void labelLetterKeys();
-
     // The topic of the word in play, drawn by the game itself.
     const WordSet& words() const { return *m_words; }
 

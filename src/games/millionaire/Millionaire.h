@@ -42,10 +42,6 @@ public:
     // The topic of the question on screen, drawn by the game itself.
     const WordSet& words() const { return *m_words; }
 
-    void clearQuestion();
-    void markLadder();
-    void findWinnings();
-
 protected:
     void beforeLeavingForMenu() override;
     void clearGame() override;
@@ -53,6 +49,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void clearQuestion();
+    void markLadder();
+    void findWinnings();
+
     void onNext();
     void onAnswerClick(int box);
     void onDisplayTimer();
