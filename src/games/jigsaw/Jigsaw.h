@@ -32,7 +32,7 @@ public:
     QLabel* CutLines;                                // every piece's outline, once the picture is over
     QWidget* whiteCover;                             // the white cover that slides away
 
-    QWidget* topicPanel;  // the topic panel
+    QWidget* topicPanel;  // holds the topic, on one line or two
     QLabel* topicLabel;   // "Thème: " and the topic
     QLabel* scoreCaption; // "Score:"
     QLabel* MyScore;

@@ -20,7 +20,7 @@ public:
 
     QLabel* PictureBox;
     std::array<ChoiceLabel*, quiz::AnswerCount> AnswerBox{};
-    QWidget* moneyLadder; // the money ladder
+    QWidget* moneyLadder; // holds the fifteen rows of Money
     std::array<QLabel*, quiz::LadderRows> Money{};
     QPushButton* nextButton; // "Suivant"
 
