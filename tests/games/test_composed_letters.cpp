@@ -95,7 +95,7 @@ private Q_SLOTS:
     {
         auto* field = new JigsawAnswerField(window.get());
         field->resize(400, 40);
-        field->MaskAnswer(QStringLiteral("le maïs"));
+        field->maskAnswer(QStringLiteral("le maïs"));
         state().AwaitingMove = true;
         field->setEnabled(true);
         field->setFocus();
