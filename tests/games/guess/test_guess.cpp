@@ -308,10 +308,23 @@ private Q_SLOTS:
         QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: Paul"));
         QCOMPARE(g.ScoreA->text(), QStringLiteral("0"));
         QCOMPARE(g.hiddenWord(), 0);
-        // No word is found yet in the new game: the round goes on to the next position.
-        answer(false);
+    }
+
+    // A game stopped with a word found: the next game has found none, and has no points.
+    void aNewGameStartsFromNothingFound()
+    {
+        Guessing& g = started(identity());
+        answer(true);
+        QCOMPARE(pointsA(), 1);
         g.nextTurnButton->click();
-        QCOMPARE(g.hiddenWord(), 1);
+        g.Command2->click();
+        env->scriptRandom({wordDraw(0), wordDraw(1), wordDraw(2), wordDraw(3), wordDraw(4), wordDraw(5), wordDraw(6),
+                           wordDraw(7), wordDraw(8)});
+        g.Command1->click();
+        QCOMPARE(g.hiddenWord(), 0);
+        QCOMPARE(g.ScoreA->text(), QStringLiteral("0"));
+        answer(true);
+        QCOMPARE(pointsA(), 1);
     }
 
     void theWordListShowsOnlyWithItsOption()

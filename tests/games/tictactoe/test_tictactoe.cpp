@@ -509,6 +509,14 @@ private Q_SLOTS:
         QVERIFY(!shown(c.PlayerName));
         QVERIFY(shown(c.Command1) && !shown(c.Command2));
         QCOMPARE(env->beeps, 0);
+
+        // Nor after a game stopped while a move was awaited.
+        start();
+        c.Command2->click();
+        env->sounds.clear();
+        Q_EMIT c.WordBox[0]->chosen();
+        QVERIFY(env->sounds.isEmpty());
+        QVERIFY(!shown(c.HighLight[0]));
     }
 
     void arreterDuringTheResultWaitShowsNoResult()
