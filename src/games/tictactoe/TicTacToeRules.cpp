@@ -2,7 +2,6 @@
 #include "games/tictactoe/TicTacToeRules.h"
 
 #include "base/Random.h"
-#include "base/SharedState.h"
 
 #include <algorithm>
 
