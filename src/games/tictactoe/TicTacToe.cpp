@@ -166,6 +166,7 @@ void TicTacToe::stopGame()
         PictureBox[i]->setPixmap(blank);
         WordBox[i]->hide();
         m_board[i] = 0;
+        m_standsPlain[i] = false;
         plainOutlines[i]->hide();
         pictureOutlines[i]->hide();
         HighLight[i]->hide();
@@ -211,6 +212,7 @@ void TicTacToe::showSquarePicture(int square, int n)
     PictureBox[square]->setPixmap(card.picture);
     // The plain picture a set without card versions gives (a user's set never has them) is not
     // square: it stands stretched in the square's image instead.
+    m_standsPlain[square] = !card.square;
     if (card.square)
         return;
     plainPictures[square]->setPixmap(card.picture);
@@ -241,7 +243,7 @@ void TicTacToe::clickWordBox(int k)
     const QColor colour = playerColour(m_currentPlayer);
     setBackColour(HighLight[k], colour);
     HighLight[k]->show();
-    const bool inPictureBox = PictureBox[m_chosenSquare]->isVisibleTo(board);
+    const bool inPictureBox = !m_standsPlain[m_chosenSquare];
     SquareOutline* outline = inPictureBox ? pictureOutlines[m_chosenSquare] : plainOutlines[m_chosenSquare];
     outline->setColour(colour);
     outline->show();
@@ -274,6 +276,7 @@ void TicTacToe::claimSquare()
         return;
     }
     plainPictures[square]->hide();
+    m_standsPlain[square] = false;
     const bool first = m_currentPlayer == 1;
     PictureBox[square]->setPixmap(gamePicture(first ? QStringLiteral("blue.jpg") : QStringLiteral("red.jpg")));
     m_board[square] = first ? 1 : 2;

@@ -56,6 +56,8 @@ private:
     tictactoe::TicTacToeBoard m_board{};
     std::array<int, tictactoe::SquareCount> m_pictureOrder{}; // the word whose picture stands on each square
     std::array<int, tictactoe::SquareCount> m_wordBoxOrder{}; // the word each word box shows
+    // The square shows its plain picture, stretched, rather than a card picture or a colour.
+    std::array<bool, tictactoe::SquareCount> m_standsPlain{};
     int m_currentPlayer = 0;
     int m_moveNumber = 0;
     // Who opened the last game on this screen; seeded by the result the pairs memory game left.

@@ -638,6 +638,7 @@ private Q_SLOTS:
 
     void aSquareWithoutACardPictureBlinksOverItsImage()
     {
+        state().HideUsedWords = false;
         TicTacToe& c = ready(QStringLiteral("Bruno"), 1);
         start();
         for (int i = 0; i < SquareCount; ++i) {
@@ -658,6 +659,14 @@ private Q_SLOTS:
         QCOMPARE(owner(2), 1);
         QVERIFY(!shown(c.plainPictures[2]) && shown(c.PictureBox[2]));
         QVERIFY(!shown(c.plainOutlines[2]) && !c.plainFlashTimer.isEnabled());
+
+        // Taken, the square shows its colour in its picture box: a second choice of its word
+        // blinks there.
+        clickWordOf(2);
+        QVERIFY(shown(c.pictureOutlines[2]) && !shown(c.plainOutlines[2]));
+        QVERIFY(c.flashTimer.isEnabled() && !c.plainFlashTimer.isEnabled());
+        env->clock.advance(1800);
+        QCOMPARE(env->beeps, 1);
 
         // The next game starts from the stucco squares with the images again.
         c.Command2->click();
