@@ -731,6 +731,24 @@ private Q_SLOTS:
         QCOMPARE(boxes.size(), size_t(1));
     }
 
+    // A game stopped while paused leaves no pause behind: the next game's "Pause" pauses.
+    void aGameStoppedWhilePausedLeavesNoPauseBehind()
+    {
+        Snap& game = started({3, 5});
+        game.pauseButton->click();
+        game.Command2->click();
+        QVERIFY(isReady());
+
+        env->scriptRandom(wordDraws({4, 6}));
+        game.Command1->click();
+        QCOMPARE(game.pauseButton->text(), QStringLiteral("Pause"));
+        game.pauseButton->click();
+        QCOMPARE(game.pauseButton->text(), QStringLiteral("Continuer"));
+        env->clock.advance(5 * Interval);
+        QCOMPARE(game.cardWords[0]->text(), QStringLiteral("Set0 mot 4"));
+        QVERIFY(game.cardWords[1]->text().isEmpty());
+    }
+
     void stopLeavesTheGameForTheReadyScreen()
     {
         // Stopped on a match, with the right pile next and the computer's snap on its way.
