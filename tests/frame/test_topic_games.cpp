@@ -56,7 +56,9 @@ ReviewView reviewViewOf(int game)
     }
     case MemoryGame: {
         Memory& m = windows().memory();
-        return {m.PictureBox1, m.WordBox1, {m.Picture1}};
+        return {m.findChild<QWidget*>(QStringLiteral("reviewFrame")),
+                m.findChild<QLabel*>(QStringLiteral("reviewWordBox")),
+                {m.board}};
     }
     case TicTacToeGame: {
         Connections& c = windows().connections();
@@ -488,7 +490,7 @@ private Q_SLOTS:
         Memory& memory = windows().memory();
         Snap& snap = windows().snap();
         const QList<QDialog*> all = {&windows().getNames(), &windows().getWords(), &windows().options(),
-                                     &windows().help(),     &windows().winGame(),  &memory.MemMatchBox,
+                                     &windows().help(),     &windows().winGame(),  &memory.memMatchBox,
                                      &snap.winPointsBox};
         for (QDialog* dialog : all) {
             const Qt::WindowFlags flags = dialog->windowFlags();

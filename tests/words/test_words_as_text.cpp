@@ -292,7 +292,7 @@ private Q_SLOTS:
         // Memory: the review.
         {
             TopicGame& screen = readyTopicGame(MemoryGame, 3);
-            REVIEW_SHOWS_FIRST_WORD(screen, windows().memory().WordBox1);
+            REVIEW_SHOWS_FIRST_WORD(screen, screen.findChild<QLabel*>(QStringLiteral("reviewWordBox")));
         }
         // The quiz: the four answers.
         {
