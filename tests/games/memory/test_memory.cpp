@@ -642,10 +642,12 @@ private Q_SLOTS:
         turn(2, 4);
         QCOMPARE(boxesShown(QStringLiteral("MemMatch")), 1);
         QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: L'ordinateur"));
-        // Well past every delay of the computer's own play, no card has turned.
+        // Well past every delay of the computer's own play, no card has turned and it is still
+        // his turn.
         env->clock.advance(60000);
         QVERIFY(allCovered());
-        QCOMPARE(env->beeps, 0);
+        QCOMPARE(boxesShown(QStringLiteral("MemMatch")), 1);
+        QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: L'ordinateur"));
 
         turn(0, 1);
         QVERIFY(shows(0, QStringLiteral("red.jpg")) && shows(1, QStringLiteral("red.jpg")));
