@@ -659,13 +659,16 @@ private Q_SLOTS:
         QCOMPARE(faceUpCards(), 0);
     }
 
-    void stopDuringEveryPendingTimer_data()
+    void stopAtEveryMomentOfATurn_data()
     {
         // After Anne's pair of cards 0 and 1; against the computer, its cards are 10, then 12.
+        // pending: the timer on its way, if any.
         // clang-format off
         QTest::addColumn<bool>("againstTheComputer");
         QTest::addColumn<SetUp>("setUp");
         QTest::addColumn<MemoryTimer>("pending");
+        QTest::newRow("a person's second card awaited") << false
+            << SetUp([this] { click(2); }) << MemoryTimer{};
         QTest::newRow("the verdict") << false
             << SetUp([this] { click(2); click(4); env->clock.advance(1699); }) << &Memory::verdictTimer;
         QTest::newRow("the pair") << false
@@ -676,7 +679,7 @@ private Q_SLOTS:
             << SetUp([this] { turn(2, 4); env->clock.advance(500 + 1799); }) << &Memory::computerSecondCardTimer;
         // clang-format on
     }
-    void stopDuringEveryPendingTimer()
+    void stopAtEveryMomentOfATurn()
     {
         QFETCH(bool, againstTheComputer);
         QFETCH(SetUp, setUp);
@@ -686,7 +689,7 @@ private Q_SLOTS:
         Memory& m = started(SideBySide, {cardDraw(10), cardDraw(12)});
         turn(0, 1); // a found pair on the board
         setUp();
-        QVERIFY((m.*pending).isEnabled());
+        QVERIFY(!pending || (m.*pending).isEnabled());
         QVERIFY(!allCovered());
 
         m.Command2->click();
