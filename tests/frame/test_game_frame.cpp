@@ -296,24 +296,24 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&hangman));
         hangman.Command8->setFocus();
         QTest::keyClick(hangman.Command8, Qt::Key_Tab);
-        QCOMPARE(hangman.focusWidget(), hangman.Letter['A']);
+        QCOMPARE(hangman.focusWidget(), hangman.Keyboard.Letter['A']);
         QTest::keyClick(hangman.focusWidget(), Qt::Key_Right);
-        QCOMPARE(hangman.focusWidget(), hangman.Letter['B']);
+        QCOMPARE(hangman.focusWidget(), hangman.Keyboard.Letter['B']);
         QTest::keyClick(hangman.focusWidget(), Qt::Key_Down);
-        QCOMPARE(hangman.focusWidget(), hangman.Letter['O']);
+        QCOMPARE(hangman.focusWidget(), hangman.Keyboard.Letter['O']);
         QTest::keyClick(hangman.focusWidget(), Qt::Key_Left);
-        QCOMPARE(hangman.focusWidget(), hangman.Letter['N']);
+        QCOMPARE(hangman.focusWidget(), hangman.Keyboard.Letter['N']);
         QTest::keyClick(hangman.focusWidget(), Qt::Key_Left);
-        QCOMPARE(hangman.focusWidget(), hangman.Letter['M']);
+        QCOMPARE(hangman.focusWidget(), hangman.Keyboard.Letter['M']);
         // Out of the keys with Tab, and back onto the one last reached.
         QTest::keyClick(hangman.focusWidget(), Qt::Key_Tab);
         QCOMPARE(hangman.focusWidget(), hangman.Command1);
         QTest::keyClick(hangman.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(hangman.focusWidget(), hangman.Letter['M']);
+        QCOMPARE(hangman.focusWidget(), hangman.Keyboard.Letter['M']);
         // A used key is passed over.
-        hangman.Letter['L']->setEnabled(false);
+        hangman.Keyboard.Letter['L']->setEnabled(false);
         QTest::keyClick(hangman.focusWidget(), Qt::Key_Left);
-        QCOMPARE(hangman.focusWidget(), hangman.Letter['K']);
+        QCOMPARE(hangman.focusWidget(), hangman.Keyboard.Letter['K']);
     }
 
     // With no set yet, an early Enter on the topic game's

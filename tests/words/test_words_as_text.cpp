@@ -312,7 +312,7 @@ private Q_SLOTS:
             for (char letter = 'A'; letter <= 'Z' && misses < 8; ++letter) {
                 if (marker.contains(QChar(letter), Qt::CaseInsensitive))
                     continue;
-                hangman.Letter[letter]->click();
+                hangman.Keyboard.Letter[letter]->click();
                 env->clock.advance(900);
                 ++misses;
             }
@@ -320,7 +320,7 @@ private Q_SLOTS:
             env->clock.advance(1200);
             const auto& words = hangman.words().words;
             QVERIFY(std::any_of(words.begin(), words.end(), [&](const Word& word) {
-                return hangman.Label1->text() == hangman::SpacedPattern(word.shown);
+                return hangman.patternLabel->text() == hangman::spacedPattern(word.shown);
             }));
             CHECK_SHOWN_AS_TYPED_AND_DRAWN(hangman);
         }
@@ -329,8 +329,8 @@ private Q_SLOTS:
             auto& jigsaw = openFromMenu<Jigsaw>(env->clock, JigsawGame);
             jigsaw.Command1->click();
             env->clock.advance(3000);
-            jigsaw.TextBox->showAnswerWord();
-            QVERIFY(jigsaw.TextBox->text().contains(marker));
+            jigsaw.answerField->showAnswerWord();
+            QVERIFY(jigsaw.answerField->text().contains(marker));
             CHECK_SHOWN_AS_TYPED_AND_DRAWN(jigsaw);
             jigsaw.Command2->click();
         }

@@ -59,21 +59,20 @@ const KeyboardLayout& hangmanKeyboard()
 }
 
 Hangman::Hangman(SharedDialogs& dialogs)
-    : SoloGame(hangmanDescription(), dialogs), Keyboard(hangmanKeyboard(), Background), Picture1(Keyboard.letterPanel),
-      Letter(Keyboard.Letter)
+    : SoloGame(hangmanDescription(), dialogs), Keyboard(hangmanKeyboard(), Background)
 {
-    HangmanFrame = new ShapeCanvas(Background);
-    givePictureFrameLook(HangmanFrame, 2);
-    geometry::place(HangmanFrame, 2880, 1320, 3735, 2730);
-    drawGallows(*HangmanFrame);
-    const GrowingMan growing = makeGrowingMan(*HangmanFrame);
-    Man[0] = growing.panel;
-    Head = growing.Head;
-    Face = growing.Face;
-    HangHim = growing.HangHim;
+    gallowsFrame = new ShapeCanvas(Background);
+    givePictureFrameLook(gallowsFrame, 2);
+    geometry::place(gallowsFrame, 2880, 1320, 3735, 2730);
+    drawGallows(*gallowsFrame);
+    const GrowingMan growing = makeGrowingMan(*gallowsFrame);
+    manPoses[0] = growing.panel;
+    head = growing.head;
+    faceLines = growing.faceLines;
+    bodyParts = growing.bodyParts;
     for (int pose = 1; pose <= SwingPoseCount; ++pose)
-        Man[pose] = makeSwingPose(*HangmanFrame, pose);
-    for (ShapeCanvas* man : Man)
+        manPoses[pose] = makeSwingPose(*gallowsFrame, pose);
+    for (ShapeCanvas* man : manPoses)
         man->hide();
 
     PictureBox = new QLabel(Background);
@@ -82,63 +81,61 @@ Hangman::Hangman(SharedDialogs& dialogs)
     geometry::place(PictureBox, 7260, 1320, 4020, 2730);
     // The labels stand in the box's client area, inside its border.
     const int border = geometry::twips(PictureBox->frameWidth());
-    Label2 =
+    themeCaption =
         makeLabel(PictureBox, QStringLiteral("Thème: "), comicSans(18, true), border + 120, border + 600, 1335, 735);
-    Label3 = makeLabel(PictureBox, QString(), comicSans(18, true), border + 120, border + 1320, 3735, 1200,
-                       Qt::AlignHCenter | Qt::AlignTop);
-    Label3->setWordWrap(true);
-    Label2->hide();
-    Label3->hide();
+    topicLabel = makeLabel(PictureBox, QString(), comicSans(18, true), border + 120, border + 1320, 3735, 1200,
+                           Qt::AlignHCenter | Qt::AlignTop);
+    topicLabel->setWordWrap(true);
+    themeCaption->hide();
+    topicLabel->hide();
 
-    Label1 = makeLabel(Background, QString(), designFont(QStringLiteral("Courier New"), 20.25, true), 2880, 4440, 8415,
-                       495, Qt::AlignCenter);
-    setBackColour(Label1, Qt::white);
-    Label4 = makeLabel(Background, QString(), designFont(QStringLiteral("Courier New"), PatternStartPoints, true), 2640,
-                       240, 0, 0);
-    Label4->hide();
+    patternLabel = makeLabel(Background, QString(), designFont(QStringLiteral("Courier New"), 20.25, true), 2880, 4440,
+                             8415, 495, Qt::AlignCenter);
+    setBackColour(patternLabel, Qt::white);
+    patternMeasure = makeLabel(Background, QString(),
+                               designFont(QStringLiteral("Courier New"), PatternStartPoints, true), 2640, 240, 0, 0);
+    patternMeasure->hide();
 
-    connect(&Letter, &KeyArray::clicked, this, &Hangman::onLetterPress);
-    connect(&TimerVoice, &Timer::tick, this, &Hangman::onTimerVoice);
-    connect(&TimerCheck, &Timer::tick, this, &Hangman::onTimerCheck);
-    connect(&TimerEndGame, &Timer::tick, this, &Hangman::onTimerEndGame);
-    connect(&TimerFinal, &Timer::tick, this, &Hangman::onTimerFinal);
-    connect(&TimerSwing, &Timer::tick, this, &Hangman::onTimerSwing);
+    connect(&Keyboard.Letter, &KeyArray::clicked, this, &Hangman::onLetterPress);
+    connect(&voiceTimer, &Timer::tick, this, &Hangman::onVoiceTimer);
+    connect(&checkTimer, &Timer::tick, this, &Hangman::onCheckTimer);
+    connect(&endGameTimer, &Timer::tick, this, &Hangman::onEndGameTimer);
+    connect(&resultTimer, &Timer::tick, this, &Hangman::onResultTimer);
+    connect(&swingTimer, &Timer::tick, this, &Hangman::onSwingTimer);
 }
 
 void Hangman::clearGame()
 {
-    for (Timer* timer : {&TimerCheck, &TimerEndGame, &TimerFinal, &TimerSwing, &TimerVoice})
+    for (Timer* timer : {&checkTimer, &endGameTimer, &resultTimer, &swingTimer, &voiceTimer})
         timer->setEnabled(false);
-    LabelLetterKeys();
-    Head->setVisible(false);
-    for (CanvasShape* part : Face)
+    Keyboard.LabelLetterKeys();
+    head->setVisible(false);
+    for (CanvasShape* part : faceLines)
         part->setVisible(false);
-    for (CanvasShape* part : HangHim)
+    for (CanvasShape* part : bodyParts)
         part->setVisible(false);
-    for (ShapeCanvas* man : Man)
+    for (ShapeCanvas* man : manPoses)
         man->hide();
-    state().AwaitingMove = false;
-    for (const auto& [code, key] : Letter.keys())
+    m_awaitingLetter = false;
+    for (const auto& [code, key] : Keyboard.Letter.keys())
         key->setEnabled(true);
     PictureBox->clear();
-    Label1->clear();
-    Label3->clear();
-    Label2->hide();
-    Label3->hide();
+    patternLabel->clear();
+    topicLabel->clear();
+    themeCaption->hide();
+    topicLabel->hide();
 }
-
-void Hangman::LabelLetterKeys() { Keyboard.LabelLetterKeys(); }
 
 void Hangman::startGame()
 {
-    TimerSwing.setEnabled(false);
-    for (const auto& [code, key] : Letter.keys())
+    swingTimer.setEnabled(false);
+    for (const auto& [code, key] : Keyboard.Letter.keys())
         key->setEnabled(true);
     Background->setFocus();
-    NewWord();
+    newWord();
 }
 
-void Hangman::NewWord()
+void Hangman::newWord()
 {
     if (!drawTopicAndWord()) {
         // The user has been told what went wrong; there is no word to play.
@@ -146,14 +143,14 @@ void Hangman::NewWord()
         return;
     }
     HiddenWord = shownWord(m_words->words[WordNumber]);
-    ShownWord = PatternOf(HiddenWord);
+    ShownWord = patternOf(HiddenWord);
     Misses = 0;
-    Man[0]->show();
-    Label3->setText(m_words->shortTitle);
-    Label2->show();
-    Label3->show();
-    ShowPattern();
-    state().AwaitingMove = true;
+    manPoses[0]->show();
+    topicLabel->setText(m_words->shortTitle);
+    themeCaption->show();
+    topicLabel->show();
+    showPattern();
+    m_awaitingLetter = true;
 }
 
 bool Hangman::drawTopicAndWord()
@@ -178,33 +175,32 @@ bool Hangman::drawTopicAndWord()
 
 int Hangman::patternWidthTwips(int points)
 {
-    Label4->setFont(designFont(QStringLiteral("Courier New"), points, true));
-    Label4->setText(SpacedWord);
-    Label4->adjustSize();
-    return geometry::twips(Label4->width());
+    patternMeasure->setFont(designFont(QStringLiteral("Courier New"), points, true));
+    patternMeasure->setText(SpacedWord);
+    patternMeasure->adjustSize();
+    return geometry::twips(patternMeasure->width());
 }
 
-void Hangman::ShowPattern()
+void Hangman::showPattern()
 {
-    SpacedWord = SpacedPattern(ShownWord);
+    SpacedWord = spacedPattern(ShownWord);
     const int points =
-        FitFontSize(PatternStartPoints, PatternWidthLimit, [this](int size) { return patternWidthTwips(size); });
+        fitFontSize(PatternStartPoints, PatternWidthLimit, [this](int size) { return patternWidthTwips(size); });
     const QFont font = designFont(QStringLiteral("Courier New"), points, true);
-    Label4->setFont(font);
-    Label4->adjustSize();
-    Label1->setFont(font);
-    Label1->setText(SpacedWord);
+    patternMeasure->setFont(font);
+    patternMeasure->adjustSize();
+    patternLabel->setFont(font);
+    patternLabel->setText(SpacedWord);
 }
 
 void Hangman::onLetterPress(int code)
 {
-    HangmanFrame->setFocus();
+    gallowsFrame->setFocus();
     LastLetter = code;
-    TimerVoice.setEnabled(true);
-    SharedState& s = state();
-    if (s.AwaitingMove) {
-        s.AwaitingMove = false;
-        TimerCheck.setEnabled(true);
+    voiceTimer.setEnabled(true);
+    if (m_awaitingLetter) {
+        m_awaitingLetter = false;
+        checkTimer.setEnabled(true);
     }
 }
 
@@ -223,86 +219,84 @@ void Hangman::keyPressEvent(QKeyEvent* event)
         return;
     }
     // A used key is disabled and its letter is not taken again.
-    if (Letter[code]->isEnabled())
-        Letter[code]->click();
+    if (Keyboard.Letter[code]->isEnabled())
+        Keyboard.Letter[code]->click();
     event->accept();
 }
 
-void Hangman::onTimerVoice()
+void Hangman::onVoiceTimer()
 {
-    TimerVoice.setEnabled(false);
+    voiceTimer.setEnabled(false);
     PlaySound(QStringLiteral("Alphabet/Alphabet%1.wav").arg(LastLetter));
 }
 
-void Hangman::onTimerCheck()
+void Hangman::onCheckTimer()
 {
-    TimerCheck.setEnabled(false);
-    CheckLetter();
+    checkTimer.setEnabled(false);
+    checkLetter();
 }
 
-void Hangman::CheckLetter()
+void Hangman::checkLetter()
 {
-    SharedState& s = state();
     const int letter = LastLetter;
-    if (RevealLetter(HiddenWord, ShownWord, letter)) {
-        ShowPattern();
+    if (revealLetter(HiddenWord, ShownWord, letter)) {
+        showPattern();
         PlayEffect(QStringLiteral("dingdong.wav"));
         if (ShownWord == HiddenWord)
-            TimerEndGame.setEnabled(true);
+            endGameTimer.setEnabled(true);
         else
-            s.AwaitingMove = true;
+            m_awaitingLetter = true;
     } else {
         PlayEffect(QStringLiteral("error.wav"));
         ++Misses;
-        DrawNextStage();
+        drawNextStage();
         if (Misses < MissesToLose)
-            s.AwaitingMove = true;
+            m_awaitingLetter = true;
     }
-    Letter[letter]->setEnabled(false);
+    Keyboard.Letter[letter]->setEnabled(false);
 }
 
-void Hangman::DrawNextStage()
+void Hangman::drawNextStage()
 {
     if (Misses == 1) {
-        Head->setVisible(true);
-        for (CanvasShape* part : Face)
+        head->setVisible(true);
+        for (CanvasShape* part : faceLines)
             part->setVisible(true);
     } else if (Misses >= 2 && Misses <= MissesToLose) {
-        HangHim[Misses - 2]->setVisible(true);
+        bodyParts[Misses - 2]->setVisible(true);
     }
     if (Misses == MissesToLose) {
         SwingStep = 0;
-        TimerSwing.setEnabled(true);
-        TimerEndGame.setEnabled(true);
+        swingTimer.setEnabled(true);
+        endGameTimer.setEnabled(true);
     }
 }
 
-void Hangman::onTimerSwing()
+void Hangman::onSwingTimer()
 {
-    const SwingMove move = SwingMoveAt(SwingStep);
-    Man[move.hide]->hide();
-    Man[move.show]->show();
+    const SwingMove move = swingMoveAt(SwingStep);
+    manPoses[move.hide]->hide();
+    manPoses[move.show]->show();
     SwingStep = (SwingStep + 1) % SwingSteps;
 }
 
-void Hangman::onTimerEndGame()
+void Hangman::onEndGameTimer()
 {
-    TimerEndGame.setEnabled(false);
-    SharedState& s = state();
-    s.AwaitingMove = false;
+    endGameTimer.setEnabled(false);
+    m_awaitingLetter = false;
     ShownWord = HiddenWord;
-    ShowPattern();
-    Label2->hide();
-    Label3->hide();
+    showPattern();
+    themeCaption->hide();
+    topicLabel->hide();
     const Word& word = m_words->words[WordNumber];
     PictureBox->setPixmap(wordPicture(word));
     playWord(word);
-    TimerFinal.setEnabled(true);
+    resultTimer.setEnabled(true);
 }
 
-void Hangman::onTimerFinal()
+void Hangman::onResultTimer()
 {
-    TimerFinal.setEnabled(false);
+    resultTimer.setEnabled(false);
     WinGame& box = dialogs().winGame();
     setTextColour(box.Label2, Qt::black);
     if (Misses >= MissesToLose) {

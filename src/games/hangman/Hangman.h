@@ -24,26 +24,24 @@ public:
     explicit Hangman(SharedDialogs& dialogs);
 
     // The gallows and the man.
-    ShapeCanvas* HangmanFrame;
-    std::array<ShapeCanvas*, 1 + hangman::SwingPoseCount> Man{}; // 0 grows part by part, 1 to 4 swing
-    CanvasShape* Head;
-    std::array<CanvasShape*, 3> Face;
-    std::array<CanvasShape*, 7> HangHim;
+    ShapeCanvas* gallowsFrame;
+    std::array<ShapeCanvas*, 1 + hangman::SwingPoseCount> manPoses{}; // 0 grows part by part, 1 to 4 swing
+    CanvasShape* head;
+    std::array<CanvasShape*, 3> faceLines;
+    std::array<CanvasShape*, 7> bodyParts;
 
-    QLabel* PictureBox; // the topic during play, the word's picture at the end
-    QLabel* Label2;     // "Thème: "
-    QLabel* Label3;     // the topic's title
-    QLabel* Label1;     // the pattern
-    QLabel* Label4;     // measures the pattern, never shown
-    OnScreenKeyboard Keyboard;
-    QWidget* Picture1; // the letter keys' panel
-    KeyArray& Letter;  // Letter[65] to Letter[90]
+    QLabel* PictureBox;        // the topic during play, the word's picture at the end
+    QLabel* themeCaption;      // "Thème: "
+    QLabel* topicLabel;        // the topic's title
+    QLabel* patternLabel;      // the pattern
+    QLabel* patternMeasure;    // measures the pattern, never shown
+    OnScreenKeyboard Keyboard; // its Letter[65] to Letter[90] on its letterPanel
 
-    Timer TimerVoice{200};
-    Timer TimerCheck{900};
-    Timer TimerEndGame{1200};
-    Timer TimerFinal{1800};
-    Timer TimerSwing{200};
+    Timer voiceTimer{200};
+    Timer checkTimer{900};
+    Timer endGameTimer{1200};
+    Timer resultTimer{1800};
+    Timer swingTimer{200};
 
     // The game in play.
     int WordNumber = 0;
@@ -53,8 +51,6 @@ public:
     int LastLetter = 0;
     int Misses = 0;
     int SwingStep = 0;
-
-    void LabelLetterKeys();
 
     // The topic of the word in play, drawn by the game itself.
     const WordSet& words() const { return *m_words; }
@@ -67,19 +63,21 @@ protected:
 
 private:
     void onLetterPress(int code);
-    void onTimerVoice();
-    void onTimerCheck();
-    void onTimerEndGame();
-    void onTimerFinal();
-    void onTimerSwing();
+    void onVoiceTimer();
+    void onCheckTimer();
+    void onEndGameTimer();
+    void onResultTimer();
+    void onSwingTimer();
 
-    void NewWord();
+    void newWord();
     // Draws a topic and a word that can be played; false when no set could be loaded.
     bool drawTopicAndWord();
-    void ShowPattern();
-    void CheckLetter();
-    void DrawNextStage();
+    void showPattern();
+    void checkLetter();
+    void drawNextStage();
     int patternWidthTwips(int points);
 
     std::optional<WordSet> m_words;
+    // A word is in play and no letter is being judged: the next press is judged.
+    bool m_awaitingLetter = false;
 };

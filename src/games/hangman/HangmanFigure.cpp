@@ -63,10 +63,10 @@ GrowingMan makeGrowingMan(ShapeCanvas& frame)
 {
     GrowingMan man{};
     man.panel = manPanel(frame, 1440, 630, 1335, 1605);
-    man.Head = man.panel->addCircle({360, 0, 495, 375}, BodyWidth, ManBlue, false);
-    man.Face = {man.panel->addLine({510, 180, 570, 180}, FaceWidth, ManBlue, false),
-                man.panel->addLine({645, 180, 705, 180}, FaceWidth, ManBlue, false),
-                man.panel->addLine({600, 210, 600, 270}, FaceWidth, ManBlue, false)};
+    man.head = man.panel->addCircle({360, 0, 495, 375}, BodyWidth, ManBlue, false);
+    man.faceLines = {man.panel->addLine({510, 180, 570, 180}, FaceWidth, ManBlue, false),
+                     man.panel->addLine({645, 180, 705, 180}, FaceWidth, ManBlue, false),
+                     man.panel->addLine({600, 210, 600, 270}, FaceWidth, ManBlue, false)};
     const QLine parts[7] = {
         {600, 360, 600, 960},   // body
         {600, 960, 240, 1560},  // left leg
@@ -77,7 +77,7 @@ GrowingMan makeGrowingMan(ShapeCanvas& frame)
         {1200, 1440, 960, 1560} // right foot
     };
     for (int k = 0; k < 7; ++k)
-        man.HangHim[k] = man.panel->addLine(parts[k], BodyWidth, ManBlue, false);
+        man.bodyParts[k] = man.panel->addLine(parts[k], BodyWidth, ManBlue, false);
     return man;
 }
 

@@ -17,9 +17,9 @@ void drawGallows(ShapeCanvas& frame);
 struct GrowingMan
 {
     ShapeCanvas* panel;
-    CanvasShape* Head;
-    std::array<CanvasShape*, 3> Face;    // eyes and nose, drawn with the head
-    std::array<CanvasShape*, 7> HangHim; // body, legs, arms, feet, in the order they are drawn
+    CanvasShape* head;
+    std::array<CanvasShape*, 3> faceLines; // eyes and nose, drawn with the head
+    std::array<CanvasShape*, 7> bodyParts; // body, legs, arms, feet, in the order they are drawn
 };
 GrowingMan makeGrowingMan(ShapeCanvas& frame);
 

@@ -14,7 +14,7 @@ bool isLetterToFind(QChar c)
     return (code >= u'A' && code <= u'Z') || (code >= u'a' && code <= u'z');
 }
 
-QString PatternOf(const QString& word)
+QString patternOf(const QString& word)
 {
     QString pattern = word;
     for (QChar& c : pattern) {
@@ -26,7 +26,7 @@ QString PatternOf(const QString& word)
 
 bool hasLetterToFind(const QString& word) { return std::any_of(word.begin(), word.end(), isLetterToFind); }
 
-bool RevealLetter(const QString& hidden, QString& shown, int capital)
+bool revealLetter(const QString& hidden, QString& shown, int capital)
 {
     bool found = false;
     for (qsizetype k = 0; k < hidden.size() && k < shown.size(); ++k) {
@@ -39,7 +39,7 @@ bool RevealLetter(const QString& hidden, QString& shown, int capital)
     return found;
 }
 
-QString SpacedPattern(const QString& shown)
+QString spacedPattern(const QString& shown)
 {
     QString spaced;
     spaced.reserve(shown.size() * 2);
@@ -50,7 +50,7 @@ QString SpacedPattern(const QString& shown)
     return spaced;
 }
 
-int FitFontSize(int startPoints, int limitTwips, const std::function<int(int points)>& widthAt)
+int fitFontSize(int startPoints, int limitTwips, const std::function<int(int points)>& widthAt)
 {
     int points = startPoints;
     while (points > 1 && widthAt(points) >= limitTwips)
@@ -58,7 +58,7 @@ int FitFontSize(int startPoints, int limitTwips, const std::function<int(int poi
     return points;
 }
 
-SwingMove SwingMoveAt(int step)
+SwingMove swingMoveAt(int step)
 {
     // Out to one side and back, then out to the other and back.
     static const SwingMove moves[SwingSteps] = {{0, 1}, {1, 2}, {2, 1}, {1, 0}, {0, 3}, {3, 4}, {4, 3}, {3, 0}};

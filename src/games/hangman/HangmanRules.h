@@ -13,22 +13,22 @@ namespace hangman {
 bool isLetterToFind(QChar c);
 
 // The word as it starts: "-" for every letter to find, every other character as it is.
-QString PatternOf(const QString& word);
+QString patternOf(const QString& word);
 
 // A word made only of given characters could never be played.
 bool hasLetterToFind(const QString& word);
 
 // Shows the letter with capital code `capital` at every place of `hidden` that has it in
 // either case, each in the word's own case. Returns whether the word has that letter.
-bool RevealLetter(const QString& hidden, QString& shown, int capital);
+bool revealLetter(const QString& hidden, QString& shown, int capital);
 
 // The pattern label's text: one space after every character.
-QString SpacedPattern(const QString& shown);
+QString spacedPattern(const QString& shown);
 
 // The largest font size, from startPoints down by whole points, at which the text is
 // narrower than limitTwips; widthAt gives the text's width in twips at a size. Never
 // below one point.
-int FitFontSize(int startPoints, int limitTwips, const std::function<int(int points)>& widthAt);
+int fitFontSize(int startPoints, int limitTwips, const std::function<int(int points)>& widthAt);
 
 // One tick of the swing: the pose (0 to 4) hidden and the pose shown at step 0 to 7.
 struct SwingMove
@@ -37,7 +37,7 @@ struct SwingMove
     int show;
 };
 constexpr int SwingSteps = 8;
-SwingMove SwingMoveAt(int step);
+SwingMove swingMoveAt(int step);
 
 // The eighth miss completes the man and loses the game.
 constexpr int MissesToLose = 8;

@@ -110,7 +110,7 @@ QString judgedForm(const QString& word)
     return judged;
 }
 
-Field MaskAnswer(const QString& word)
+Field maskAnswer(const QString& word)
 {
     Field field;
     field.text.reserve(word.size());
@@ -127,7 +127,7 @@ Field MaskAnswer(const QString& word)
     return field;
 }
 
-QString MarkWrongLetters(const QString& text, const QString& word)
+QString markWrongLetters(const QString& text, const QString& word)
 {
     QString marked(word.size(), Gap);
     for (int k = 0; k < word.size(); ++k) {
@@ -141,7 +141,7 @@ QString MarkWrongLetters(const QString& text, const QString& word)
 
 Field reopenAfterWrongAnswer(const QString& text, const QString& word)
 {
-    const QString marked = MarkWrongLetters(text, word);
+    const QString marked = markWrongLetters(text, word);
     return {marked, 0, marked};
 }
 

@@ -50,11 +50,11 @@ QString judgedForm(const QString& word);
 // as they are, and a leading article ("un ", "l'", "de la "...) written in, with the caret
 // right after it; with no article (a word in capitals has none) the caret is at the start.
 // All it shows is given.
-Field MaskAnswer(const QString& word);
+Field maskAnswer(const QString& word);
 
 // After a wrong answer: the characters that match the word stay, the others go back to "?"
 // (or to the word's own character where it is a fixed one).
-QString MarkWrongLetters(const QString& text, const QString& word);
+QString markWrongLetters(const QString& text, const QString& word);
 
 // The field reopened after a wrong answer: the text marked, all it shows given, and the caret
 // at the start, so that the whole word can be typed again; a letter that the field does not

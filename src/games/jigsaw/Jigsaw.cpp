@@ -99,9 +99,7 @@ const KeyboardLayout& jigsawKeyboard()
     return layout;
 }
 
-Jigsaw::Jigsaw(SharedDialogs& dialogs)
-    : SoloGame(jigsawDescription(), dialogs), Keyboard(jigsawKeyboard(), Background), Picture3(Keyboard.letterPanel),
-      FrenchChars(Keyboard.FrenchChars), Letter(Keyboard.Letter), Char(Keyboard.Char)
+Jigsaw::Jigsaw(SharedDialogs& dialogs) : SoloGame(jigsawDescription(), dialogs), Keyboard(jigsawKeyboard(), Background)
 {
     // "Commencer" and the answer hand the focus to the panel while the picture opens.
     Background->setFocusPolicy(Qt::ClickFocus);
@@ -116,91 +114,90 @@ Jigsaw::Jigsaw(SharedDialogs& dialogs)
         Piece[k] = makeImage(PictureBox, border, QStringLiteral("jigsaw_piece%1.png").arg(k), piecePlace(k));
     CutLines = makeImage(PictureBox, border, QStringLiteral("jigsaw_lines.png"), QRect(0, 0, 3750, 2700));
     // Above the picture and every piece.
-    Picture2 = new QWidget(PictureBox);
-    setBackColour(Picture2, Qt::white);
-    geometry::place(Picture2, border, border, 3780, 2730);
+    whiteCover = new QWidget(PictureBox);
+    setBackColour(whiteCover, Qt::white);
+    geometry::place(whiteCover, border, border, 3780, 2730);
 
     auto* panel = new QFrame(Background);
     givePictureFrameLook(panel);
     geometry::place(panel, 4680, 840, 4575, 675);
     panel->hide();
-    Picture1 = panel;
+    topicPanel = panel;
     const int panelBorder = geometry::twips(panel->frameWidth());
-    Label3 = makeLabel(Picture1, QString(), comicSans(18, true), panelBorder, panelBorder, 4470, 1095,
-                       Qt::AlignHCenter | Qt::AlignTop);
-    Label3->setWordWrap(true);
+    topicLabel = makeLabel(topicPanel, QString(), comicSans(18, true), panelBorder, panelBorder, 4470, 1095,
+                           Qt::AlignHCenter | Qt::AlignTop);
+    topicLabel->setWordWrap(true);
 
-    Label1 = makeLabel(Background, QStringLiteral("Score:"), comicSans(14.25), 10320, 2340, 915, 375);
-    setTextColour(Label1, Qt::white);
-    Label1->hide();
+    scoreCaption = makeLabel(Background, QStringLiteral("Score:"), comicSans(14.25), 10320, 2340, 915, 375);
+    setTextColour(scoreCaption, Qt::white);
+    scoreCaption->hide();
     MyScore = makeLabel(Background, QString(), designFont(QStringLiteral("MS Sans Serif"), 18), 11520, 2280, 735, 495,
                         Qt::AlignCenter);
     givePictureFrameLook(MyScore);
     MyScore->hide();
 
-    TextBox = new JigsawAnswerField(Background);
+    answerField = new JigsawAnswerField(Background);
     QFont fieldFont = designFont(QStringLiteral("Courier New"), 26.25, true);
     // A field of "?" alone has no letter to tie it to the typewriter face, and without the
     // hint the desktop's font matching draws it in a proportional face.
     fieldFont.setStyleHint(QFont::TypeWriter);
-    TextBox->setFont(fieldFont);
-    geometry::place(TextBox, 3180, 4920, 7755, 660);
+    answerField->setFont(fieldFont);
+    geometry::place(answerField, 3180, 4920, 7755, 660);
     // The word stays readable while the field is closed, as when a lost picture shows it.
-    QPalette fieldColours = TextBox->palette();
+    QPalette fieldColours = answerField->palette();
     fieldColours.setColor(QPalette::Disabled, QPalette::Base, fieldColours.color(QPalette::Active, QPalette::Base));
     fieldColours.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
-    TextBox->setPalette(fieldColours);
-    TextBox->setEnabled(false);
+    answerField->setPalette(fieldColours);
+    answerField->setEnabled(false);
 
     const QFont buttonFont = comicSans(14.25);
-    Command3 = makeGameButton(QStringLiteral("OK"), QString(), {6150, 7800});
+    okButton = makeGameButton(QStringLiteral("OK"), QString(), {6150, 7800});
 
     previewKeys();
 
-    connect(Command3, &QPushButton::clicked, this, &Jigsaw::sendAnswer);
-    connect(&Letter, &KeyArray::clicked, this, &Jigsaw::onLetterKey);
-    connect(&Char, &KeyArray::clicked, this, &Jigsaw::onAccentKey);
-    connect(&TimerShowPicture, &Timer::tick, this, &Jigsaw::onTimerShowPicture);
-    connect(&Timer2, &Timer::tick, this, &Jigsaw::onTimer2);
-    connect(&TimerEndGame, &Timer::tick, this, &Jigsaw::onTimerEndGame);
+    connect(okButton, &QPushButton::clicked, this, &Jigsaw::sendAnswer);
+    connect(&Keyboard.Letter, &KeyArray::clicked, this, &Jigsaw::onLetterKey);
+    connect(&Keyboard.Char, &KeyArray::clicked, this, &Jigsaw::onAccentKey);
+    connect(&slideTimer, &Timer::tick, this, &Jigsaw::onSlideTimer);
+    connect(&uncoverTimer, &Timer::tick, this, &Jigsaw::onUncoverTimer);
+    connect(&endPuzzleTimer, &Timer::tick, this, &Jigsaw::onEndPuzzleTimer);
 }
 
 void Jigsaw::clearGame()
 {
-    for (Timer* timer : {&TimerShowPicture, &TimerEndGame, &Timer2})
+    for (Timer* timer : {&slideTimer, &endPuzzleTimer, &uncoverTimer})
         timer->setEnabled(false);
-    Command3->hide();
-    state().AwaitingMove = false;
+    okButton->hide();
     MyScore->clear();
     MyScore->hide();
-    Label1->hide();
-    Picture1->hide();
+    scoreCaption->hide();
+    topicPanel->hide();
     PictureBox->clear();
-    Label3->clear();
+    topicLabel->clear();
     placeWhiteCover(0);
     CutLines->hide();
     coverEveryPiece();
-    TextBox->clear();
+    answerField->clear();
     setFieldOpen(false);
-    Picture3->hide();
-    FrenchChars->hide();
+    Keyboard.letterPanel->hide();
+    Keyboard.FrenchChars->hide();
     Keyboard.LabelLetterKeys();
 }
 
-void Jigsaw::beforeLeavingForMenu() { Command3->hide(); }
+void Jigsaw::beforeLeavingForMenu() { okButton->hide(); }
 
 void Jigsaw::startGame()
 {
     TotalScore = 0;
     MyScore->setNum(0);
     MyScore->show();
-    Label1->show();
+    scoreCaption->show();
     PuzzleNumber = 0;
     Background->setFocus();
-    NewPuzzle();
+    newPuzzle();
 }
 
-void Jigsaw::NewPuzzle()
+void Jigsaw::newPuzzle()
 {
     ++PuzzleNumber;
     CutLines->hide();
@@ -214,16 +211,16 @@ void Jigsaw::NewPuzzle()
     }
     PictureBox->setPixmap(wordPicture(wordInPlay()));
 
-    Label3->setText(QStringLiteral("Thème: ") + m_words->shortTitle);
-    const jigsaw::PanelPlace panel = jigsaw::topicPanelFor(Label3->text());
-    geometry::place(Picture1, 4680, panel.top, 4575, panel.height);
-    Picture1->show();
+    topicLabel->setText(QStringLiteral("Thème: ") + m_words->shortTitle);
+    const jigsaw::PanelPlace panel = jigsaw::topicPanelFor(topicLabel->text());
+    geometry::place(topicPanel, 4680, panel.top, 4575, panel.height);
+    topicPanel->show();
 
-    TextBox->MaskAnswer(shownWord(wordInPlay()));
+    answerField->maskAnswer(shownWord(wordInPlay()));
 
     for (int k : jigsaw::drawOpeningPieces())
         uncover(k);
-    TimerShowPicture.setEnabled(true);
+    slideTimer.setEnabled(true);
     Tries = 1;
 }
 
@@ -243,18 +240,17 @@ bool Jigsaw::drawTopicAndWord()
     return true;
 }
 
-void Jigsaw::onTimerShowPicture()
+void Jigsaw::onSlideTimer()
 {
-    placeWhiteCover(Picture2Top + SlideStep);
-    if (Picture2Top <= SlideEnd)
+    placeWhiteCover(whiteCoverTop + SlideStep);
+    if (whiteCoverTop <= SlideEnd)
         return;
-    TimerShowPicture.setEnabled(false);
+    slideTimer.setEnabled(false);
     setFieldOpen(true);
-    FrenchChars->show();
-    Picture3->setVisible(state().ShowKeyboard);
-    TextBox->setFocus();
-    state().AwaitingMove = true;
-    Command3->show();
+    Keyboard.FrenchChars->show();
+    Keyboard.letterPanel->setVisible(state().ShowKeyboard);
+    answerField->setFocus();
+    okButton->show();
 }
 
 void Jigsaw::sendAnswer()
@@ -262,60 +258,56 @@ void Jigsaw::sendAnswer()
     setFieldOpen(false);
     // Off the field and its keys, and never onto "Arrêter" by chance when "OK" goes.
     Background->setFocus();
-    state().AwaitingMove = false;
-    Command3->hide();
-    CheckAnswer();
+    okButton->hide();
+    checkAnswer();
 }
 
-void Jigsaw::CheckAnswer()
+void Jigsaw::checkAnswer()
 {
-    if (TextBox->text() == TextBox->answerWord()) {
+    if (answerField->text() == answerField->answerWord()) {
         PuzzleSolved = true;
-        EndPuzzle();
+        endPuzzle();
         return;
     }
     const int wrongAnswers = Tries;
     ++Tries;
     if (wrongAnswers != jigsaw::WrongAnswersToLose) {
-        TextBox->MarkWrongLetters();
+        answerField->markWrongLetters();
         PlayEffect(QStringLiteral("error.wav"));
-        Timer2.setEnabled(true);
+        uncoverTimer.setEnabled(true);
     } else {
         PuzzleSolved = false;
-        TextBox->showAnswerWord();
-        EndPuzzle();
+        answerField->showAnswerWord();
+        endPuzzle();
     }
 }
 
-void Jigsaw::onTimer2()
+void Jigsaw::onUncoverTimer()
 {
-    Timer2.setEnabled(false);
-    std::array<bool, jigsaw::PieceCount> covered{};
-    for (int k = 0; k < jigsaw::PieceCount; ++k)
-        covered[k] = !Cover[k]->isHidden();
-    uncover(jigsaw::drawCoveredPiece(covered));
+    uncoverTimer.setEnabled(false);
+    uncover(jigsaw::drawCoveredPiece(m_covered));
     setFieldOpen(true);
-    state().AwaitingMove = true;
-    TextBox->setFocus();
-    Command3->show();
+    answerField->setFocus();
+    okButton->show();
 }
 
-void Jigsaw::EndPuzzle()
+void Jigsaw::endPuzzle()
 {
     CutLines->show();
+    m_covered.fill(false);
     for (int k = 0; k < jigsaw::PieceCount; ++k) {
         Cover[k]->hide();
         Piece[k]->hide();
     }
-    Picture3->hide();
-    FrenchChars->hide();
+    Keyboard.letterPanel->hide();
+    Keyboard.FrenchChars->hide();
     playWord(wordInPlay());
-    TimerEndGame.setEnabled(true);
+    endPuzzleTimer.setEnabled(true);
 }
 
-void Jigsaw::onTimerEndGame()
+void Jigsaw::onEndPuzzleTimer()
 {
-    TimerEndGame.setEnabled(false);
+    endPuzzleTimer.setEnabled(false);
     WinGame& box = dialogs().winGame();
     setTextColour(box.Label2, Qt::black);
     if (PuzzleSolved) {
@@ -343,29 +335,29 @@ void Jigsaw::onTimerEndGame()
         return;
     }
     Background->setFocus();
-    NewPuzzle();
+    newPuzzle();
 }
 
 void Jigsaw::onLetterKey(int code)
 {
-    if (!TextBox->isEnabled())
+    if (!m_answerOpen)
         return;
-    TextBox->pressLetterKey(code);
-    TextBox->setFocus();
+    answerField->pressLetterKey(code);
+    answerField->setFocus();
 }
 
 void Jigsaw::onAccentKey(int k)
 {
-    if (!state().AwaitingMove)
+    if (!m_answerOpen)
         return;
-    TextBox->pressAccentKey(accentKeyTag(k));
-    TextBox->setFocus();
+    answerField->pressAccentKey(accentKeyTag(k));
+    answerField->setFocus();
 }
 
 bool Jigsaw::previewKey(QKeyEvent* key)
 {
     // On the field, on its keys, on the picture or on a button: Space still presses a button.
-    if (!state().AwaitingMove)
+    if (!m_answerOpen)
         return false;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         sendAnswer();
@@ -376,21 +368,23 @@ bool Jigsaw::previewKey(QKeyEvent* key)
     const QString typed = key->text();
     const bool typesCharacter = typed.size() == 1 && typed.at(0).isPrint() && typed.at(0) != u' '
                                 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (!typesCharacter || focusWidget() == TextBox)
+    if (!typesCharacter || focusWidget() == answerField)
         return false;
-    TextBox->setFocus();
-    QCoreApplication::sendEvent(TextBox, key);
+    answerField->setFocus();
+    QCoreApplication::sendEvent(answerField, key);
     return true;
 }
 
 void Jigsaw::uncover(int k)
 {
+    m_covered[k] = false;
     Cover[k]->hide();
     Piece[k]->show();
 }
 
 void Jigsaw::coverEveryPiece()
 {
+    m_covered.fill(true);
     for (int k = 0; k < jigsaw::PieceCount; ++k) {
         Cover[k]->show();
         Piece[k]->hide();
@@ -399,15 +393,16 @@ void Jigsaw::coverEveryPiece()
 
 void Jigsaw::placeWhiteCover(int top)
 {
-    Picture2Top = top;
+    whiteCoverTop = top;
     const int border = geometry::twips(PictureBox->frameWidth());
-    geometry::move(Picture2, border, border + top);
+    geometry::move(whiteCover, border, border + top);
 }
 
 void Jigsaw::setFieldOpen(bool open)
 {
-    TextBox->setEnabled(open);
+    m_answerOpen = open;
+    answerField->setEnabled(open);
     // The keys do nothing while the field is closed, and look it.
-    Picture3->setEnabled(open);
-    FrenchChars->setEnabled(open);
+    Keyboard.letterPanel->setEnabled(open);
+    Keyboard.FrenchChars->setEnabled(open);
 }

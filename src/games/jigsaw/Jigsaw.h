@@ -30,25 +30,23 @@ public:
     std::array<QLabel*, jigsaw::PieceCount> Cover{}; // green, shown while the piece is covered
     std::array<QLabel*, jigsaw::PieceCount> Piece{}; // black outline, shown once it is uncovered
     QLabel* CutLines;                                // every piece's outline, once the picture is over
-    QWidget* Picture2;                               // the white cover that slides away
+    QWidget* whiteCover;                             // the white cover that slides away
 
-    QWidget* Picture1; // the topic panel
-    QLabel* Label3;    // "Thème: " and the topic
-    QLabel* Label1;    // "Score:"
+    QWidget* topicPanel;  // holds the topic, on one line or two
+    QLabel* topicLabel;   // "Thème: " and the topic
+    QLabel* scoreCaption; // "Score:"
     QLabel* MyScore;
 
-    JigsawAnswerField* TextBox;
+    JigsawAnswerField* answerField;
+    // Its Letter[65] to Letter[90] on its letterPanel, its accent keys Char[0] to Char[10] on
+    // its FrenchChars panel.
     OnScreenKeyboard Keyboard;
-    QWidget* Picture3;    // the letter keys' panel
-    QWidget* FrenchChars; // the accent keys' panel
-    KeyArray& Letter;     // Letter[65] to Letter[90]
-    KeyArray& Char;       // Char[0] to Char[10]
 
-    QPushButton* Command3; // "OK": sends the answer
+    QPushButton* okButton; // "OK": sends the answer
 
-    Timer TimerShowPicture{20};
-    Timer Timer2{800};
-    Timer TimerEndGame{1700};
+    Timer slideTimer{20};
+    Timer uncoverTimer{800};
+    Timer endPuzzleTimer{1700};
 
     // The game in play.
     int PuzzleNumber = 0;
@@ -56,7 +54,7 @@ public:
     int WordNumber = 0;
     int Tries = 0;
     bool PuzzleSolved = false;
-    int Picture2Top = 0; // twips
+    int whiteCoverTop = 0; // twips
     // The topic of the last picture, which the next one avoids, in this game and the next; the
     // quiz keeps its own.
     int LastTopic = 0;
@@ -75,16 +73,16 @@ protected:
 private:
     void onLetterKey(int code);
     void onAccentKey(int k);
-    void onTimerShowPicture();
-    void onTimer2();
-    void onTimerEndGame();
+    void onSlideTimer();
+    void onUncoverTimer();
+    void onEndPuzzleTimer();
 
-    void NewPuzzle();
+    void newPuzzle();
     // Draws a topic other than the last one and a word of it that can be played; another
     // topic when one will not load. False when none could be loaded.
     bool drawTopicAndWord();
-    void CheckAnswer();
-    void EndPuzzle();
+    void checkAnswer();
+    void endPuzzle();
     // "OK", or Enter: the field closes and the answer is judged.
     void sendAnswer();
 
@@ -96,4 +94,8 @@ private:
     const Word& wordInPlay() const { return m_words->words[WordNumber]; }
 
     std::optional<WordSet> m_words;
+    // The pieces still covered; a wrong answer uncovers one of them.
+    std::array<bool, jigsaw::PieceCount> m_covered{};
+    // The field is open for an answer: typing, the on-screen keys, "OK" and Enter act.
+    bool m_answerOpen = false;
 };

@@ -2,7 +2,6 @@
 #include "games/jigsaw/JigsawAnswerField.h"
 
 #include "base/Platform.h"
-#include "base/SharedState.h"
 
 #include <QKeyEvent>
 #include <optional>
@@ -48,10 +47,10 @@ void JigsawAnswerField::apply(const answer::KeyResult& result)
     setField(result.field);
 }
 
-void JigsawAnswerField::MaskAnswer(const QString& word)
+void JigsawAnswerField::maskAnswer(const QString& word)
 {
     m_word = answer::judgedForm(word);
-    const answer::Field masked = answer::MaskAnswer(m_word);
+    const answer::Field masked = answer::maskAnswer(m_word);
     m_given = masked.given;
     setMaxLength(NoLimit);
     setText(masked.text);
@@ -60,7 +59,7 @@ void JigsawAnswerField::MaskAnswer(const QString& word)
     setCursorPosition(masked.caret);
 }
 
-void JigsawAnswerField::MarkWrongLetters()
+void JigsawAnswerField::markWrongLetters()
 {
     const answer::Field reopened = answer::reopenAfterWrongAnswer(text(), m_word);
     m_given = reopened.given;
@@ -75,10 +74,6 @@ void JigsawAnswerField::pressAccentKey(int smallCode) { apply(answer::pressAccen
 
 void JigsawAnswerField::keyPressEvent(QKeyEvent* event)
 {
-    if (!state().AwaitingMove) {
-        event->ignore();
-        return;
-    }
     const int length = int(text().size());
     const auto move = [&](answer::CaretMove to) { setCursorPosition(answer::moveCaret(cursorPosition(), length, to)); };
     // The caret keys move the caret and never select; Backspace and Delete only reopen a letter.

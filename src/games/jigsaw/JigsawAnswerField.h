@@ -5,6 +5,7 @@
 // letter and accent keys. Its text changes only through those keys and the game: pasting,
 // undo, dragging text in, the context menu and input-method text are all refused, since every
 // rule of the field counts on its text keeping the word's length.
+// The game closes the field by disabling it: a disabled field takes no key, and shows its text.
 
 #include "games/jigsaw/AnswerRules.h"
 
@@ -21,10 +22,10 @@ public:
 
     // Fills the field for a new word: a "?" for each letter, the rest and a leading article
     // written in, the caret placed, the length limit set to the word's.
-    void MaskAnswer(const QString& word);
+    void maskAnswer(const QString& word);
     // After a wrong answer: the wrong letters go back to "?", the right ones are kept as given,
     // and the caret goes back to the start.
-    void MarkWrongLetters();
+    void markWrongLetters();
     // Shows the word itself, when the picture is lost.
     void showAnswerWord();
 

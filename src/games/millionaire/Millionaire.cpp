@@ -73,40 +73,40 @@ Millionaire::Millionaire(SharedDialogs& dialogs) : SoloGame(millionaireDescripti
         AnswerBox[b] = box;
     }
 
-    Picture1 = new QWidget(Background);
-    geometry::place(Picture1, 10680, 480, 2055, 3615);
-    setBackColour(Picture1, Navy);
+    moneyLadder = new QWidget(Background);
+    geometry::place(moneyLadder, 10680, 480, 2055, 3615);
+    setBackColour(moneyLadder, Navy);
     const QFont ladderFont = designFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     for (int i = 0; i < quiz::LadderRows; ++i) {
         // As wide as the ladder itself: the free font that stands in for the design font is
         // wider, and "€1 MILLION" would lose its last letters in a narrower row.
-        Money[i] = makeLabel(Picture1, quiz::ladderCaption(i), ladderFont, 0, 240 * (14 - i), 2055, 240,
+        Money[i] = makeLabel(moneyLadder, quiz::ladderCaption(i), ladderFont, 0, 240 * (14 - i), 2055, 240,
                              Qt::AlignLeft | Qt::AlignVCenter);
         setColours(Money[i], Navy, Peach);
     }
 
     const QFont buttonFont = comicSans(14.25);
-    Command9 = makeGameButton(QStringLiteral("Suivant"), QStringLiteral(" Next "), {6150, 7080});
+    nextButton = makeGameButton(QStringLiteral("Suivant"), QStringLiteral(" Next "), {6150, 7080});
 
-    connect(Command9, &QPushButton::clicked, this, &Millionaire::onNext);
-    connect(&TimerDisplay, &Timer::tick, this, &Millionaire::onTimerDisplay);
-    connect(&TimerCheck, &Timer::tick, this, &Millionaire::onTimerCheck);
-    connect(&TimerCheck2, &Timer::tick, this, &Millionaire::onTimerCheck2);
-    connect(&TimerEnd, &Timer::tick, this, &Millionaire::onTimerEnd);
+    connect(nextButton, &QPushButton::clicked, this, &Millionaire::onNext);
+    connect(&displayTimer, &Timer::tick, this, &Millionaire::onDisplayTimer);
+    connect(&revealTimer, &Timer::tick, this, &Millionaire::onRevealTimer);
+    connect(&ladderTimer, &Timer::tick, this, &Millionaire::onLadderTimer);
+    connect(&resultTimer, &Timer::tick, this, &Millionaire::onResultTimer);
 }
 
 void Millionaire::clearGame()
 {
-    for (Timer* timer : {&TimerDisplay, &TimerCheck, &TimerCheck2, &TimerEnd})
+    for (Timer* timer : {&displayTimer, &revealTimer, &ladderTimer, &resultTimer})
         timer->setEnabled(false);
-    ClearQuestion();
-    state().AwaitingMove = false;
-    Command9->hide();
+    clearQuestion();
+    m_awaitingAnswer = false;
+    nextButton->hide();
     for (QLabel* row : Money)
         setColours(row, Navy, Peach);
 }
 
-void Millionaire::ClearQuestion()
+void Millionaire::clearQuestion()
 {
     for (QLabel* box : AnswerBox) {
         setBackColour(box, Qt::white);
@@ -115,7 +115,7 @@ void Millionaire::ClearQuestion()
     PictureBox->clear();
 }
 
-void Millionaire::MarkLadder()
+void Millionaire::markLadder()
 {
     if (LadderLevel > 1)
         setColours(Money[LadderLevel - 2], Navy, Peach);
@@ -123,26 +123,26 @@ void Millionaire::MarkLadder()
     setColours(Money[LadderLevel - 1], Peach, Navy);
 }
 
-void Millionaire::FindWinnings() { WinningsText = quiz::FindWinnings(LadderLevel).value_or(WinningsText); }
+void Millionaire::findWinnings() { WinningsText = quiz::findWinnings(LadderLevel).value_or(WinningsText); }
 
-void Millionaire::beforeLeavingForMenu() { ClearQuestion(); }
+void Millionaire::beforeLeavingForMenu() { clearQuestion(); }
 
 void Millionaire::startGame()
 {
     LadderLevel = 0;
-    NewQuestion();
+    newQuestion();
 }
 
 void Millionaire::onNext()
 {
-    Command9->hide();
+    nextButton->hide();
     Background->setFocus();
-    NewQuestion();
+    newQuestion();
 }
 
-bool Millionaire::NewQuestion()
+bool Millionaire::newQuestion()
 {
-    ClearQuestion();
+    clearQuestion();
     std::optional<WordSet> topic = LoadOtherRandomTopic(LastTopic);
     if (!topic) {
         ResetScreen();
@@ -157,13 +157,13 @@ bool Millionaire::NewQuestion()
     CorrectBox = int(std::find(BoxOrder.begin(), BoxOrder.end(), 0) - BoxOrder.begin());
 
     AnswersShown = -1;
-    TimerDisplay.setEnabled(true);
+    displayTimer.setEnabled(true);
     return true;
 }
 
 void Millionaire::speakWord(int word) { playWord(m_words->words[word]); }
 
-void Millionaire::onTimerDisplay()
+void Millionaire::onDisplayTimer()
 {
     const int b = ++AnswersShown;
     const int word = QuestionWords[BoxOrder[b]];
@@ -174,59 +174,58 @@ void Millionaire::onTimerDisplay()
     AnswerBox[b]->setText(text);
     speakWord(word);
     if (b == quiz::AnswerCount - 1) {
-        TimerDisplay.setEnabled(false);
-        state().AwaitingMove = true;
+        displayTimer.setEnabled(false);
+        m_awaitingAnswer = true;
     }
 }
 
 void Millionaire::onAnswerClick(int box)
 {
-    SharedState& s = state();
-    if (!s.AwaitingMove)
+    if (!m_awaitingAnswer)
         return;
-    s.AwaitingMove = false;
+    m_awaitingAnswer = false;
     setBackColour(AnswerBox[box], Peach);
     ChosenBox = box;
-    TimerCheck.setEnabled(true);
+    revealTimer.setEnabled(true);
 }
 
-void Millionaire::onTimerCheck()
+void Millionaire::onRevealTimer()
 {
-    TimerCheck.setEnabled(false);
+    revealTimer.setEnabled(false);
     speakWord(QuestionWords[BoxOrder[CorrectBox]]);
     setBackColour(AnswerBox[CorrectBox], Green);
-    TimerCheck2.setEnabled(true);
+    ladderTimer.setEnabled(true);
     PictureBox->setFocus();
 }
 
-void Millionaire::onTimerCheck2()
+void Millionaire::onLadderTimer()
 {
-    TimerCheck2.setEnabled(false);
+    ladderTimer.setEnabled(false);
     if (ChosenBox == CorrectBox) {
         ++LadderLevel;
-        MarkLadder();
+        markLadder();
         if (LadderLevel < quiz::LadderRows) {
             PlayEffect(QStringLiteral("dingdong.wav"));
-            Command9->show();
-            Command9->setFocus();
+            nextButton->show();
+            nextButton->setFocus();
             return;
         }
     }
-    FinishGame();
+    finishGame();
 }
 
-void Millionaire::FinishGame()
+void Millionaire::finishGame()
 {
     const quiz::Verdict verdict = quiz::verdictFor(LadderLevel);
     ResultBox::setLine(dialogs().winGame().Label1, verdict.title, verdict.titleTip);
     PlayEffect(verdict.sound);
-    TimerEnd.setEnabled(true);
+    resultTimer.setEnabled(true);
 }
 
-void Millionaire::onTimerEnd()
+void Millionaire::onResultTimer()
 {
-    TimerEnd.setEnabled(false);
-    FindWinnings();
+    resultTimer.setEnabled(false);
+    findWinnings();
 
     WinGame& box = dialogs().winGame();
     box.placeCentredOver(*Background, 6960, 4980);

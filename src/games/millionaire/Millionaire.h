@@ -20,14 +20,14 @@ public:
 
     QLabel* PictureBox;
     std::array<ChoiceLabel*, quiz::AnswerCount> AnswerBox{};
-    QWidget* Picture1; // the money ladder
+    QWidget* moneyLadder; // holds the fifteen rows of Money
     std::array<QLabel*, quiz::LadderRows> Money{};
-    QPushButton* Command9; // "Suivant"
+    QPushButton* nextButton; // "Suivant"
 
-    Timer TimerDisplay{1700};
-    Timer TimerCheck{1200};
-    Timer TimerCheck2{1500};
-    Timer TimerEnd{2000};
+    Timer displayTimer{1700};
+    Timer revealTimer{1200};
+    Timer ladderTimer{1500};
+    Timer resultTimer{2000};
 
     int LadderLevel = 0;
     std::array<int, quiz::AnswerCount> QuestionWords{};
@@ -42,10 +42,6 @@ public:
     // The topic of the question on screen, drawn by the game itself.
     const WordSet& words() const { return *m_words; }
 
-    void ClearQuestion();
-    void MarkLadder();
-    void FindWinnings();
-
 protected:
     void beforeLeavingForMenu() override;
     void clearGame() override;
@@ -53,17 +49,23 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void clearQuestion();
+    void markLadder();
+    void findWinnings();
+
     void onNext();
     void onAnswerClick(int box);
-    void onTimerDisplay();
-    void onTimerCheck();
-    void onTimerCheck2();
-    void onTimerEnd();
+    void onDisplayTimer();
+    void onRevealTimer();
+    void onLadderTimer();
+    void onResultTimer();
 
     // False when no topic could be loaded: the game is then back in the ready state.
-    bool NewQuestion();
-    void FinishGame();
+    bool newQuestion();
+    void finishGame();
     void speakWord(int word);
 
     std::optional<WordSet> m_words;
+    // Every answer is on screen and none has been chosen yet: a click or a key answers.
+    bool m_awaitingAnswer = false;
 };

@@ -30,7 +30,7 @@ QString ladderCaption(int row)
     return number + QStringLiteral("      ") + QString::fromUtf8(ladderAmounts[row]);
 }
 
-std::optional<QString> FindWinnings(int ladderLevel)
+std::optional<QString> findWinnings(int ladderLevel)
 {
     if (ladderLevel < 0 || ladderLevel > LadderRows)
         return std::nullopt;

@@ -17,7 +17,7 @@ QString ladderCaption(int row);
 
 // The amount won with ladderLevel right answers, as the result box writes it; nothing for a
 // level outside 0 to 15.
-std::optional<QString> FindWinnings(int ladderLevel);
+std::optional<QString> findWinnings(int ladderLevel);
 
 // Element 0 is the word of the picture, elements 1 to 3 the other choices: four different
 // word numbers from 0 to wordCount - 1 (wordCount must be at least 4).

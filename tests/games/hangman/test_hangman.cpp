@@ -78,17 +78,25 @@ class HangmanTest : public QObject
     // A click of a letter key and its judgement.
     void press(char letter)
     {
-        screen().Letter[letter]->click();
+        screen().Keyboard.Letter[letter]->click();
         env->clock.advance(900);
     }
 
-    void typeOnKeyboard(char key) { QTest::keyClick(screen().HangmanFrame, key); }
+    // Presses a letter key and lets the judgement's time pass: whether the press was judged,
+    // which uses the key up.
+    bool pressIsJudged(char letter)
+    {
+        press(letter);
+        return !screen().Keyboard.Letter[letter]->isEnabled();
+    }
+
+    void typeOnKeyboard(char key) { QTest::keyClick(screen().gallowsFrame, key); }
 
     int partsShown()
     {
         Hangman& h = screen();
-        int shown = h.Head->isVisible() ? 1 : 0;
-        for (CanvasShape* part : h.HangHim)
+        int shown = h.head->isVisible() ? 1 : 0;
+        for (CanvasShape* part : h.bodyParts)
             shown += part->isVisible() ? 1 : 0;
         return shown;
     }
@@ -97,7 +105,7 @@ class HangmanTest : public QObject
     {
         int shown = -1;
         for (int k = 0; k < 5; ++k) {
-            if (screen().Man[k]->isVisibleTo(screen().HangmanFrame)) {
+            if (screen().manPoses[k]->isVisibleTo(screen().gallowsFrame)) {
                 if (shown != -1)
                     return -2; // two at once
                 shown = k;
@@ -134,9 +142,9 @@ private Q_SLOTS:
         QVERIFY(h.Command1->isVisible() && h.Command5->isVisible() && h.Command7->isVisible());
         QVERIFY(h.Command8->isVisible());
         QVERIFY(!h.Command2->isVisible());
-        QVERIFY(h.Picture1->isVisible());
-        QCOMPARE(h.Letter['A']->text(), QStringLiteral("a"));
-        QVERIFY(!state().AwaitingMove);
+        QVERIFY(h.Keyboard.letterPanel->isVisible());
+        QCOMPARE(h.Keyboard.Letter['A']->text(), QStringLiteral("a"));
+        QVERIFY(!pressIsJudged('A'));
     }
 
     void aGameShowsTheTopicAndThePattern_data()
@@ -164,17 +172,17 @@ private Q_SLOTS:
         QFETCH(QString, firstKey);
         state().CapitalLetters = capitals;
         Hangman& h = started(topic, word);
-        QCOMPARE(h.Label1->text(), pattern);
-        QCOMPARE(h.Label3->text(), hint);
+        QCOMPARE(h.patternLabel->text(), pattern);
+        QCOMPARE(h.topicLabel->text(), hint);
         QCOMPARE(h.words().shortTitle, hint);
-        QVERIFY(h.Label2->isVisible() && h.Label3->isVisible());
-        QCOMPARE(h.Letter['A']->text(), firstKey);
-        QVERIFY(state().AwaitingMove);
+        QVERIFY(h.themeCaption->isVisible() && h.topicLabel->isVisible());
+        QCOMPARE(h.Keyboard.Letter['A']->text(), firstKey);
         QVERIFY(h.Command2->isVisible());
         for (QPushButton* hidden : {h.Command1, h.Command5, h.Command7, h.Command8})
             QVERIFY(!hidden->isVisible());
         QCOMPARE(poseShown(), 0);
         QCOMPARE(partsShown(), 0);
+        QVERIFY(pressIsJudged('Z'));
     }
 
     void oneRightPressRevealsTheLetterEverywhereInItsOwnCase_data()
@@ -198,21 +206,21 @@ private Q_SLOTS:
         QFETCH(QString, pattern);
         state().CapitalLetters = capitals;
         Hangman& h = started(0, word);
-        h.Letter[letter]->click();
+        h.Keyboard.Letter[letter]->click();
         // The letter is spoken 200 ms after the press.
         env->clock.advance(199);
         QVERIFY(env->sounds.isEmpty());
         env->clock.advance(1);
         QCOMPARE(env->sounds, QStringList{QStringLiteral("Alphabet/Alphabet%1.wav").arg(int(letter))});
-        QVERIFY(!state().AwaitingMove); // waiting for the judgement
+        QVERIFY(h.checkTimer.isEnabled()); // the judgement under way
         env->clock.advance(699);
-        QVERIFY(h.Letter[letter]->isEnabled());
+        QVERIFY(h.Keyboard.Letter[letter]->isEnabled());
         env->clock.advance(1);
-        QCOMPARE(h.Label1->text(), pattern);
+        QCOMPARE(h.patternLabel->text(), pattern);
         QCOMPARE(env->lastSound(), QStringLiteral("dingdong.wav"));
-        QVERIFY(!h.Letter[letter]->isEnabled());
-        QVERIFY(state().AwaitingMove);
+        QVERIFY(!h.Keyboard.Letter[letter]->isEnabled());
         QCOMPARE(h.Misses, 0);
+        QVERIFY(pressIsJudged('Z'));
     }
 
     void eightMissesDrawEveryPartInOrderAndLose()
@@ -223,14 +231,15 @@ private Q_SLOTS:
             press(misses[m - 1]);
             QCOMPARE(env->lastSound(), QStringLiteral("error.wav"));
             QCOMPARE(h.Misses, m);
-            QVERIFY(h.Head->isVisible());
-            for (CanvasShape* face : h.Face)
+            QVERIFY(h.head->isVisible());
+            for (CanvasShape* face : h.faceLines)
                 QVERIFY(face->isVisible());
             for (int k = 0; k < 7; ++k)
-                QCOMPARE(h.HangHim[k]->isVisible(), k < m - 1);
-            QCOMPARE(state().AwaitingMove, m < 8);
-            QCOMPARE(h.TimerSwing.isEnabled(), m == 8);
+                QCOMPARE(h.bodyParts[k]->isVisible(), k < m - 1);
+            QCOMPARE(h.swingTimer.isEnabled(), m == 8);
         }
+        // The game is lost: a press now is spoken but never judged (banane has an A).
+        h.Keyboard.Letter['A']->click();
 
         // The man swings out and back both ways, one pose at a time, every 200 ms.
         const int poses[] = {1, 2, 1, 0, 3, 4, 3, 0, 1};
@@ -241,12 +250,13 @@ private Q_SLOTS:
         // 1200 ms after the eighth miss, and not before, the word shows whole with its picture
         // and its voice.
         env->clock.advance(199);
-        QCOMPARE(h.Label1->text(), QStringLiteral("- - - - - - "));
+        QCOMPARE(h.patternLabel->text(), QStringLiteral("- - - - - - "));
         QVERIFY(h.PictureBox->pixmap().isNull());
         env->clock.advance(1);
-        QCOMPARE(h.Label1->text(), QStringLiteral("b a n a n e "));
+        QCOMPARE(h.patternLabel->text(), QStringLiteral("b a n a n e "));
+        QVERIFY(h.Keyboard.Letter['A']->isEnabled());
         QVERIFY(!h.PictureBox->pixmap().isNull());
-        QVERIFY(!h.Label2->isVisible() && !h.Label3->isVisible());
+        QVERIFY(!h.themeCaption->isVisible() && !h.topicLabel->isVisible());
         QCOMPARE(env->lastSound(), QStringLiteral("Set0/Set01.wav"));
         QCOMPARE(poseShown(), poses[5]);
         for (int tick = 6; tick < 9; ++tick) {
@@ -276,12 +286,12 @@ private Q_SLOTS:
         QCOMPARE(posesDuringTheBox, 1);
 
         // OK leads back to the ready state.
-        QVERIFY(!h.TimerSwing.isEnabled());
+        QVERIFY(!h.swingTimer.isEnabled());
         QCOMPARE(poseShown(), -1);
         QCOMPARE(partsShown(), 0);
         QVERIFY(h.Command1->isVisible() && !h.Command2->isVisible());
         QVERIFY(h.PictureBox->pixmap().isNull());
-        QVERIFY(h.Letter['Q']->isEnabled());
+        QVERIFY(h.Keyboard.Letter['Q']->isEnabled());
     }
 
     void sevenMissesCanStillWin()
@@ -290,12 +300,12 @@ private Q_SLOTS:
         for (char miss : QByteArray("ABCDEFG"))
             press(miss);
         QCOMPARE(h.Misses, 7);
-        QVERIFY(state().AwaitingMove);
-        press('Z');
+        QVERIFY(pressIsJudged('Z'));
         press('O');
-        QCOMPARE(h.Label1->text(), QStringLiteral("z o o "));
-        QVERIFY(!state().AwaitingMove);
-        QVERIFY(!h.TimerSwing.isEnabled());
+        QCOMPARE(h.patternLabel->text(), QStringLiteral("z o o "));
+        QVERIFY(!h.swingTimer.isEnabled());
+        // The word is found: a press now is spoken but never judged.
+        h.Keyboard.Letter['Q']->click();
 
         QString verdict, tip;
         QPoint boxAt, expectedAt;
@@ -312,6 +322,8 @@ private Q_SLOTS:
         QVERIFY(h.PictureBox->pixmap().isNull());
         env->clock.advance(1);
         QVERIFY(!h.PictureBox->pixmap().isNull());
+        QCOMPARE(h.Misses, 7);
+        QVERIFY(h.Keyboard.Letter['Q']->isEnabled());
         env->clock.advance(1799);
         QVERIFY(env->modalsShown.isEmpty());
         env->clock.advance(1);
@@ -343,11 +355,11 @@ private Q_SLOTS:
         const QStringList soundsBefore = env->sounds;
         typeOnKeyboard('a');
         typeOnKeyboard('Q');
-        h.Letter['A']->click();
+        h.Keyboard.Letter['A']->click();
         env->clock.advance(2000);
         QCOMPARE(env->sounds, soundsBefore);
         QCOMPARE(h.Misses, 1);
-        QVERIFY(state().AwaitingMove);
+        QVERIFY(pressIsJudged('N'));
     }
 
     void thePhysicalKeyboardPressesTheLettersKey_data()
@@ -370,64 +382,64 @@ private Q_SLOTS:
         Hangman& h = started(0, 1); // banane
         typeOnKeyboard(typed);
         env->clock.advance(900);
-        QCOMPARE(h.Label1->text(), pattern);
+        QCOMPARE(h.patternLabel->text(), pattern);
         QCOMPARE(h.Misses, misses);
-        QVERIFY(!h.Letter[QChar(typed).toUpper().toLatin1()]->isEnabled());
+        QVERIFY(!h.Keyboard.Letter[QChar(typed).toUpper().toLatin1()]->isEnabled());
     }
 
     void otherKeysAreIgnored()
     {
         Hangman& h = started(0, 1);
         for (int key : {int(Qt::Key_1), int(Qt::Key_Minus), int(Qt::Key_Eacute)})
-            QTest::keyClick(h.HangmanFrame, Qt::Key(key));
+            QTest::keyClick(h.gallowsFrame, Qt::Key(key));
         env->clock.advance(2000);
         QVERIFY(env->sounds.isEmpty());
-        QVERIFY(state().AwaitingMove);
+        QVERIFY(pressIsJudged('N'));
     }
 
     void aPressInTheReadyStateIsOnlySpoken()
     {
         Hangman& h = openFromMenu<Hangman>(env->clock, HangmanGame);
-        h.Letter['B']->click();
+        h.Keyboard.Letter['B']->click();
         typeOnKeyboard('c');
         env->clock.advance(2000);
         QCOMPARE(env->sounds, QStringList{QStringLiteral("Alphabet/Alphabet67.wav")});
-        QVERIFY(!h.TimerCheck.isEnabled());
-        QVERIFY(h.Letter['B']->isEnabled() && h.Letter['C']->isEnabled());
-        QVERIFY(!state().AwaitingMove);
+        QVERIFY(!h.checkTimer.isEnabled());
+        QVERIFY(h.Keyboard.Letter['B']->isEnabled() && h.Keyboard.Letter['C']->isEnabled());
+        QVERIFY(!pressIsJudged('D'));
     }
 
     void aSecondPressDuringTheJudgementReplacesTheFirst()
     {
         Hangman& h = started(0, 1); // banane
-        h.Letter['Q']->click();
+        h.Keyboard.Letter['Q']->click();
         env->clock.advance(300);
-        h.Letter['N']->click();
+        h.Keyboard.Letter['N']->click();
         env->clock.advance(200);
         QCOMPARE(env->lastSound(), QStringLiteral("Alphabet/Alphabet78.wav"));
         env->clock.advance(400); // 900 ms after the first press
-        QCOMPARE(h.Label1->text(), QStringLiteral("- - n - n - "));
-        QVERIFY(h.Letter['Q']->isEnabled());
-        QVERIFY(!h.Letter['N']->isEnabled());
+        QCOMPARE(h.patternLabel->text(), QStringLiteral("- - n - n - "));
+        QVERIFY(h.Keyboard.Letter['Q']->isEnabled());
+        QVERIFY(!h.Keyboard.Letter['N']->isEnabled());
         QCOMPARE(h.Misses, 0);
     }
 
     void aLongWordGetsASmallerFontThatFits()
     {
         Hangman& h = started(0, 4); // anticonstitutionnellement
-        QVERIFY(h.Label1->font().pointSize() < 20);
-        QVERIFY(geometry::twips(h.Label4->width()) < 8415);
-        QCOMPARE(h.Label4->font().pointSize(), h.Label1->font().pointSize());
+        QVERIFY(h.patternLabel->font().pointSize() < 20);
+        QVERIFY(geometry::twips(h.patternMeasure->width()) < 8415);
+        QCOMPARE(h.patternMeasure->font().pointSize(), h.patternLabel->font().pointSize());
 
         h.Command2->click();
         started(0, 7); // zoo
-        QCOMPARE(h.Label1->font().pointSize(), 20);
+        QCOMPARE(h.patternLabel->font().pointSize(), 20);
     }
 
     void aWordWithNothingToFindIsPassedOver()
     {
         Hangman& h = started(0, 6, {wordDraw(6), wordDraw(7)}); // "à 12" twice, then zoo
-        QCOMPARE(h.Label1->text(), QStringLiteral("- - - "));
+        QCOMPARE(h.patternLabel->text(), QStringLiteral("- - - "));
         QCOMPARE(h.WordNumber, 7);
     }
 
@@ -436,8 +448,8 @@ private Q_SLOTS:
         Hangman& h = started(TopicWithoutPictures, 0);
         QCOMPARE(env->messages, QStringList{PicturesNotFoundMessage + QStringLiteral("\nSet30.jpg")});
         QVERIFY(h.Command1->isVisible() && !h.Command2->isVisible());
-        QVERIFY(!state().AwaitingMove);
-        QVERIFY(h.Label1->text().isEmpty());
+        QVERIFY(!pressIsJudged('A'));
+        QVERIFY(h.patternLabel->text().isEmpty());
         QCOMPARE(poseShown(), -1);
     }
 
@@ -449,7 +461,7 @@ private Q_SLOTS:
         env->clock.advance(400);
         QVERIFY(poseShown() > 0);
         h.Command2->click();
-        QVERIFY(!h.TimerSwing.isEnabled() && !h.TimerEndGame.isEnabled());
+        QVERIFY(!h.swingTimer.isEnabled() && !h.endGameTimer.isEnabled());
         QCOMPARE(poseShown(), -1);
         QCOMPARE(partsShown(), 0);
         env->clock.advance(5000);
@@ -462,10 +474,10 @@ private Q_SLOTS:
         Hangman& h = screen();
         state().CapitalLetters = true;
         h.ResetScreen();
-        QCOMPARE(h.Letter['A']->text(), QStringLiteral("A"));
+        QCOMPARE(h.Keyboard.Letter['A']->text(), QStringLiteral("A"));
         state().CapitalLetters = false;
         h.ResetScreen();
-        QCOMPARE(h.Letter['A']->text(), QStringLiteral("a"));
+        QCOMPARE(h.Keyboard.Letter['A']->text(), QStringLiteral("a"));
     }
 
     void afterOptionsAndNotesTheKeyboardStartsTheGame_data()
@@ -503,7 +515,7 @@ private Q_SLOTS:
         env->scriptRandom({topicDraw(0), wordDraw(1)});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QVERIFY(h.Command2->isVisible());
-        QCOMPARE(h.Label1->text(), QStringLiteral("- - - - - - "));
+        QCOMPARE(h.patternLabel->text(), QStringLiteral("- - - - - - "));
         QCOMPARE(env->modalsShown.size(), 1); // the dialog did not open again
     }
 
@@ -512,22 +524,22 @@ private Q_SLOTS:
         Hangman& h = started(0, 1); // banane
         press('Q');
         press('N');
-        const QPoint face(4, h.Letter['A']->height() / 2);
+        const QPoint face(4, h.Keyboard.Letter['A']->height() / 2);
         for (char used : {'Q', 'N'}) {
-            QVERIFY(!h.Letter[used]->isEnabled());
-            QCOMPARE(h.Letter[used]->grab().toImage().pixelColor(face), DisabledFace);
+            QVERIFY(!h.Keyboard.Letter[used]->isEnabled());
+            QCOMPARE(h.Keyboard.Letter[used]->grab().toImage().pixelColor(face), DisabledFace);
         }
-        QCOMPARE(h.Letter['A']->grab().toImage().pixelColor(face), KeyColour);
+        QCOMPARE(h.Keyboard.Letter['A']->grab().toImage().pixelColor(face), KeyColour);
     }
 
     void theManIsDrawnInBlueWhereHisPartsGo()
     {
         Hangman& h = started(0, 1);
         // A point on the body line, inside the frame's client area.
-        const int border = h.HangmanFrame->frameWidth();
+        const int border = h.gallowsFrame->frameWidth();
         const QPoint onTheBody(border + geometry::px(1440 + 600), border + geometry::px(630 + 660));
         const QPoint onThePost(border + geometry::px(600), border + geometry::px(1500));
-        auto colourAt = [&h](QPoint p) { return h.HangmanFrame->grab().toImage().pixelColor(p); };
+        auto colourAt = [&h](QPoint p) { return h.gallowsFrame->grab().toImage().pixelColor(p); };
         QCOMPARE(colourAt(onThePost), QColor(Qt::black));
         QCOMPARE(colourAt(onTheBody), QColor(Qt::white));
         press('Q');

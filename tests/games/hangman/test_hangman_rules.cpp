@@ -38,8 +38,8 @@ private Q_SLOTS:
         QFETCH(QString, pattern);
         QFETCH(QString, spaced);
         QFETCH(bool, playable);
-        QCOMPARE(PatternOf(word), pattern);
-        QCOMPARE(SpacedPattern(PatternOf(word)), spaced);
+        QCOMPARE(patternOf(word), pattern);
+        QCOMPARE(spacedPattern(patternOf(word)), spaced);
         QCOMPARE(hasLetterToFind(word), playable);
     }
 
@@ -69,7 +69,7 @@ private Q_SLOTS:
         QFETCH(QString, after);
         QFETCH(bool, found);
         QString shown = before;
-        QCOMPARE(RevealLetter(word, shown, letter), found);
+        QCOMPARE(revealLetter(word, shown, letter), found);
         QCOMPARE(shown, after);
     }
 
@@ -90,7 +90,7 @@ private Q_SLOTS:
     {
         QFETCH(int, twipsPerPoint);
         QFETCH(int, points);
-        QCOMPARE(FitFontSize(20, 8415, [twipsPerPoint](int size) { return size * twipsPerPoint; }), points);
+        QCOMPARE(fitFontSize(20, 8415, [twipsPerPoint](int size) { return size * twipsPerPoint; }), points);
     }
 
     void theManSwingsOutAndBackBothWays()
@@ -98,7 +98,7 @@ private Q_SLOTS:
         const QList<QPair<int, int>> expected = {{0, 1}, {1, 2}, {2, 1}, {1, 0}, {0, 3}, {3, 4}, {4, 3}, {3, 0}};
         int shown = 0;
         for (int step = 0; step < SwingSteps; ++step) {
-            const SwingMove move = SwingMoveAt(step);
+            const SwingMove move = swingMoveAt(step);
             QCOMPARE(qMakePair(move.hide, move.show), expected.at(step));
             // Each step hides the pose on screen, so exactly one pose shows at a time.
             QCOMPARE(move.hide, shown);

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -105,6 +107,50 @@ struct Result
 
 const double SlideMs = 101 * 20; // the white cover is gone after 101 ticks
 
+// Where the focus may stand while the field is open: each row puts it there as a player
+// would and returns the widget that has it. The buttons are where typed characters are
+// redirected to the field.
+struct FocusRow
+{
+    const char* name;
+    std::function<QWidget*(Jigsaw&)> place;
+    bool button = true;
+};
+
+QWidget* focusOn(QWidget* widget)
+{
+    widget->setFocus();
+    return widget;
+}
+
+const std::vector<FocusRow>& focusRows()
+{
+    static const std::vector<FocusRow> rows = {
+        {"the field", [](Jigsaw& j) { return focusOn(j.answerField); }, false},
+        // A click on the picture gives the focus to the panel beneath it.
+        {"the picture, clicked",
+         [](Jigsaw& j) {
+             QTest::mouseClick(j.PictureBox, Qt::LeftButton);
+             return static_cast<QWidget*>(j.Background);
+         },
+         false},
+        {"Arrêter", [](Jigsaw& j) { return focusOn(j.Command2); }},
+        {"OK", [](Jigsaw& j) { return focusOn(j.okButton); }},
+        {"a letter key", [](Jigsaw& j) { return focusOn(j.Keyboard.Letter['C']); }},
+        {"an accent key", [](Jigsaw& j) { return focusOn(j.Keyboard.Char[0]); }},
+    };
+    return rows;
+}
+
+int focusRowNamed(const char* name)
+{
+    const std::vector<FocusRow>& rows = focusRows();
+    for (int i = 0; i < int(rows.size()); ++i)
+        if (qstrcmp(rows[i].name, name) == 0)
+            return i;
+    return -1;
+}
+
 } // namespace
 
 class JigsawTest : public QObject
@@ -143,7 +189,14 @@ class JigsawTest : public QObject
         return shown;
     }
 
-    void pressEnter() { QTest::keyClick(screen().TextBox, Qt::Key_Return); }
+    // The field is open for an answer, and shows it: enabled, with "OK" beside it.
+    bool answerIsOpen()
+    {
+        const Jigsaw& j = screen();
+        return j.answerField->isEnabled() && j.okButton->isVisible();
+    }
+
+    void pressEnter() { QTest::keyClick(screen().answerField, Qt::Key_Return); }
 
     // Text typed on the computer's keyboard, accented letters too (a French keyboard's é, or
     // its capital with Shift), each key pressed and let go.
@@ -163,7 +216,7 @@ class JigsawTest : public QObject
     void play(const Puzzle& p)
     {
         env->clock.advance(SlideMs);
-        QVERIFY(state().AwaitingMove);
+        QVERIFY(answerIsOpen());
         const int wrong = wrongAnswersOf(p);
         for (int w = 1; w <= wrong; ++w) {
             pressEnter();
@@ -171,7 +224,7 @@ class JigsawTest : public QObject
                 env->clock.advance(800);
         }
         if (p.foundAt != Lost) {
-            QTest::keyClicks(screen().TextBox, typedAnswers[p.word]);
+            QTest::keyClicks(screen().answerField, typedAnswers[p.word]);
             pressEnter();
         }
     }
@@ -197,22 +250,22 @@ class JigsawTest : public QObject
         QVERIFY(j.Command1->isVisible());
         QVERIFY(j.Command5->isVisible() && j.Command7->isVisible() && j.Command8->isVisible());
         QVERIFY(!j.Command2->isVisible());
-        QVERIFY(!j.Command3->isVisible());
-        QVERIFY(!state().AwaitingMove);
+        QVERIFY(!j.okButton->isVisible());
+        QVERIFY(!answerIsOpen());
         QVERIFY(!j.MyScore->isVisible() && j.MyScore->text().isEmpty());
-        QVERIFY(!j.Label1->isVisible());
-        QVERIFY(!j.Picture1->isVisible());
-        QVERIFY(j.Label3->text().isEmpty());
+        QVERIFY(!j.scoreCaption->isVisible());
+        QVERIFY(!j.topicPanel->isVisible());
+        QVERIFY(j.topicLabel->text().isEmpty());
         QVERIFY(j.PictureBox->pixmap().isNull());
-        QCOMPARE(j.Picture2Top, 0);
+        QCOMPARE(j.whiteCoverTop, 0);
         QVERIFY(!j.CutLines->isVisible());
         QCOMPARE(coveredPieces(), 12);
         QCOMPARE(outlinesShown(), 0);
-        QVERIFY(j.TextBox->text().isEmpty());
-        QVERIFY(!j.TextBox->isEnabled());
-        QVERIFY(!j.Picture3->isVisible() && !j.FrenchChars->isVisible());
+        QVERIFY(j.answerField->text().isEmpty());
+        QVERIFY(!j.answerField->isEnabled());
+        QVERIFY(!j.Keyboard.letterPanel->isVisible() && !j.Keyboard.FrenchChars->isVisible());
         QCOMPARE(j.focusWidget(), j.Command1);
-        for (const Timer* timer : {&j.Timer1, &j.TimerShowPicture, &j.Timer2, &j.TimerEndGame})
+        for (const Timer* timer : {&j.Timer1, &j.slideTimer, &j.uncoverTimer, &j.endPuzzleTimer})
             QVERIFY(!timer->isEnabled());
     }
 
@@ -241,8 +294,8 @@ private Q_SLOTS:
         Jigsaw& j = opened();
         verifyReady(j);
         QCOMPARE(j.windowTitle(), QStringLiteral("Puzzle"));
-        QCOMPARE(j.Letter['A']->text(), QStringLiteral("a"));
-        QCOMPARE(j.Char[4]->text(), QStringLiteral("é"));
+        QCOMPARE(j.Keyboard.Letter['A']->text(), QStringLiteral("a"));
+        QCOMPARE(j.Keyboard.Char[4]->text(), QStringLiteral("é"));
         QCOMPARE(j.Command7->toolTip(), QStringLiteral(" Notes "));
         QVERIFY(j.Command8->toolTip().isEmpty());
     }
@@ -266,7 +319,7 @@ private Q_SLOTS:
         QVERIFY(!j.Command1->isVisible());
         QVERIFY(!j.Command5->isVisible() && !j.Command7->isVisible() && !j.Command8->isVisible());
         QVERIFY(j.Command2->isVisible());
-        QVERIFY(j.Label1->isVisible());
+        QVERIFY(j.scoreCaption->isVisible());
         QCOMPARE(j.MyScore->text(), QStringLiteral("0"));
         QCOMPARE(j.PuzzleNumber, 1);
         QCOMPARE(j.Tries, 1);
@@ -281,40 +334,40 @@ private Q_SLOTS:
 
         // The topic, shortened, in the two-line panel.
         QCOMPARE(j.words().shortTitle, QStringLiteral("Les animaux familiers"));
-        QCOMPARE(j.Label3->text(), QStringLiteral("Thème: Les animaux familiers"));
-        QVERIFY(j.Picture1->isVisible());
-        QCOMPARE(j.Picture1->geometry(), geometry::rect(4680, 480, 4575, 1155));
+        QCOMPARE(j.topicLabel->text(), QStringLiteral("Thème: Les animaux familiers"));
+        QVERIFY(j.topicPanel->isVisible());
+        QCOMPARE(j.topicPanel->geometry(), geometry::rect(4680, 480, 4575, 1155));
 
         // The field is filled but closed while the cover slides.
-        QCOMPARE(j.TextBox->text(), QStringLiteral("une ??????"));
-        QCOMPARE(j.TextBox->cursorPosition(), 4);
-        QCOMPARE(j.TextBox->maxLength(), 10);
-        QVERIFY(!j.TextBox->isEnabled());
-        QCOMPARE(j.Picture2Top, 0);
+        QCOMPARE(j.answerField->text(), QStringLiteral("une ??????"));
+        QCOMPARE(j.answerField->cursorPosition(), 4);
+        QCOMPARE(j.answerField->maxLength(), 10);
+        QVERIFY(!j.answerField->isEnabled());
+        QCOMPARE(j.whiteCoverTop, 0);
         env->clock.advance(20);
-        QCOMPARE(j.Picture2Top, 30);
+        QCOMPARE(j.whiteCoverTop, 30);
         env->clock.advance(SlideMs - 21);
-        QCOMPARE(j.Picture2Top, 3000);
-        QVERIFY(!state().AwaitingMove);
-        QVERIFY(!j.Command3->isVisible());
-        QVERIFY(!j.FrenchChars->isVisible());
+        QCOMPARE(j.whiteCoverTop, 3000);
+        QVERIFY(!answerIsOpen());
+        QVERIFY(!j.okButton->isVisible());
+        QVERIFY(!j.Keyboard.FrenchChars->isVisible());
 
         env->clock.advance(1);
-        QVERIFY(!j.TimerShowPicture.isEnabled());
-        QVERIFY(state().AwaitingMove);
-        QVERIFY(j.TextBox->isEnabled());
-        QCOMPARE(j.focusWidget(), j.TextBox);
-        QVERIFY(j.Command3->isVisible());
-        QVERIFY(j.FrenchChars->isVisible());
-        QCOMPARE(j.Picture3->isVisible(), showKeyboard);
+        QVERIFY(!j.slideTimer.isEnabled());
+        QVERIFY(answerIsOpen());
+        QVERIFY(j.answerField->isEnabled());
+        QCOMPARE(j.focusWidget(), j.answerField);
+        QVERIFY(j.okButton->isVisible());
+        QVERIFY(j.Keyboard.FrenchChars->isVisible());
+        QCOMPARE(j.Keyboard.letterPanel->isVisible(), showKeyboard);
     }
 
     void aShortTopicHasTheOneLinePanel()
     {
         Jigsaw& j = started({{1}});
         QCOMPARE(j.words().shortTitle, QStringLiteral("Adjectifs"));
-        QCOMPARE(j.Label3->text(), QStringLiteral("Thème: Adjectifs"));
-        QCOMPARE(j.Picture1->geometry(), geometry::rect(4680, 840, 4575, 615));
+        QCOMPARE(j.topicLabel->text(), QStringLiteral("Thème: Adjectifs"));
+        QCOMPARE(j.topicPanel->geometry(), geometry::rect(4680, 840, 4575, 615));
     }
 
     // Words typed on the computer's keyboard in small letters and in capitals: the article is
@@ -353,12 +406,12 @@ private Q_SLOTS:
         state().CapitalLetters = capitals;
         Jigsaw& j = started({{1, word}});
         env->clock.advance(SlideMs);
-        QCOMPARE(j.TextBox->text(), opening);
-        typeOnKeyboard(j.TextBox, typed);
-        QCOMPARE(j.TextBox->text(), field);
+        QCOMPARE(j.answerField->text(), opening);
+        typeOnKeyboard(j.answerField, typed);
+        QCOMPARE(j.answerField->text(), field);
         pressEnter();
         QCOMPARE(j.PuzzleSolved, right);
-        QCOMPARE(j.TimerEndGame.isEnabled(), right);
+        QCOMPARE(j.endPuzzleTimer.isEnabled(), right);
         QCOMPARE(env->beeps, 0);
     }
 
@@ -366,38 +419,56 @@ private Q_SLOTS:
     {
         Jigsaw& j = started({{3, 0, 3, {0, 1}}});
         env->clock.advance(SlideMs);
-        QTest::keyClicks(j.TextBox, QStringLiteral("maisom"));
-        QCOMPARE(j.TextBox->text(), QStringLiteral("une maisom"));
+        QTest::keyClicks(j.answerField, QStringLiteral("maisom"));
+        QCOMPARE(j.answerField->text(), QStringLiteral("une maisom"));
         pressEnter();
 
-        QCOMPARE(j.TextBox->text(), QStringLiteral("une maiso?"));
-        QVERIFY(!j.TextBox->isEnabled());
-        QVERIFY(!j.Picture3->isEnabled() && !j.FrenchChars->isEnabled());
-        QVERIFY(!state().AwaitingMove);
-        QVERIFY(!j.Command3->isVisible());
+        QCOMPARE(j.answerField->text(), QStringLiteral("une maiso?"));
+        QVERIFY(!j.answerField->isEnabled());
+        QVERIFY(!j.Keyboard.letterPanel->isEnabled() && !j.Keyboard.FrenchChars->isEnabled());
+        QVERIFY(!answerIsOpen());
+        QVERIFY(!j.okButton->isVisible());
         QCOMPARE(j.focusWidget(), j.Background);
         QCOMPARE(env->lastSound(), QStringLiteral("error.wav"));
         QCOMPARE(j.Tries, 2);
 
         env->clock.advance(799);
         QCOMPARE(coveredPieces(), 10);
-        QVERIFY(!state().AwaitingMove);
+        QVERIFY(!answerIsOpen());
         env->clock.advance(1);
         QCOMPARE(coveredPieces(), 9);
         QVERIFY(j.Cover[2]->isHidden() && !j.Piece[2]->isHidden());
-        QVERIFY(state().AwaitingMove);
-        QVERIFY(j.TextBox->isEnabled() && j.FrenchChars->isEnabled());
+        QVERIFY(answerIsOpen());
+        QVERIFY(j.answerField->isEnabled() && j.Keyboard.FrenchChars->isEnabled());
         // At the start, for the word to be typed again; the missing letter alone goes to its "?".
-        QCOMPARE(j.TextBox->cursorPosition(), 0);
-        QCOMPARE(j.focusWidget(), j.TextBox);
-        QVERIFY(j.Command3->isVisible());
+        QCOMPARE(j.answerField->cursorPosition(), 0);
+        QCOMPARE(j.focusWidget(), j.answerField);
+        QVERIFY(j.okButton->isVisible());
 
         // "OK" sends as Enter does.
-        QTest::keyClicks(j.TextBox, QStringLiteral("n"));
-        QCOMPARE(j.TextBox->text(), QStringLiteral("une maison"));
-        j.Command3->click();
-        QVERIFY(j.TimerEndGame.isEnabled());
+        QTest::keyClicks(j.answerField, QStringLiteral("n"));
+        QCOMPARE(j.answerField->text(), QStringLiteral("une maison"));
+        j.okButton->click();
+        QVERIFY(j.endPuzzleTimer.isEnabled());
         QVERIFY(j.PuzzleSolved);
+    }
+
+    void aWrongAnswerUncoversAPieceStillCovered()
+    {
+        // Opening pieces 0 and 1; the draws that land on an uncovered piece are drawn again.
+        env->scriptRandom({topicDraw(3), wordDraw(0), pieceDraw(0), pieceDraw(1), pieceDraw(0), pieceDraw(1),
+                           pieceDraw(7), pieceDraw(7), pieceDraw(3)});
+        Jigsaw& j = opened();
+        j.Command1->click();
+        env->clock.advance(SlideMs);
+        pressEnter();
+        env->clock.advance(800);
+        QCOMPARE(coveredPieces(), 9);
+        QVERIFY(j.Cover[7]->isHidden() && !j.Piece[7]->isHidden());
+        pressEnter();
+        env->clock.advance(800);
+        QCOMPARE(coveredPieces(), 8);
+        QVERIFY(j.Cover[3]->isHidden() && !j.Piece[3]->isHidden());
     }
 
     void theTenthWrongAnswerLosesThePicture()
@@ -417,13 +488,13 @@ private Q_SLOTS:
 
         QCOMPARE(j.Tries, 11);
         QVERIFY(!j.PuzzleSolved);
-        QCOMPARE(j.TextBox->text(), QStringLiteral("un chat"));
+        QCOMPARE(j.answerField->text(), QStringLiteral("un chat"));
         QVERIFY(j.CutLines->isVisible());
         QCOMPARE(coveredPieces(), 0);
         QCOMPARE(outlinesShown(), 0);
-        QVERIFY(!j.FrenchChars->isVisible());
+        QVERIFY(!j.Keyboard.FrenchChars->isVisible());
         QCOMPARE(env->lastSound(), QStringLiteral("Set2/Set21.wav"));
-        QVERIFY(!j.Timer2.isEnabled());
+        QVERIFY(!j.uncoverTimer.isEnabled());
 
         Result result;
         expectResult(result);
@@ -439,7 +510,7 @@ private Q_SLOTS:
         QVERIFY(env->sounds.contains(QStringLiteral("uhu.wav")));
         // The next picture follows at once.
         QCOMPARE(j.PuzzleNumber, 2);
-        QVERIFY(j.TimerShowPicture.isEnabled());
+        QVERIFY(j.slideTimer.isEnabled());
     }
 
     void aWholeGameOfTenPictures_data()
@@ -637,11 +708,11 @@ private Q_SLOTS:
         QCOMPARE(env->messages, QStringList{QStringLiteral("  Picture(s) not found ! \nSet120.jpg")});
         QCOMPARE(j.PuzzleNumber, 2);
         QCOMPARE(j.LastTopic, 2);
-        QCOMPARE(j.TextBox->answerWord(), QStringLiteral("un chat"));
+        QCOMPARE(j.answerField->answerWord(), QStringLiteral("un chat"));
         QCOMPARE(j.MyScore->text(), QStringLiteral("10"));
         QVERIFY(!j.PictureBox->pixmap().isNull());
         env->clock.advance(SlideMs);
-        QVERIFY(state().AwaitingMove);
+        QVERIFY(answerIsOpen());
     }
 
     void withNoPicturesAtAllTheGameStopsAfterAFewTopics()
@@ -663,7 +734,7 @@ private Q_SLOTS:
         Jigsaw& j = opened();
         j.Command1->click();
         QCOMPARE(j.WordNumber, 1);
-        QCOMPARE(j.TextBox->text(), QStringLiteral("un ????"));
+        QCOMPARE(j.answerField->text(), QStringLiteral("un ????"));
         play({6, 1, Lost});
         env->clock.advance(1700);
         QVERIFY(!env->sounds.contains(QStringLiteral("Set6/Set67.wav")));
@@ -674,14 +745,14 @@ private Q_SLOTS:
     {
         state().CapitalLetters = true;
         Jigsaw& j = started({{7, 1}});
-        QCOMPARE(j.Letter['A']->text(), QStringLiteral("A"));
-        QCOMPARE(j.Char[4]->text(), QStringLiteral("É"));
-        QCOMPARE(j.TextBox->answerWord(), QStringLiteral("UN CHAT"));
-        QCOMPARE(j.TextBox->text(), QStringLiteral("?? ????"));
-        QCOMPARE(j.TextBox->cursorPosition(), 0);
+        QCOMPARE(j.Keyboard.Letter['A']->text(), QStringLiteral("A"));
+        QCOMPARE(j.Keyboard.Char[4]->text(), QStringLiteral("É"));
+        QCOMPARE(j.answerField->answerWord(), QStringLiteral("UN CHAT"));
+        QCOMPARE(j.answerField->text(), QStringLiteral("?? ????"));
+        QCOMPARE(j.answerField->cursorPosition(), 0);
         env->clock.advance(SlideMs);
-        QTest::keyClicks(j.TextBox, QStringLiteral("un chat"));
-        QCOMPARE(j.TextBox->text(), QStringLiteral("UN CHAT"));
+        QTest::keyClicks(j.answerField, QStringLiteral("un chat"));
+        QCOMPARE(j.answerField->text(), QStringLiteral("UN CHAT"));
         pressEnter();
         QVERIFY(j.PuzzleSolved);
     }
@@ -691,66 +762,50 @@ private Q_SLOTS:
         state().ShowKeyboard = true;
         Jigsaw& j = started({{8, 2}});
         env->clock.advance(SlideMs);
-        QCOMPARE(j.TextBox->text(), QStringLiteral("l'?????"));
+        QCOMPARE(j.answerField->text(), QStringLiteral("l'?????"));
         // From before the apostrophe, which the keys have no key for: the letters go on after it.
-        j.TextBox->setCursorPosition(1);
-        j.Char[4]->click(); // é
-        QCOMPARE(j.focusWidget(), j.TextBox);
+        j.answerField->setCursorPosition(1);
+        j.Keyboard.Char[4]->click(); // é
+        QCOMPARE(j.focusWidget(), j.answerField);
         for (char letter : {'C', 'O', 'L', 'E'}) {
-            j.Letter[letter]->setFocus();
-            j.Letter[letter]->click();
-            QCOMPARE(j.focusWidget(), j.TextBox);
+            j.Keyboard.Letter[letter]->setFocus();
+            j.Keyboard.Letter[letter]->click();
+            QCOMPARE(j.focusWidget(), j.answerField);
         }
-        QCOMPARE(j.TextBox->text(), QStringLiteral("l'école"));
+        QCOMPARE(j.answerField->text(), QStringLiteral("l'école"));
 
         // Enter on a key sends the answer rather than pressing the key again.
-        j.Letter['X']->setFocus();
-        QTest::keyClick(j.Letter['X'], Qt::Key_Return);
-        QVERIFY(!state().AwaitingMove);
+        j.Keyboard.Letter['X']->setFocus();
+        QTest::keyClick(j.Keyboard.Letter['X'], Qt::Key_Return);
+        QVERIFY(!answerIsOpen());
         QVERIFY(j.PuzzleSolved);
-        QCOMPARE(j.TextBox->text(), QStringLiteral("l'école"));
+        QCOMPARE(j.answerField->text(), QStringLiteral("l'école"));
     }
 
     // While the field is open, Enter sends the answer wherever the focus is; Space still
     // presses the focused button.
     void enterSendsTheAnswerWhereverTheFocusIs_data()
     {
-        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("focus");
         QTest::addColumn<int>("key");
-        for (const char* focus :
-             {"the field", "the picture, clicked", "Arrêter", "OK", "a letter key", "an accent key"})
-            QTest::addRow("%s", focus) << QString::fromUtf8(focus) << int(Qt::Key_Return);
-        QTest::newRow("Arrêter, keypad Enter") << QStringLiteral("Arrêter") << int(Qt::Key_Enter);
+        for (int i = 0; i < int(focusRows().size()); ++i)
+            QTest::addRow("%s", focusRows()[i].name) << i << int(Qt::Key_Return);
+        QTest::newRow("Arrêter, keypad Enter") << focusRowNamed("Arrêter") << int(Qt::Key_Enter);
     }
     void enterSendsTheAnswerWhereverTheFocusIs()
     {
-        QFETCH(QString, focus);
+        QFETCH(int, focus);
         QFETCH(int, key);
         state().ShowKeyboard = true;
         Jigsaw& j = started({{8, 1}});
         env->clock.advance(SlideMs);
-        QTest::keyClicks(j.TextBox, QStringLiteral("chat"));
-        QWidget* focused = j.TextBox;
-        if (focus == QStringLiteral("the picture, clicked")) {
-            // A click on the picture gives the focus to the panel beneath it.
-            QTest::mouseClick(j.PictureBox, Qt::LeftButton);
-            focused = j.Background;
-        } else {
-            if (focus == QStringLiteral("Arrêter"))
-                focused = j.Command2;
-            else if (focus == QStringLiteral("OK"))
-                focused = j.Command3;
-            else if (focus == QStringLiteral("a letter key"))
-                focused = j.Letter['C'];
-            else if (focus == QStringLiteral("an accent key"))
-                focused = j.Char[0];
-            focused->setFocus();
-        }
+        QTest::keyClicks(j.answerField, QStringLiteral("chat"));
+        QWidget* focused = focusRows()[focus].place(j);
         QCOMPARE(j.focusWidget(), focused);
         QTest::keyClick(focused, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QVERIFY(j.PuzzleSolved);
-        QVERIFY(j.TimerEndGame.isEnabled());
-        QCOMPARE(j.TextBox->text(), QStringLiteral("un chat"));
+        QVERIFY(j.endPuzzleTimer.isEnabled());
+        QCOMPARE(j.answerField->text(), QStringLiteral("un chat"));
         QVERIFY(j.Command2->isVisible());
         QCOMPARE(j.PuzzleNumber, 1);
     }
@@ -759,28 +814,25 @@ private Q_SLOTS:
     // say) goes to the field too, and the focus with it.
     void charactersTypedOnAButtonGoToTheField_data()
     {
-        QTest::addColumn<QString>("focus");
-        for (const char* focus : {"OK", "Arrêter", "a letter key", "an accent key"})
-            QTest::addRow("%s", focus) << QString::fromUtf8(focus);
+        QTest::addColumn<int>("focus");
+        for (int i = 0; i < int(focusRows().size()); ++i)
+            if (focusRows()[i].button)
+                QTest::addRow("%s", focusRows()[i].name) << i;
     }
     void charactersTypedOnAButtonGoToTheField()
     {
-        QFETCH(QString, focus);
+        QFETCH(int, focus);
         state().ShowKeyboard = true;
         Jigsaw& j = started({{8, 1}});
         env->clock.advance(SlideMs);
-        QTest::keyClicks(j.TextBox, QStringLiteral("ch"));
-        QWidget* focused = focus == QStringLiteral("OK")             ? static_cast<QWidget*>(j.Command3)
-                           : focus == QStringLiteral("Arrêter")      ? static_cast<QWidget*>(j.Command2)
-                           : focus == QStringLiteral("a letter key") ? static_cast<QWidget*>(j.Letter['C'])
-                                                                     : static_cast<QWidget*>(j.Char[0]);
-        focused->setFocus();
+        QTest::keyClicks(j.answerField, QStringLiteral("ch"));
+        QWidget* focused = focusRows()[focus].place(j);
         typeOnKeyboard(focused, QStringLiteral("a"));
-        QCOMPARE(j.focusWidget(), j.TextBox);
+        QCOMPARE(j.focusWidget(), j.answerField);
         typeOnKeyboard(j.focusWidget(), QStringLiteral("t"));
-        QCOMPARE(j.TextBox->text(), QStringLiteral("un chat"));
-        QCOMPARE(j.focusWidget(), j.TextBox);
-        QVERIFY(state().AwaitingMove);
+        QCOMPARE(j.answerField->text(), QStringLiteral("un chat"));
+        QCOMPARE(j.focusWidget(), j.answerField);
+        QVERIFY(answerIsOpen());
         QCOMPARE(env->beeps, 0);
     }
 
@@ -797,16 +849,16 @@ private Q_SLOTS:
     {
         Jigsaw& j = started({{9, 1}});
         env->clock.advance(SlideMs - 20);
-        j.Letter['C']->click();
-        j.Char[0]->click();
-        QCOMPARE(j.TextBox->text(), QStringLiteral("un ????"));
+        j.Keyboard.Letter['C']->click();
+        j.Keyboard.Char[0]->click();
+        QCOMPARE(j.answerField->text(), QStringLiteral("un ????"));
         env->clock.advance(20);
         pressEnter();
         env->clock.advance(400);
-        j.Letter['C']->click();
-        j.Char[0]->click();
+        j.Keyboard.Letter['C']->click();
+        j.Keyboard.Char[0]->click();
         pressEnter();
-        QCOMPARE(j.TextBox->text(), QStringLiteral("un ????"));
+        QCOMPARE(j.answerField->text(), QStringLiteral("un ????"));
         QCOMPARE(j.Tries, 2);
     }
 
@@ -814,21 +866,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("afterMs");
         QTest::addColumn<bool>("answers");
-        QTest::newRow("cover sliding") << 1000 << false;
-        QTest::newRow("answering") << int(SlideMs) << false;
-        QTest::newRow("wrong answer shown") << 400 << true;
-        QTest::newRow("picture revealed") << 1000 << true;
+        QTest::addColumn<int>("foundAt");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("cover sliding") << 1000 << false << 2 << QString();
+        QTest::newRow("answering") << int(SlideMs) << false << 2 << QString();
+        QTest::newRow("wrong answer shown") << 400 << true << 2 << QString();
+        QTest::newRow("picture revealed") << 1000 << true << 1 << QStringLiteral("maison");
     }
     void arreterReturnsToTheReadyState()
     {
         QFETCH(int, afterMs);
         QFETCH(bool, answers);
-        const bool revealed = QByteArray(QTest::currentDataTag()) == "picture revealed";
-        Jigsaw& j = started({{10, 0, revealed ? 1 : 2}});
+        QFETCH(int, foundAt);
+        QFETCH(QString, typed);
+        Jigsaw& j = started({{10, 0, foundAt}});
         if (answers) {
             env->clock.advance(SlideMs);
-            if (revealed)
-                QTest::keyClicks(j.TextBox, QStringLiteral("maison"));
+            QTest::keyClicks(j.answerField, typed);
             pressEnter();
         }
         env->clock.advance(afterMs);
@@ -848,7 +902,7 @@ private Q_SLOTS:
         QCOMPARE(state().CurrentGame, int(MenuShowing));
         QCOMPARE(j.LastTopic, 11);
         QVERIFY(!j.isVisible());
-        QVERIFY(!j.Command3->isVisible());
+        QVERIFY(!j.okButton->isVisible());
     }
 
     void notesAndOptionsGiveTheFocusBackToCommencer()
@@ -863,8 +917,8 @@ private Q_SLOTS:
         env->responders.push_back([](QDialog&) { state().CapitalLetters = true; });
         j.Command5->click();
         QCOMPARE(j.focusWidget(), j.Command1);
-        QCOMPARE(j.Letter['A']->text(), QStringLiteral("A"));
-        QCOMPARE(j.Char[0]->text(), QStringLiteral("À"));
+        QCOMPARE(j.Keyboard.Letter['A']->text(), QStringLiteral("A"));
+        QCOMPARE(j.Keyboard.Char[0]->text(), QStringLiteral("À"));
     }
 };
 

@@ -5,7 +5,6 @@
 
 #include "TestEnvironment.h"
 
-#include "base/SharedState.h"
 #include "games/jigsaw/JigsawAnswerField.h"
 
 #include <QApplication>
@@ -27,8 +26,7 @@ class JigsawAnswerFieldTest : public QObject
     // The field open on word, as the game opens it.
     void openOn(const QString& word)
     {
-        field->MaskAnswer(word);
-        state().AwaitingMove = true;
+        field->maskAnswer(word);
         field->setEnabled(true);
         field->setFocus();
     }
@@ -61,7 +59,7 @@ private Q_SLOTS:
         QCOMPARE(field->text(), QStringLiteral("une maisom"));
         QCOMPARE(env->beeps, 0);
 
-        field->MarkWrongLetters();
+        field->markWrongLetters();
         QCOMPARE(field->text(), QStringLiteral("une maiso?"));
         QCOMPARE(field->cursorPosition(), 0);
         // The whole answer typed again comes out once; the kept letters stay.
@@ -228,7 +226,8 @@ private Q_SLOTS:
     void aClosedFieldTakesNoKeys()
     {
         openOn(QStringLiteral("un chat"));
-        state().AwaitingMove = false;
+        // The game closes the field by disabling it.
+        field->setEnabled(false);
         QTest::keyClicks(field, QStringLiteral("chat"));
         key(Qt::Key_Backspace);
         QCOMPARE(field->text(), QStringLiteral("un ????"));

@@ -73,14 +73,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, word);
         QFETCH(QString, mask);
-        QCOMPARE(written(answer::MaskAnswer(word)), mask);
+        QCOMPARE(written(answer::maskAnswer(word)), mask);
     }
 
     void aRightSingleQuoteIsJudgedAsAnApostrophe()
     {
         const QString word = answer::judgedForm(QStringLiteral("l\u2019œil"));
         QCOMPARE(word, QStringLiteral("l'œil"));
-        QCOMPARE(written(answer::MaskAnswer(word)), QStringLiteral("l'|œ??"));
+        QCOMPARE(written(answer::maskAnswer(word)), QStringLiteral("l'|œ??"));
     }
 
     void markingKeepsTheRightCharacters_data()
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QFETCH(QString, word);
         QFETCH(QString, answer);
         QFETCH(QString, marked);
-        QCOMPARE(answer::MarkWrongLetters(answer, word), marked);
+        QCOMPARE(answer::markWrongLetters(answer, word), marked);
     }
 
     void aReopenedFieldGivesWhatItKeptWithTheCaretAtTheStart()
@@ -147,7 +147,7 @@ private Q_SLOTS:
         QFETCH(bool, onScreenKeys);
         QFETCH(QString, result);
         answer::Field f =
-            wrongAnswer.isEmpty() ? answer::MaskAnswer(word) : answer::reopenAfterWrongAnswer(wrongAnswer, word);
+            wrongAnswer.isEmpty() ? answer::maskAnswer(word) : answer::reopenAfterWrongAnswer(wrongAnswer, word);
         if (!wrongAnswer.isEmpty())
             QVERIFY2(f.text.contains(answer::Gap), qPrintable(f.text));
         for (QChar c : typed) {

@@ -144,8 +144,9 @@ class MillionaireTest : public QObject
     void answer(Millionaire& quiz, int box)
     {
         letAnswersAppear();
-        QVERIFY(state().AwaitingMove);
         QTest::mouseClick(quiz.AnswerBox[box], Qt::LeftButton);
+        // The choice is taken: its box turns orange.
+        QCOMPARE(backOf(quiz.AnswerBox[box]), Peach);
         env->clock.advance(1200 + 1500);
     }
 
@@ -156,7 +157,7 @@ class MillionaireTest : public QObject
     {
         for (int i = 0; i < count; ++i) {
             if (i > 0)
-                QTest::mouseClick(quiz.Command9, Qt::LeftButton);
+                QTest::mouseClick(quiz.nextButton, Qt::LeftButton);
             answer(quiz, quiz.CorrectBox);
         }
     }
@@ -180,8 +181,10 @@ class MillionaireTest : public QObject
         QVERIFY(quiz.Command7->isVisible());
         QVERIFY(quiz.Command8->isVisible());
         QVERIFY(!quiz.Command2->isVisible());
-        QVERIFY(!quiz.Command9->isVisible());
-        QVERIFY(!state().AwaitingMove);
+        QVERIFY(!quiz.nextButton->isVisible());
+        // No answer is awaited: a click on a box chooses nothing.
+        QTest::mouseClick(quiz.AnswerBox[0], Qt::LeftButton);
+        QVERIFY(!quiz.revealTimer.isEnabled());
         for (const QLabel* row : quiz.Money) {
             QCOMPARE(backOf(row), Navy);
             QCOMPARE(textOf(row), Peach);
@@ -191,7 +194,7 @@ class MillionaireTest : public QObject
             QCOMPARE(backOf(box), White);
         }
         QVERIFY(quiz.PictureBox->pixmap().isNull());
-        for (const Timer* timer : {&quiz.TimerDisplay, &quiz.TimerCheck, &quiz.TimerCheck2, &quiz.TimerEnd})
+        for (const Timer* timer : {&quiz.displayTimer, &quiz.revealTimer, &quiz.ladderTimer, &quiz.resultTimer})
             QVERIFY(!timer->isEnabled());
     }
 
@@ -241,9 +244,11 @@ private Q_SLOTS:
             env->clock.advance(1);
             QCOMPARE(quiz.AnswerBox[b]->text(), expected[b]);
             QCOMPARE(env->lastSound(), QStringLiteral("T7/T7%1.wav").arg(expected[b].back()));
-            QCOMPARE(state().AwaitingMove, b == 3);
+            // The key 1 answers once the last box is filled, and not before.
+            QTest::keyClick(&quiz, Qt::Key_1);
+            QCOMPARE(backOf(quiz.AnswerBox[0]), b == 3 ? Peach : White);
         }
-        QVERIFY(!quiz.TimerDisplay.isEnabled());
+        QVERIFY(!quiz.displayTimer.isEnabled());
     }
 
     void rightAnswerTurnsOrangeThenGreenAndClimbsTheLadder()
@@ -274,11 +279,11 @@ private Q_SLOTS:
         QCOMPARE(backOf(quiz.Money[0]), Peach);
         QCOMPARE(textOf(quiz.Money[0]), Navy);
         QCOMPARE(env->lastSound(), QStringLiteral("dingdong.wav"));
-        QVERIFY(quiz.Command9->isVisible());
+        QVERIFY(quiz.nextButton->isVisible());
         QVERIFY(quiz.Command2->isVisible());
 
-        QTest::mouseClick(quiz.Command9, Qt::LeftButton);
-        QVERIFY(!quiz.Command9->isVisible());
+        QTest::mouseClick(quiz.nextButton, Qt::LeftButton);
+        QVERIFY(!quiz.nextButton->isVisible());
         QCOMPARE(quiz.words().title, TopicTitleOf(2));
         QCOMPARE(backOf(quiz.AnswerBox[0]), White);
         QVERIFY(quiz.AnswerBox[0]->text().isEmpty());
@@ -296,8 +301,8 @@ private Q_SLOTS:
         QCOMPARE(backOf(quiz.AnswerBox[1]), Green);
         env->clock.advance(1500);
         QCOMPARE(quiz.LadderLevel, 0);
-        QVERIFY(!quiz.Command9->isVisible());
-        QVERIFY(quiz.TimerEnd.isEnabled());
+        QVERIFY(!quiz.nextButton->isVisible());
+        QVERIFY(quiz.resultTimer.isEnabled());
     }
 
     void fifteenRightAnswersWinTheMillion()
@@ -308,7 +313,7 @@ private Q_SLOTS:
         QTest::mouseClick(quiz.Command1, Qt::LeftButton);
         for (int level = 1; level <= 15; ++level) {
             if (level > 1)
-                QTest::mouseClick(quiz.Command9, Qt::LeftButton);
+                QTest::mouseClick(quiz.nextButton, Qt::LeftButton);
             answer(quiz, quiz.CorrectBox);
             QCOMPARE(quiz.LadderLevel, level);
             // Only the row reached is marked.
@@ -316,7 +321,7 @@ private Q_SLOTS:
                 QCOMPARE(backOf(quiz.Money[row]), row == level - 1 ? Peach : Navy);
             QCOMPARE(count(QStringLiteral("dingdong.wav")), std::min(level, 14));
         }
-        QVERIFY(!quiz.Command9->isVisible());
+        QVERIFY(!quiz.nextButton->isVisible());
         QCOMPARE(env->lastSound(), QStringLiteral("success.wav"));
 
         Result result;
@@ -361,7 +366,7 @@ private Q_SLOTS:
         QTest::mouseClick(quiz.Command1, Qt::LeftButton);
         answerRight(quiz, rightAnswers);
         if (rightAnswers > 0)
-            QTest::mouseClick(quiz.Command9, Qt::LeftButton);
+            QTest::mouseClick(quiz.nextButton, Qt::LeftButton);
         answer(quiz, wrongBox(quiz));
 
         QCOMPARE(quiz.LadderLevel, rightAnswers);
@@ -386,7 +391,7 @@ private Q_SLOTS:
         Millionaire& quiz = openedQuiz();
         QTest::mouseClick(quiz.Command1, Qt::LeftButton);
         answerRight(quiz, 1);
-        QTest::mouseClick(quiz.Command9, Qt::LeftButton);
+        QTest::mouseClick(quiz.nextButton, Qt::LeftButton);
         answer(quiz, wrongBox(quiz));
         env->clock.advance(2000);
         QCOMPARE(count(QStringLiteral("dingdong.wav")), 0);
@@ -405,7 +410,7 @@ private Q_SLOTS:
         QTest::mouseClick(quiz.AnswerBox[0], Qt::LeftButton);
         QTest::keyClick(&quiz, Qt::Key_1);
         QCOMPARE(backOf(quiz.AnswerBox[0]), White);
-        QVERIFY(!quiz.TimerCheck.isEnabled());
+        QVERIFY(!quiz.revealTimer.isEnabled());
 
         // After the choice, while it is judged.
         env->clock.advance(1700);
@@ -429,8 +434,10 @@ private Q_SLOTS:
         QLabel* box = quiz.AnswerBox[2];
         QTest::mousePress(box, Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(box->width() + 20, 10));
-        QVERIFY(state().AwaitingMove);
         QCOMPARE(backOf(box), White);
+        // The answer is still awaited.
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(backOf(box), Peach);
     }
 
     void theKeyboardAloneLeadsThroughAGame()
@@ -448,11 +455,11 @@ private Q_SLOTS:
         env->clock.advance(1200 + 1500);
         QCOMPARE(quiz.LadderLevel, 1);
         // "Suivant" has the focus: Enter asks the next question.
-        QCOMPARE(QApplication::focusWidget(), quiz.Command9);
+        QCOMPARE(QApplication::focusWidget(), quiz.nextButton);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(!quiz.Command9->isVisible());
+        QVERIFY(!quiz.nextButton->isVisible());
         QCOMPARE(quiz.LastTopic, 2);
-        QVERIFY(quiz.TimerDisplay.isEnabled());
+        QVERIFY(quiz.displayTimer.isEnabled());
     }
 
     void afterOptionsAndNotesTheFocusIsOnCommencer_data()
@@ -512,11 +519,12 @@ private Q_SLOTS:
         QTest::mouseClick(quiz.Command1, Qt::LeftButton);
         letAnswersAppear();
         QTest::keyClick(&quiz, Qt::Key(key));
-        QCOMPARE(state().AwaitingMove, box < 0);
-        if (box >= 0) {
+        // The chosen box alone turns orange; a key that answers nothing leaves every box white.
+        for (int b = 0; b < 4; ++b)
+            QCOMPARE(backOf(quiz.AnswerBox[b]), b == box ? Peach : White);
+        QCOMPARE(quiz.revealTimer.isEnabled(), box >= 0);
+        if (box >= 0)
             QCOMPARE(quiz.ChosenBox, box);
-            QCOMPARE(backOf(quiz.AnswerBox[box]), Peach);
-        }
     }
 
     void noTwoQuestionsInARowFromOneTopicAcrossGames()
@@ -538,7 +546,7 @@ private Q_SLOTS:
         QCOMPARE(quiz.words().title, TopicTitleOf(10));
         answerRight(quiz, 1);
         // A topic may come back after another one.
-        QTest::mouseClick(quiz.Command9, Qt::LeftButton);
+        QTest::mouseClick(quiz.nextButton, Qt::LeftButton);
         QCOMPARE(quiz.words().title, TopicTitleOf(9));
     }
 
@@ -584,7 +592,7 @@ private Q_SLOTS:
         QTest::mouseClick(quiz.Command1, Qt::LeftButton);
         answerRight(quiz, rightAnswers);
         if (rightAnswers > 0 && afterMs > 0)
-            QTest::mouseClick(quiz.Command9, Qt::LeftButton);
+            QTest::mouseClick(quiz.nextButton, Qt::LeftButton);
         if (chooses) {
             letAnswersAppear();
             QTest::mouseClick(quiz.AnswerBox[wrongBox(quiz)], Qt::LeftButton);
@@ -613,8 +621,9 @@ private Q_SLOTS:
         QCOMPARE(quiz.LastTopic, 31);
         QVERIFY(!quiz.PictureBox->pixmap().isNull());
         letAnswersAppear();
-        QVERIFY(state().AwaitingMove);
         QCOMPARE(quiz.AnswerBox[0]->text(), QStringLiteral("mot31-0"));
+        QTest::mouseClick(quiz.AnswerBox[0], Qt::LeftButton);
+        QCOMPARE(backOf(quiz.AnswerBox[0]), Peach);
     }
 
     void withNoPicturesAtAllTheGameStopsAfterAFewTopics()

@@ -55,13 +55,13 @@ private Q_SLOTS:
     {
         QFETCH(int, level);
         QFETCH(QString, winnings);
-        QCOMPARE(quiz::FindWinnings(level), std::optional<QString>(winnings));
+        QCOMPARE(quiz::findWinnings(level), std::optional<QString>(winnings));
     }
 
     void winningsOutsideTheLadderAreLeftAlone()
     {
-        QVERIFY(!quiz::FindWinnings(-1));
-        QVERIFY(!quiz::FindWinnings(16));
+        QVERIFY(!quiz::findWinnings(-1));
+        QVERIFY(!quiz::findWinnings(16));
     }
 
     void questionWordsAreFourDifferentWords()
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QFETCH(int, level);
         QFETCH(QString, text);
         QFETCH(QString, tip);
-        const quiz::Message message = quiz::resultMessage(level, *quiz::FindWinnings(level));
+        const quiz::Message message = quiz::resultMessage(level, *quiz::findWinnings(level));
         QCOMPARE(message.text, text);
         QCOMPARE(message.toolTip, tip);
     }
