@@ -12,7 +12,7 @@
 #include "games/memory/Memory.h"
 #include "games/millionaire/Millionaire.h"
 #include "games/snap/Snap.h"
-#include "games/tictactoe/Connections.h"
+#include "games/tictactoe/TicTacToe.h"
 #include "help/Help.h"
 #include "words/GetWords.h"
 
@@ -39,7 +39,7 @@ struct Windows::Store
     std::unique_ptr<Menu> menu;
     std::unique_ptr<Snap> snap;
     std::unique_ptr<Memory> memory;
-    std::unique_ptr<Connections> connections;
+    std::unique_ptr<TicTacToe> ticTacToe;
     std::unique_ptr<Guessing> guessing;
     std::unique_ptr<Millionaire> millionaire;
     std::unique_ptr<Hangman> hangman;
@@ -69,7 +69,7 @@ Menu& Windows::menu()
 
 Snap& Windows::snap() { return screen(m_store->snap, m_store->topicSet); }
 Memory& Windows::memory() { return screen(m_store->memory, m_store->topicSet); }
-Connections& Windows::connections() { return screen(m_store->connections, m_store->topicSet); }
+TicTacToe& Windows::ticTacToe() { return screen(m_store->ticTacToe, m_store->topicSet); }
 Guessing& Windows::guessing() { return screen(m_store->guessing, m_store->topicSet); }
 Millionaire& Windows::millionaire() { return screen(m_store->millionaire); }
 Hangman& Windows::hangman() { return screen(m_store->hangman); }
@@ -80,7 +80,7 @@ GameScreen& Windows::game(int gameNumber)
     switch (gameNumber) {
     case SnapGame: return snap();
     case MemoryGame: return memory();
-    case TicTacToeGame: return connections();
+    case TicTacToeGame: return ticTacToe();
     case GuessGame: return guessing();
     case MillionaireGame: return millionaire();
     case HangmanGame: return hangman();

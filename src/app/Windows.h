@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 
-class Connections;
 class GameScreen;
 class Guessing;
 class Hangman;
@@ -22,6 +21,7 @@ class Memory;
 class Menu;
 class Millionaire;
 class Snap;
+class TicTacToe;
 
 class Windows final : public SharedDialogs, public MenuTargets
 {
@@ -33,7 +33,7 @@ public:
     GameScreen& game(int gameNumber) override;
     Snap& snap();
     Memory& memory();
-    Connections& connections();
+    TicTacToe& ticTacToe();
     Guessing& guessing();
     Millionaire& millionaire();
     Hangman& hangman();

@@ -49,12 +49,12 @@ public:
     const WordSet& words() const { return *m_topicSet; }
     const Word& word(int n) const { return words().words[n]; }
 
-protected:
     // The review's own picture frame, picture and word box, when the layout gives them.
     QLabel* ReviewFrame = nullptr;
     QLabel* ReviewPicture = nullptr;
     QLabel* ReviewWordBox = nullptr;
 
+protected:
     // Builds the review on the game's controls: the picture frame, picture and word box that
     // show a word (the review's own ones unless the game brings its own), the game's controls
     // that make way for it, and the word boxes whose click says the word again.

@@ -12,7 +12,7 @@
 #include "base/SharedState.h"
 #include "games/memory/Memory.h"
 #include "games/memory/MemoryCard.h"
-#include "games/tictactoe/Connections.h"
+#include "games/tictactoe/TicTacToe.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -53,9 +53,9 @@ class PlayersAcrossGamesTest : public QObject
     }
 
     // Tic-tac-toe with square n showing word n, and word box k word k.
-    Connections& startTicTacToe()
+    TicTacToe& startTicTacToe()
     {
-        Connections& ticTacToe = openFromMenu<Connections>(env->clock, TicTacToeGame);
+        TicTacToe& ticTacToe = openFromMenu<TicTacToe>(env->clock, TicTacToeGame);
         std::vector<double> orders;
         for (int shuffle = 0; shuffle < 2; ++shuffle) {
             for (int n = 0; n < 9; ++n)
@@ -67,7 +67,7 @@ class PlayersAcrossGamesTest : public QObject
     }
 
     // The moves on these squares in turn, each through its flash, then the result.
-    void playTicTacToe(Connections& ticTacToe, std::initializer_list<int> squares)
+    void playTicTacToe(TicTacToe& ticTacToe, std::initializer_list<int> squares)
     {
         for (int square : squares) {
             QTest::mouseClick(ticTacToe.WordBox[square], Qt::LeftButton);
@@ -91,7 +91,7 @@ private Q_SLOTS:
     void theLastWinnerOfEitherGameDecidesWhoOpensTheOther()
     {
         // Anne opens the first game of tic-tac-toe and takes the top row.
-        Connections& ticTacToe = startTicTacToe();
+        TicTacToe& ticTacToe = startTicTacToe();
         QCOMPARE(ticTacToe.PlayerName->text(), QStringLiteral("Player: Anne"));
         playTicTacToe(ticTacToe, {0, 3, 1, 4, 2});
         QCOMPARE(state().players.LastWinner, 1);

@@ -18,7 +18,7 @@
 #include "games/guess/Guessing.h"
 #include "games/memory/Memory.h"
 #include "games/snap/Snap.h"
-#include "games/tictactoe/Connections.h"
+#include "games/tictactoe/TicTacToe.h"
 #include "help/Help.h"
 #include "words/GetWords.h"
 #include "words/TopicTable.h"
@@ -61,8 +61,8 @@ ReviewView reviewViewOf(int game)
                 {m.board}};
     }
     case TicTacToeGame: {
-        Connections& c = windows().connections();
-        return {c.PictureBox1, c.WordBox1, {c.Picture1}};
+        TicTacToe& c = windows().ticTacToe();
+        return {c.ReviewFrame, c.ReviewWordBox, {c.board}};
     }
     default: {
         Guessing& g = windows().guessing();

@@ -26,7 +26,7 @@
 #include "games/memory/Memory.h"
 #include "games/millionaire/Millionaire.h"
 #include "games/snap/Snap.h"
-#include "games/tictactoe/Connections.h"
+#include "games/tictactoe/TicTacToe.h"
 #include "words/TopicTable.h"
 #include "words/WordSet.h"
 
@@ -268,8 +268,8 @@ private Q_SLOTS:
         // Tic-tac-toe: the review, then the nine word boxes of the board.
         {
             TopicGame& screen = readyTopicGame(TicTacToeGame, 1);
-            Connections& board = windows().connections();
-            REVIEW_SHOWS_FIRST_WORD(screen, board.WordBox1);
+            TicTacToe& board = windows().ticTacToe();
+            REVIEW_SHOWS_FIRST_WORD(screen, board.ReviewWordBox);
             screen.Command1->click();
             env->clock.advance(3000);
             for (const ChoiceLabel* box : board.WordBox)

@@ -22,7 +22,7 @@ void GuessAnswerField::keyPressEvent(QKeyEvent* event)
     }
     const QString typed = event->text();
     if (typed.size() == 1 && typed.at(0).isPrint()) {
-        const QChar placed = guess::TypedCharacter(typed.at(0), hiddenWord, caretPosition());
+        const QChar placed = guess::typedCharacter(typed.at(0), hiddenWord, caretPosition());
         if (placed != typed.at(0)) {
             QKeyEvent inCase(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
                              event->nativeVirtualKey(), event->nativeModifiers(), QString(placed),

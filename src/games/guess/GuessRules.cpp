@@ -27,7 +27,7 @@ std::optional<QChar> letterAt(const QString& word, int caret)
 
 } // namespace
 
-WordNumbers DrawPictureOrder(const WordDraw& draw)
+WordNumbers drawPictureOrder(const WordDraw& draw)
 {
     WordNumbers order{};
     for (int p = 0; p < WordsPerSet; ++p) {
@@ -38,7 +38,7 @@ WordNumbers DrawPictureOrder(const WordDraw& draw)
     return order;
 }
 
-int NextPicturePos(int position, std::span<const int, WordsPerSet> order, const WordFlags& found)
+int nextPicturePos(int position, std::span<const int, WordsPerSet> order, const WordFlags& found)
 {
     int next = position;
     for (int step = 0; step < WordsPerSet; ++step) {
@@ -57,7 +57,7 @@ const std::array<QString, 18> ArticleTexts = {
     QStringLiteral("la "),   QStringLiteral("les "),
 };
 
-QString ArticleOf(const QString& word)
+QString articleOf(const QString& word)
 {
     for (const QString& article : ArticleTexts) {
         if (word.startsWith(article))
@@ -68,7 +68,7 @@ QString ArticleOf(const QString& word)
     return {};
 }
 
-QChar TypedCharacter(QChar typed, const QString& word, int caret)
+QChar typedCharacter(QChar typed, const QString& word, int caret)
 {
     const std::optional<QChar> there = letterAt(word, caret);
     if (!there)
@@ -80,21 +80,21 @@ QChar TypedCharacter(QChar typed, const QString& word, int caret)
     return typed;
 }
 
-QChar LetterKeyCharacter(int code, const QString& word, int caret)
+QChar letterKeyCharacter(int code, const QString& word, int caret)
 {
     const QChar small(static_cast<char16_t>(code));
     const std::optional<QChar> there = letterAt(word, caret);
     return there && isCapitalLetter(*there) ? shifted(small, -CaseDistance) : small;
 }
 
-QChar AccentKeyCharacter(int tag, const QString& word, int caret)
+QChar accentKeyCharacter(int tag, const QString& word, int caret)
 {
     const QChar small(static_cast<char16_t>(tag));
     const std::optional<QChar> there = letterAt(word, caret);
     return there && (isCapitalLetter(*there) || isAccentedCapital(*there)) ? shifted(small, -CaseDistance) : small;
 }
 
-QString TypeableSpelling(const QString& word)
+QString typeableSpelling(const QString& word)
 {
     QString spelled = word;
     spelled.replace(QChar(0x0153), QStringLiteral("oe"));
@@ -102,15 +102,15 @@ QString TypeableSpelling(const QString& word)
     return spelled;
 }
 
-bool IsRightAnswer(const QString& answer, const QString& word, const QString& capitals)
+bool isRightAnswer(const QString& answer, const QString& word, const QString& capitals)
 {
     if (answer == word || answer == capitals)
         return true;
-    const QString spelled = TypeableSpelling(word);
+    const QString spelled = typeableSpelling(word);
     return spelled != word && (answer == spelled || answer == NormaliseWord(spelled).capitals);
 }
 
-int ComputerChooseWord(const ComputerTurn& turn, const WordDraw& draw)
+int computerChooseWord(const ComputerTurn& turn, const WordDraw& draw)
 {
     if (turn.difficulty == ComputerLevel::Expert && turn.timesShown[turn.hiddenWord] > 1)
         return turn.hiddenWord;

@@ -103,32 +103,30 @@ const KeyboardLayout& guessKeyboard()
 }
 
 Guessing::Guessing(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
-    : TopicGame(guessDescription(), dialogs, topicSet), Keyboard(guessKeyboard(), Background),
-      Picture2(Keyboard.letterPanel), FrenchChars(Keyboard.FrenchChars), Letter(Keyboard.Letter), Char(Keyboard.Char),
-      Command11(ReviewAgainButton)
+    : TopicGame(guessDescription(), dialogs, topicSet), Keyboard(guessKeyboard(), Background)
 {
     PictureBox = makePictureFrame(Background, 5160, 1800, 3780, 2730);
-    Image1 = new QLabel(PictureBox);
+    picture = new QLabel(PictureBox);
 
-    Picture1 = makePictureFrame(Background, 480, 375, 3855, 4140);
-    setBackColour(Picture1, Qt::white);
-    Picture1->hide();
-    const int border = geometry::twips(Picture1->frameWidth());
-    WordList = makeLabel(Picture1, QString(), comicSans(15.75), border + 120, border + 60, 0, 0);
+    wordListPanel = makePictureFrame(Background, 480, 375, 3855, 4140);
+    setBackColour(wordListPanel, Qt::white);
+    wordListPanel->hide();
+    const int border = geometry::twips(wordListPanel->frameWidth());
+    WordList = makeLabel(wordListPanel, QString(), comicSans(15.75), border + 120, border + 60, 0, 0);
     setTextColour(WordList, Qt::black);
 
     WordBox = makeWordBox(Background, 4260, 4680, 5535, 675);
-    TextBox = new GuessAnswerField(Background);
-    TextBox->setFont(comicSans(21.75));
-    TextBox->setFrame(false);
-    geometry::place(TextBox, 4330, 4710, 5425, 630);
-    TextBox->hide();
-    TextBox->setEnabled(false);
+    answerField = new GuessAnswerField(Background);
+    answerField->setFont(comicSans(21.75));
+    answerField->setFrame(false);
+    geometry::place(answerField, 4330, 4710, 5425, 630);
+    answerField->hide();
+    answerField->setEnabled(false);
     // After the reveal the answer stays in view while it is judged: as readable as it was typed.
-    QPalette judged = TextBox->palette();
+    QPalette judged = answerField->palette();
     judged.setColor(QPalette::Disabled, QPalette::Text, judged.color(QPalette::Active, QPalette::Text));
     judged.setColor(QPalette::Disabled, QPalette::Base, judged.color(QPalette::Active, QPalette::Base));
-    TextBox->setPalette(judged);
+    answerField->setPalette(judged);
     AnswerBox =
         makeLabel(Background, QString(), comicSans(21.75), 4440, 4710, 5235, 630, Qt::AlignLeft | Qt::AlignVCenter);
     setTextColour(AnswerBox, Qt::black);
@@ -144,35 +142,33 @@ Guessing::Guessing(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
 
     // The keys type into the answer field without taking its focus, so that its caret and
     // selection stay where the player put them; Tab still reaches them.
-    for (const KeyArray* keys : {&Letter, &Char}) {
+    for (const KeyArray* keys : {&Keyboard.Letter, &Keyboard.Char}) {
         for (const auto& [number, key] : keys->keys())
             key->setFocusPolicy(Qt::TabFocus);
     }
 
-    Command10 = gameButton(Background, QStringLiteral("Suivant"), QStringLiteral(" Next "), 6150, 7200);
-    Command12 = gameButton(Background, QStringLiteral("OK"), QStringLiteral(" Again "), 6150, 8160);
+    nextTurnButton = gameButton(Background, QStringLiteral("Suivant"), QStringLiteral(" Next "), 6150, 7200);
+    okButton = gameButton(Background, QStringLiteral("OK"), QStringLiteral(" Again "), 6150, 8160);
 
-    attachReview(PictureBox, Image1, WordBox, {TextBox}, {WordBox});
+    attachReview(PictureBox, picture, WordBox, {answerField}, {WordBox});
 
     // A click on the board, on the word list or on its panel (the labels pass their clicks on
     // to the board) puts the typing back into the answer field.
     Background->installEventFilter(this);
 
-    connect(Command10, &QPushButton::clicked, this, &Guessing::NextTurn);
-    connect(Command12, &QPushButton::clicked, this, &Guessing::giveAnswer);
-    connect(TextBox, &GuessAnswerField::enterPressed, this, &Guessing::giveAnswer);
-    connect(&Letter, &KeyArray::clicked, this, &Guessing::onLetterKey);
-    connect(&Char, &KeyArray::clicked, this, &Guessing::onAccentKey);
-    connect(&Timer5, &Timer::tick, this, &Guessing::onTimer5);
-    connect(&Timer2, &Timer::tick, this, &Guessing::ShowResult);
-    connect(&Timer4, &Timer::tick, this, &Guessing::onTimer4);
+    connect(nextTurnButton, &QPushButton::clicked, this, &Guessing::nextTurn);
+    connect(okButton, &QPushButton::clicked, this, &Guessing::giveAnswer);
+    connect(answerField, &GuessAnswerField::enterPressed, this, &Guessing::giveAnswer);
+    connect(&Keyboard.Letter, &KeyArray::clicked, this, &Guessing::onLetterKey);
+    connect(&Keyboard.Char, &KeyArray::clicked, this, &Guessing::onAccentKey);
+    connect(&judgeTimer, &Timer::tick, this, &Guessing::judgeAnswer);
+    connect(&resultTimer, &Timer::tick, this, &Guessing::showResult);
+    connect(&typingTimer, &Timer::tick, this, &Guessing::typeNextCharacter);
 }
 
-int Guessing::hiddenWord() const { return state().PictureOrder[PicturePos]; }
+int Guessing::hiddenWord() const { return m_pictureOrder[m_picturePos]; }
 
-bool Guessing::computerOnTurn() const { return PlayerName->text() == TurnCaption + ComputerName; }
-
-void Guessing::LabelLetterKeys() { Keyboard.LabelLetterKeys(); }
+bool Guessing::computerOnTurn() const { return state().players.isComputer(m_currentPlayer); }
 
 void Guessing::showPlayers()
 {
@@ -187,194 +183,186 @@ void Guessing::showPlayers()
 
 void Guessing::startGame()
 {
-    Command12->show();
-    NewGame();
+    okButton->show();
+    newGame();
 }
 
 void Guessing::stopGame()
 {
-    for (Timer* timer : {&HandOffTimer, &Timer2, &Timer3, &Timer4, &Timer5})
+    for (Timer* timer : {&HandOffTimer, &resultTimer, &Timer3, &typingTimer, &judgeTimer})
         timer->setEnabled(false);
     // A game stopped while the computer types must not start the next one's typing late.
-    Timer4.setInterval(TypingStartMs);
-    Picture2->hide();
-    FrenchChars->hide();
-    Command10->hide();
-    Command12->hide();
-    Picture1->hide();
+    typingTimer.setInterval(TypingStartMs);
+    Keyboard.letterPanel->hide();
+    Keyboard.FrenchChars->hide();
+    nextTurnButton->hide();
+    okButton->hide();
+    wordListPanel->hide();
     WordBox->clear();
-    TextBox->clear();
-    Image1->clear();
-    TextBox->show();
-    TextBox->setEnabled(false);
+    answerField->clear();
+    picture->clear();
+    answerField->show();
+    answerField->setEnabled(false);
     AnswerBox->hide();
     PlayerName->clear();
     PlayerName->hide();
     // The keys follow the letter case from the opening of the screen on.
-    LabelLetterKeys();
+    Keyboard.LabelLetterKeys();
 }
 
-void Guessing::NewGame()
+void Guessing::newGame()
 {
-    SharedState& s = state();
-    const WordNumbers order = DrawPictureOrder([] { return RandomInt(WordsPerSet); });
-    std::copy(order.begin(), order.end(), s.PictureOrder.begin());
-    WordFound = {};
-    TimesShown = {};
-    s.PointsA = 0;
-    s.PointsB = 0;
+    m_pictureOrder = drawPictureOrder([] { return RandomInt(WordsPerSet); });
+    m_wordFound = {};
+    m_timesShown = {};
+    m_pointsA = 0;
+    m_pointsB = 0;
     ScoreA->setText(QStringLiteral("0"));
     ScoreB->setText(QStringLiteral("0"));
-    PicturePos = -1;
-    PreviousWord = -1;
-    if (s.HideUsedWords) {
+    m_picturePos = -1;
+    m_previousWord = -1;
+    if (state().HideUsedWords) {
         // The whole list stays for the whole game: found words are not taken off it.
         QString list;
         for (int n = 0; n < WordsPerSet; ++n)
             list += word(n).shown + u'\n';
         WordList->setText(list);
         WordList->adjustSize();
-        Picture1->resize(WordList->width() + geometry::px(WordListMargin), Picture1->height());
-        Picture1->show();
+        wordListPanel->resize(WordList->width() + geometry::px(WordListMargin), wordListPanel->height());
+        wordListPanel->show();
     }
-    NextTurn();
+    nextTurn();
 }
 
-void Guessing::NextTurn()
+void Guessing::nextTurn()
 {
-    SharedState& s = state();
     m_revealed = false;
-    Command10->hide();
+    nextTurnButton->hide();
     AnswerBox->clear();
-    TextBox->clear();
+    answerField->clear();
     AnswerBox->hide();
-    TextBox->hide();
+    answerField->hide();
 
-    s.CurrentPlayer = s.CurrentPlayer + 1 > 2 ? 1 : s.CurrentPlayer + 1;
-    TurnName = s.players.name(s.CurrentPlayer);
-    showWhoseTurn(PlayerName, TurnCaption, s.CurrentPlayer);
+    m_currentPlayer = m_currentPlayer + 1 > 2 ? 1 : m_currentPlayer + 1;
+    showWhoseTurn(PlayerName, TurnCaption, m_currentPlayer);
 
-    if (PicturePos >= 0)
-        PreviousWord = hiddenWord();
-    PicturePos = NextPicturePos(PicturePos, std::span(s.PictureOrder).first<WordsPerSet>(), WordFound);
+    if (m_picturePos >= 0)
+        m_previousWord = hiddenWord();
+    m_picturePos = nextPicturePos(m_picturePos, m_pictureOrder, m_wordFound);
 
-    showPictureIn(Image1, QPixmap(s.PicturesFolder + QStringLiteral("question_mark.jpg")), PictureBox);
+    showPictureIn(picture, QPixmap(state().PicturesFolder + QStringLiteral("question_mark.jpg")), PictureBox);
     WordBox->clear();
 
     const QString& hidden = word(hiddenWord()).shown;
-    TextBox->hiddenWord = hidden;
-    TextBox->setText(ArticleOf(hidden));
+    answerField->hiddenWord = hidden;
+    answerField->setText(articleOf(hidden));
 
     const bool human = !computerOnTurn();
     if (human) {
-        TextBox->end(false);
-        TextBox->show();
-        TextBox->setEnabled(true);
-        FrenchChars->show();
-        Picture2->setVisible(s.ShowKeyboard);
-        TextBox->setFocus();
+        answerField->end(false);
+        answerField->show();
+        answerField->setEnabled(true);
+        Keyboard.FrenchChars->show();
+        Keyboard.letterPanel->setVisible(state().ShowKeyboard);
+        answerField->setFocus();
     } else {
-        AnswerBox->setText(TextBox->text());
+        AnswerBox->setText(answerField->text());
         AnswerBox->show();
-        TypedCount = static_cast<int>(AnswerBox->text().size());
-        ComputerChooseWord();
+        m_typedCount = static_cast<int>(AnswerBox->text().size());
+        startComputerTurn();
     }
     // "OK" is the person's: a press while the computer types would judge half a word.
-    Command12->setEnabled(human);
+    okButton->setEnabled(human);
 }
 
-void Guessing::ComputerChooseWord()
+void Guessing::startComputerTurn()
 {
-    const SharedState& s = state();
     QStringList shown;
     for (const Word& w : words().words)
         shown.append(w.shown);
-    const ComputerTurn turn{s.Difficulty,      hiddenWord(), PreviousWord, s.PointsA + s.PointsB,
-                            AnswerBox->text(), shown,        WordFound,    TimesShown};
-    ComputerGuess = ::ComputerChooseWord(turn, [] { return RandomInt(WordsPerSet); });
+    const ComputerTurn turn{state().Difficulty, hiddenWord(), m_previousWord, m_pointsA + m_pointsB,
+                            AnswerBox->text(),  shown,        m_wordFound,    m_timesShown};
+    m_computerGuess = guess::computerChooseWord(turn, [] { return RandomInt(WordsPerSet); });
     Background->setFocus();
-    Timer4.setEnabled(true);
+    typingTimer.setEnabled(true);
 }
 
-void Guessing::onTimer4()
+void Guessing::typeNextCharacter()
 {
-    Timer4.setInterval(TypingStepMs);
-    ++TypedCount;
-    const QString& guess = word(ComputerGuess).shown;
-    if (TypedCount > guess.size()) {
-        Timer4.setEnabled(false);
-        Timer4.setInterval(TypingStartMs);
-        RevealPicture();
+    typingTimer.setInterval(TypingStepMs);
+    ++m_typedCount;
+    const QString& guess = word(m_computerGuess).shown;
+    if (m_typedCount > guess.size()) {
+        typingTimer.setEnabled(false);
+        typingTimer.setInterval(TypingStartMs);
+        revealPicture();
         return;
     }
-    AnswerBox->setText(guess.left(TypedCount));
-    if (guess.at(TypedCount - 1) != u' ')
+    AnswerBox->setText(guess.left(m_typedCount));
+    if (guess.at(m_typedCount - 1) != u' ')
         PlayEffect(QStringLiteral("click.wav"));
-    if (TypedCount == guess.size())
-        Timer4.setInterval(TypingEndMs);
+    if (m_typedCount == guess.size())
+        typingTimer.setInterval(TypingEndMs);
 }
 
 void Guessing::giveAnswer()
 {
-    FrenchChars->hide();
-    Picture2->hide();
-    RevealPicture();
+    Keyboard.FrenchChars->hide();
+    Keyboard.letterPanel->hide();
+    revealPicture();
 }
 
-void Guessing::RevealPicture()
+void Guessing::revealPicture()
 {
     if (m_revealed)
         return;
     m_revealed = true;
     // The answer is complete from here on: whatever the computer had still to type is not typed.
-    Timer4.setEnabled(false);
-    Timer4.setInterval(TypingStartMs);
+    typingTimer.setEnabled(false);
+    typingTimer.setInterval(TypingStartMs);
     // The focus leaves the answer field for the board rather than for the next button, so
     // that a second Enter does not press "Arrêter".
     Background->setFocus();
-    TextBox->setEnabled(false);
-    Command12->setEnabled(false);
+    answerField->setEnabled(false);
+    okButton->setEnabled(false);
     const Word& hidden = word(hiddenWord());
-    showPictureIn(Image1, wordPicture(hidden), PictureBox);
+    showPictureIn(picture, wordPicture(hidden), PictureBox);
     playWord(hidden);
-    Timer5.setEnabled(true);
+    judgeTimer.setEnabled(true);
 }
 
-void Guessing::onTimer5()
+void Guessing::judgeAnswer()
 {
-    Timer5.setEnabled(false);
-    SharedState& s = state();
+    judgeTimer.setEnabled(false);
     const int n = hiddenWord();
     const Word& hidden = word(n);
-    const bool right = IsRightAnswer(TextBox->text(), hidden.shown, hidden.capitals)
-                       || IsRightAnswer(AnswerBox->text(), hidden.shown, hidden.capitals);
+    const bool right = isRightAnswer(answerField->text(), hidden.shown, hidden.capitals)
+                       || isRightAnswer(AnswerBox->text(), hidden.shown, hidden.capitals);
     if (!right) {
         PlayEffect(QStringLiteral("uhu.wav"));
     } else {
-        if (s.CurrentPlayer == 1)
-            ScoreA->setText(QString::number(++s.PointsA));
+        if (m_currentPlayer == 1)
+            ScoreA->setText(QString::number(++m_pointsA));
         else
-            ScoreB->setText(QString::number(++s.PointsB));
-        WordFound[n] = true;
+            ScoreB->setText(QString::number(++m_pointsB));
+        m_wordFound[n] = true;
         PlayEffect(QStringLiteral("dingdong.wav"));
     }
-    if (s.PointsA + s.PointsB == WordsPerSet) {
-        Timer2.setEnabled(true);
+    if (m_pointsA + m_pointsB == WordsPerSet) {
+        resultTimer.setEnabled(true);
         return;
     }
-    ++TimesShown[n];
-    Command10->show();
-    Command10->setFocus();
+    ++m_timesShown[n];
+    nextTurnButton->show();
+    nextTurnButton->setFocus();
 }
 
-void Guessing::ShowResult()
+void Guessing::showResult()
 {
-    Timer2.setEnabled(false);
-    const SharedState& s = state();
-    const int winner = s.PointsB < s.PointsA ? 1 : 2;
-    TurnName = s.players.name(winner);
+    resultTimer.setEnabled(false);
+    const int winner = m_pointsB < m_pointsA ? 1 : 2;
     WinGame& box = dialogs().winGame();
-    announceWinner(box, s.players, winner);
+    announceWinner(box, state().players, winner);
     box.placeTopOver(*Background, ResultTop);
     platform::showModal(box);
     Stop();
@@ -382,27 +370,27 @@ void Guessing::ShowResult()
 
 void Guessing::insertAtCaret(QChar character)
 {
-    TextBox->insert(QString(character));
-    TextBox->setFocus();
+    answerField->insert(QString(character));
+    answerField->setFocus();
 }
 
 void Guessing::onLetterKey(int code)
 {
-    if (TextBox->isHidden() || !TextBox->isEnabled())
+    if (answerField->isHidden() || !answerField->isEnabled())
         return;
-    insertAtCaret(LetterKeyCharacter(code, TextBox->hiddenWord, TextBox->caretPosition()));
+    insertAtCaret(letterKeyCharacter(code, answerField->hiddenWord, answerField->caretPosition()));
 }
 
 void Guessing::onAccentKey(int k)
 {
-    if (TextBox->isHidden() || !TextBox->isEnabled())
+    if (answerField->isHidden() || !answerField->isEnabled())
         return;
-    insertAtCaret(AccentKeyCharacter(accentKeyTag(k), TextBox->hiddenWord, TextBox->caretPosition()));
+    insertAtCaret(accentKeyCharacter(accentKeyTag(k), answerField->hiddenWord, answerField->caretPosition()));
 }
 
 bool Guessing::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Background && event->type() == QEvent::MouseButtonPress && TextBox->isEnabled())
-        TextBox->setFocus();
+    if (watched == Background && event->type() == QEvent::MouseButtonPress && answerField->isEnabled())
+        answerField->setFocus();
     return TopicGame::eventFilter(watched, event);
 }

@@ -21,50 +21,31 @@ public:
     Guessing(SharedDialogs& dialogs, std::optional<WordSet>& topicSet);
 
     QLabel* PictureBox; // the picture frame of the game and of the review
-    QLabel* Image1;
-    QLabel* Picture1; // the word-list panel
+    QLabel* picture;    // inside PictureBox: the question mark, then the picture of the turn
+    QLabel* wordListPanel;
     QLabel* WordList;
-    QLabel* WordBox;           // the answer field's frame in a game, the word in the review
-    GuessAnswerField* TextBox; // the person's answer
-    QLabel* AnswerBox;         // the computer's answer
-    QLabel* PlayerName;        // "Joueur: " and the name of the player on turn
+    QLabel* WordBox;               // the answer field's frame in a game, the word in the review
+    GuessAnswerField* answerField; // the person's answer
+    QLabel* AnswerBox;             // the computer's answer
+    QLabel* PlayerName;            // "Joueur: " and the name of the player on turn
     QLabel* PlayA;
     QLabel* PlayB;
     QLabel* ScoreA;
     QLabel* ScoreB;
+    // The letter keys (its letter panel) and the accent keys.
     OnScreenKeyboard Keyboard;
-    QWidget* Picture2;      // the letter keys
-    QWidget* FrenchChars;   // the accent keys
-    KeyArray& Letter;       // Letter[97] to Letter[122]
-    KeyArray& Char;         // Char[0] to Char[10]
-    QPushButton* Command10; // "Suivant": the next turn
-    QPushButton* Command11; // the review's "Encore"
-    QPushButton* Command12; // "OK": the answer is given
+    QPushButton* nextTurnButton; // "Suivant"
+    QPushButton* okButton;       // "OK": the answer is given
 
-    Timer Timer5{1800}; // judges the answer of the turn
-    Timer Timer2{1200}; // the result of the finished game
-    Timer Timer4{1200}; // the computer types its answer; re-timed while it types
+    Timer judgeTimer{1800};  // judges the answer of the turn
+    Timer resultTimer{1200}; // the result of the finished game
+    Timer typingTimer{1200}; // the computer types its answer; re-timed while it types
 
-    // The game in play.
-    int PicturePos = -1;
-    guess::WordFlags WordFound{};
-    guess::WordNumbers TimesShown{};
-    int PreviousWord = -1;
-    QString TurnName;
-    int ComputerGuess = 0;
-    int TypedCount = 0;
-
-    void NewGame();
-    // Also "Suivant".
-    void NextTurn();
-    // Shows the picture of the turn and says its word; the judgement follows. A turn's picture
-    // is revealed, and its answer judged, once.
-    void RevealPicture();
-    void ShowResult();
-    void LabelLetterKeys();
-
-    // The word of the turn.
+    // The word of the turn, the one a right answer names.
     int hiddenWord() const;
+    // Shows the picture of the turn and says its word; the judgement follows. A turn's picture
+    // is revealed, and its answer judged, once, however the reveal is asked for.
+    void revealPicture();
 
 protected:
     void startGame() override;
@@ -73,15 +54,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void newGame();
+    // Also "Suivant".
+    void nextTurn();
+    void showResult();
     bool computerOnTurn() const;
-    void ComputerChooseWord();
+    void startComputerTurn();
     void giveAnswer();
     void insertAtCaret(QChar character);
     void onLetterKey(int code);
     void onAccentKey(int k);
-    void onTimer5();
-    void onTimer4();
+    void judgeAnswer();
+    void typeNextCharacter();
 
+    // The game in play.
+    guess::WordNumbers m_pictureOrder{}; // position p shows word m_pictureOrder[p]
+    int m_picturePos = -1;
+    guess::WordFlags m_wordFound{};
+    guess::WordNumbers m_timesShown{};
+    int m_previousWord = -1;
+    // Not reset by a new game: its first turn goes to the player after the last one.
+    int m_currentPlayer = 0;
+    int m_pointsA = 0;
+    int m_pointsB = 0;
+    int m_computerGuess = 0;
+    int m_typedCount = 0;
     // The picture of the turn is out: nothing more is taken for this turn's answer.
     bool m_revealed = false;
 };

@@ -98,7 +98,7 @@ int oppositeCornerMove(const TicTacToeBoard& board)
 
 } // namespace
 
-int LineCompletion(const TicTacToeBoard& board, int side)
+int lineCompletion(const TicTacToeBoard& board, int side)
 {
     int choice = NoChoice;
     for (const CompletionTest& test : CompletionTests) {
@@ -108,7 +108,7 @@ int LineCompletion(const TicTacToeBoard& board, int side)
     return choice;
 }
 
-int OpeningBookMove(const TicTacToeBoard& board, int moveNumber)
+int openingBookMove(const TicTacToeBoard& board, int moveNumber)
 {
     int choice = NoChoice;
     switch (moveNumber) {
@@ -131,13 +131,13 @@ int OpeningBookMove(const TicTacToeBoard& board, int moveNumber)
     return choice != NoChoice && board[choice] != 0 ? NoChoice : choice;
 }
 
-int ChooseComputerSquare(const TicTacToeBoard& board, int moveNumber, ComputerLevel level)
+int chooseComputerSquare(const TicTacToeBoard& board, int moveNumber, ComputerLevel level)
 {
-    int choice = LineCompletion(board, OwnMark);
+    int choice = lineCompletion(board, OwnMark);
     if (choice == NoChoice && level != ComputerLevel::Novice)
-        choice = LineCompletion(board, OpponentMark);
+        choice = lineCompletion(board, OpponentMark);
     if (choice == NoChoice && level == ComputerLevel::Expert)
-        choice = OpeningBookMove(board, moveNumber);
+        choice = openingBookMove(board, moveNumber);
     if (choice == NoChoice && std::find(board.begin(), board.end(), 0) != board.end())
         choice = randomSquareWhere([&](int square) { return board[square] == 0; });
     return choice;

@@ -35,13 +35,13 @@ inline constexpr std::array<CompletionTest, 24> CompletionTests{{
 
 // The square that completes a line of side's marks: the target of the last test that holds,
 // or NoChoice.
-int LineCompletion(const TicTacToeBoard& board, int side);
+int lineCompletion(const TicTacToeBoard& board, int side);
 
 // The expert's opening book for moves 1 to 6 (moveNumber is the move about to be made): a free
 // square, or NoChoice when the book has nothing to say. Move 1 draws a random corner.
-int OpeningBookMove(const TicTacToeBoard& board, int moveNumber);
+int openingBookMove(const TicTacToeBoard& board, int moveNumber);
 
 // The computer's square at a level: always a free one (NoChoice only on a full board).
-int ChooseComputerSquare(const TicTacToeBoard& board, int moveNumber, ComputerLevel level);
+int chooseComputerSquare(const TicTacToeBoard& board, int moveNumber, ComputerLevel level);
 
 } // namespace tictactoe

@@ -2,13 +2,12 @@
 #include "games/tictactoe/TicTacToeRules.h"
 
 #include "base/Random.h"
-#include "base/SharedState.h"
 
 #include <algorithm>
 
 namespace tictactoe {
 
-int CheckForWinner(const TicTacToeBoard& board, int moveNumber)
+int checkForWinner(const TicTacToeBoard& board, int moveNumber)
 {
     int result = NoResult;
     for (const auto& line : Lines) {
@@ -22,16 +21,16 @@ int CheckForWinner(const TicTacToeBoard& board, int moveNumber)
     return result;
 }
 
-int LastStarterAtLoad(int lastWinner) { return lastWinner > 0 ? lastWinner : 0; }
+int lastStarterAtLoad(int lastWinner) { return lastWinner > 0 ? lastWinner : 0; }
 
-int OpeningPlayer(int lastWinner, int lastStarter)
+int openingPlayer(int lastWinner, int lastStarter)
 {
     const bool someoneWon = lastWinner == FirstPlayerWon || lastWinner == SecondPlayerWon;
     const int opener = (someoneWon ? lastWinner : lastStarter) + 1;
     return opener > 2 ? 1 : opener;
 }
 
-std::array<int, SquareCount> DrawOrder()
+std::array<int, SquareCount> drawOrder()
 {
     std::array<int, SquareCount> order{};
     for (int place = 0; place < SquareCount; ++place) {
@@ -43,7 +42,7 @@ std::array<int, SquareCount> DrawOrder()
     return order;
 }
 
-int WordBoxFontSize(int length, bool capitals)
+int wordBoxFontSize(int length, bool capitals)
 {
     // The boxes are narrow: long words and capitals, which are wider, step down sooner.
     if (capitals)

@@ -32,22 +32,22 @@ enum GameResult : int { NoResult = 0, FirstPlayerWon = 1, SecondPlayerWon = 2, D
 
 // The result once a square has been taken; moveNumber is the number of the next move, so 10
 // once all nine squares are taken. A line made on the ninth move is a win, not a draw.
-int CheckForWinner(const TicTacToeBoard& board, int moveNumber);
+int checkForWinner(const TicTacToeBoard& board, int moveNumber);
 
 // Who opened the last game, as the screen remembers it when it is first opened: the result left
 // by the last pairs memory game (0 when there is none).
-int LastStarterAtLoad(int lastWinner);
+int lastStarterAtLoad(int lastWinner);
 
 // Who opens a new game: the loser of the last won game; after a draw or a stopped game, the
 // player who did not open the last one.
-int OpeningPlayer(int lastWinner, int lastStarter);
+int openingPlayer(int lastWinner, int lastStarter);
 
 // A random order of the nine pictures or words: each place draws 0 to 8 again until it differs
 // from the places before it.
-std::array<int, SquareCount> DrawOrder();
+std::array<int, SquareCount> drawOrder();
 
 // The font size in points of a word in its box under the board, by the length of the word as
 // shown, in capitals or as written.
-int WordBoxFontSize(int length, bool capitals);
+int wordBoxFontSize(int length, bool capitals);
 
 } // namespace tictactoe

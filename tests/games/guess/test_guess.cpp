@@ -70,15 +70,19 @@ class GuessTest : public QObject
 
     // The screen opened from the menu with the players and the set already there, on its
     // ready screen.
-    Guessing& opened(const QString& second = QStringLiteral("Paul"))
+    Guessing& opened(const QString& second, bool twoPlayers)
     {
         SharedState& s = state();
         s.players.PlayerAName = QStringLiteral("Anne");
         s.players.PlayerBName = second;
-        s.players.TwoPlayers = second != QStringLiteral("L'ordinateur");
+        s.players.TwoPlayers = twoPlayers;
         giveTopicGames(loadedTopic(0));
         return openFromMenu<Guessing>(env->clock, GuessGame);
     }
+
+    // Against the computer, as the player dialog's one-player choice leaves the players: the
+    // second is the computer and bears its name.
+    Guessing& opened(const QString& second = QStringLiteral("Paul")) { return opened(second, second != ComputerName); }
 
     // "Commencer" with the order given and any further draws after it.
     Guessing& started(const QList<int>& order, const QList<int>& furtherDraws = {},
@@ -103,23 +107,26 @@ class GuessTest : public QObject
     {
         Guessing& g = screen();
         if (right)
-            typeText(g.TextBox, RightTyping[g.hiddenWord()]);
-        QTest::keyClick(g.TextBox, Qt::Key_Return);
+            typeText(g.answerField, RightTyping[g.hiddenWord()]);
+        QTest::keyClick(g.answerField, Qt::Key_Return);
         env->clock.advance(1800);
     }
 
-    // A computer turn from its start to its judgement: the typing of the word it chose and
-    // the reveal.
-    void computerPlays()
+    // A computer turn from its start to its judgement: the typing of word `guess` after the
+    // article shown, and the reveal.
+    void computerPlays(int guess)
     {
         Guessing& g = screen();
-        const QString guess = g.words().words[g.ComputerGuess].shown;
-        const int toType = static_cast<int>(guess.size() - g.AnswerBox->text().size());
+        const QString& typed = Words[guess];
+        const int toType = static_cast<int>(typed.size() - g.AnswerBox->text().size());
         env->clock.advance(1200 + 300 * (toType - 1) + 1000);
-        QCOMPARE(g.AnswerBox->text(), guess);
-        QVERIFY(g.Timer5.isEnabled());
+        QCOMPARE(g.AnswerBox->text(), typed);
+        QVERIFY(g.judgeTimer.isEnabled());
         env->clock.advance(1800);
     }
+
+    int pointsA() { return screen().ScoreA->text().toInt(); }
+    int pointsB() { return screen().ScoreB->text().toInt(); }
 
     // The result box as it shows: its second line and tool tip, its colour, the sound then.
     struct Result
@@ -157,16 +164,16 @@ private Q_SLOTS:
         Guessing& g = opened();
         QVERIFY(env->modalsShown.isEmpty());
         QVERIFY(g.Command1->isVisible() && g.Command3->isVisible() && g.Command6->isVisible());
-        QVERIFY(!g.Command2->isVisible() && !g.Command10->isVisible() && !g.Command12->isVisible());
+        QVERIFY(!g.Command2->isVisible() && !g.nextTurnButton->isVisible() && !g.okButton->isVisible());
         QCOMPARE(g.PlayA->text(), QStringLiteral("Anne"));
         QCOMPARE(g.PlayB->text(), QStringLiteral("Paul"));
         QVERIFY(g.PlayA->isVisible() && g.PlayB->isVisible());
-        QVERIFY(g.TextBox->isVisible() && !g.TextBox->isEnabled());
-        QVERIFY(!g.AnswerBox->isVisible() && !g.PlayerName->isVisible() && !g.Picture1->isVisible());
-        QVERIFY(!g.Picture2->isVisible() && !g.FrenchChars->isVisible());
+        QVERIFY(g.answerField->isVisible() && !g.answerField->isEnabled());
+        QVERIFY(!g.AnswerBox->isVisible() && !g.PlayerName->isVisible() && !g.wordListPanel->isVisible());
+        QVERIFY(!g.Keyboard.letterPanel->isVisible() && !g.Keyboard.FrenchChars->isVisible());
         // The keys show capitals at load and follow the option from the opening on.
-        QCOMPARE(g.Letter['e']->text(), QStringLiteral("e"));
-        QCOMPARE(g.Char[4]->text(), QStringLiteral("é"));
+        QCOMPARE(g.Keyboard.Letter['e']->text(), QStringLiteral("e"));
+        QCOMPARE(g.Keyboard.Char[4]->text(), QStringLiteral("é"));
         QVERIFY(focused(g.Command1));
     }
 
@@ -175,8 +182,8 @@ private Q_SLOTS:
         Guessing& g = opened();
         state().CapitalLetters = true;
         g.Command5->click(); // the dialog closes at once, and the keys follow the option
-        QCOMPARE(g.Letter['e']->text(), QStringLiteral("E"));
-        QCOMPARE(g.Char[4]->text(), QStringLiteral("É"));
+        QCOMPARE(g.Keyboard.Letter['e']->text(), QStringLiteral("E"));
+        QCOMPARE(g.Keyboard.Char[4]->text(), QStringLiteral("É"));
     }
 
     void aHumanTurnShowsTheFieldWithItsArticleAndTheKeys_data()
@@ -191,22 +198,21 @@ private Q_SLOTS:
         QFETCH(bool, keyboard);
         state().ShowKeyboard = keyboard;
         Guessing& g = started({3, 0, 1, 2, 4, 5, 6, 7, 8});
-        QCOMPARE(g.PicturePos, 0);
         QCOMPARE(g.hiddenWord(), 3);
         QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: Anne"));
         QCOMPARE(textColour(g.PlayerName), Blue);
-        QCOMPARE(g.TextBox->text(), QStringLiteral("la "));
-        QCOMPARE(g.TextBox->cursorPosition(), 3);
-        QVERIFY(g.TextBox->isVisible() && g.TextBox->isEnabled() && focused(g.TextBox));
+        QCOMPARE(g.answerField->text(), QStringLiteral("la "));
+        QCOMPARE(g.answerField->cursorPosition(), 3);
+        QVERIFY(g.answerField->isVisible() && g.answerField->isEnabled() && focused(g.answerField));
         QVERIFY(!g.AnswerBox->isVisible());
-        QVERIFY(g.FrenchChars->isVisible());
-        QCOMPARE(g.Picture2->isVisible(), keyboard);
-        QVERIFY(g.Command12->isVisible() && g.Command12->isEnabled());
+        QVERIFY(g.Keyboard.FrenchChars->isVisible());
+        QCOMPARE(g.Keyboard.letterPanel->isVisible(), keyboard);
+        QVERIFY(g.okButton->isVisible() && g.okButton->isEnabled());
         QVERIFY(g.Command2->isVisible());
         QVERIFY(!g.Command1->isVisible() && !g.Command5->isVisible() && !g.Command8->isVisible());
         // The question mark, in a colour of its own.
         const QImage questionMark(data.path() + QStringLiteral("Pictures/question_mark.jpg"));
-        QCOMPARE(g.Image1->pixmap().toImage().pixelColor(12, 9), questionMark.pixelColor(12, 9));
+        QCOMPARE(g.picture->pixmap().toImage().pixelColor(12, 9), questionMark.pixelColor(12, 9));
         QVERIFY(g.WordBox->text().isEmpty());
         QCOMPARE(g.ScoreA->text(), QStringLiteral("0"));
         QCOMPARE(g.ScoreB->text(), QStringLiteral("0"));
@@ -219,7 +225,7 @@ private Q_SLOTS:
         state().HideUsedWords = true;
         const QList<int> order = {2, 5, 0, 7, 1, 8, 3, 6, 4};
         Guessing& g = started(order);
-        QVERIFY(g.Picture1->isVisible());
+        QVERIFY(g.wordListPanel->isVisible());
         QCOMPARE(g.WordList->text(), Words.join(u'\n') + u'\n');
 
         struct Turn
@@ -238,53 +244,44 @@ private Q_SLOTS:
         // clang-format on
         int pointsA = 0;
         int pointsB = 0;
-        int previous = -1;
         const int turnCount = static_cast<int>(std::size(turns));
         for (int t = 0; t < turnCount; ++t) {
             const bool anne = t % 2 == 0;
-            QCOMPARE(g.PicturePos, turns[t].position);
             QCOMPARE(g.hiddenWord(), order[turns[t].position]);
-            QCOMPARE(g.PreviousWord, previous);
             QCOMPARE(g.PlayerName->text(), anne ? QStringLiteral("Joueur: Anne") : QStringLiteral("Joueur: Paul"));
             QCOMPARE(textColour(g.PlayerName), anne ? Blue : Red);
-            QCOMPARE(state().CurrentPlayer, anne ? 1 : 2);
             const int n = g.hiddenWord();
-            QCOMPARE(g.TextBox->text(), ArticleOf(Words[n]));
-            previous = n;
-            const int shownBefore = g.TimesShown[n];
+            QCOMPARE(g.answerField->text(), articleOf(Words[n]));
 
             if (turns[t].right)
-                typeText(g.TextBox, RightTyping[n]);
-            QTest::keyClick(g.TextBox, Qt::Key_Return);
+                typeText(g.answerField, RightTyping[n]);
+            QTest::keyClick(g.answerField, Qt::Key_Return);
             // Revealed: the picture and the word, and the field closed.
-            QVERIFY(!g.TextBox->isEnabled() && !g.Command12->isEnabled());
-            QVERIFY(!g.FrenchChars->isVisible());
+            QVERIFY(!g.answerField->isEnabled() && !g.okButton->isEnabled());
+            QVERIFY(!g.Keyboard.FrenchChars->isVisible());
             QCOMPARE(env->lastSound(), Folder + u'/' + Folder + QString::number(n) + QStringLiteral(".wav"));
             env->clock.advance(1799);
-            QCOMPARE(g.WordFound[n], false);
+            QCOMPARE(env->lastSound(), Folder + u'/' + Folder + QString::number(n) + QStringLiteral(".wav"));
+            QVERIFY(!g.nextTurnButton->isVisible());
             env->clock.advance(1);
 
             (anne ? pointsA : pointsB) += turns[t].right ? 1 : 0;
-            QCOMPARE(g.WordFound[n], turns[t].right);
             QCOMPARE(env->lastSound(), turns[t].right ? QStringLiteral("dingdong.wav") : QStringLiteral("uhu.wav"));
-            QCOMPARE(state().PointsA, pointsA);
-            QCOMPARE(state().PointsB, pointsB);
             QCOMPARE(g.ScoreA->text(), QString::number(pointsA));
             QCOMPARE(g.ScoreB->text(), QString::number(pointsB));
             // The list keeps found words.
             QCOMPARE(g.WordList->text(), Words.join(u'\n') + u'\n');
             if (t + 1 < turnCount) {
-                QCOMPARE(g.TimesShown[n], shownBefore + 1);
-                QVERIFY(g.Command10->isVisible() && focused(g.Command10));
-                g.Command10->click();
+                QVERIFY(g.nextTurnButton->isVisible() && focused(g.nextTurnButton));
+                g.nextTurnButton->click();
             }
         }
         QCOMPARE(pointsA, 6);
         QCOMPARE(pointsB, 3);
 
-        // The last judgement leaves the result to Timer2.
-        QVERIFY(!g.Command10->isVisible());
-        QVERIFY(g.Timer2.isEnabled());
+        // The last judgement leaves the result to its timer.
+        QVERIFY(!g.nextTurnButton->isVisible());
+        QVERIFY(g.resultTimer.isEnabled());
         Result result;
         expectResult(result);
         env->clock.advance(1199);
@@ -299,9 +296,9 @@ private Q_SLOTS:
 
         // Closing the box resets the screen; the scores stay in view.
         QVERIFY(g.Command1->isVisible() && focused(g.Command1));
-        QVERIFY(!g.Command2->isVisible() && !g.Command12->isVisible() && !g.Picture1->isVisible());
+        QVERIFY(!g.Command2->isVisible() && !g.okButton->isVisible() && !g.wordListPanel->isVisible());
         QVERIFY(!g.PlayerName->isVisible());
-        QVERIFY(g.Image1->pixmap().isNull());
+        QVERIFY(g.picture->pixmap().isNull());
         QCOMPARE(g.ScoreA->text(), QStringLiteral("6"));
 
         // Anne played the last turn: the next game opens with Paul.
@@ -310,15 +307,31 @@ private Q_SLOTS:
         g.Command1->click();
         QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: Paul"));
         QCOMPARE(g.ScoreA->text(), QStringLiteral("0"));
-        QCOMPARE(g.PicturePos, 0);
-        QCOMPARE(g.WordFound, WordFlags{});
+        QCOMPARE(g.hiddenWord(), 0);
+    }
+
+    // A game stopped with a word found: the next game has found none, and has no points.
+    void aNewGameStartsFromNothingFound()
+    {
+        Guessing& g = started(identity());
+        answer(true);
+        QCOMPARE(pointsA(), 1);
+        g.nextTurnButton->click();
+        g.Command2->click();
+        env->scriptRandom({wordDraw(0), wordDraw(1), wordDraw(2), wordDraw(3), wordDraw(4), wordDraw(5), wordDraw(6),
+                           wordDraw(7), wordDraw(8)});
+        g.Command1->click();
+        QCOMPARE(g.hiddenWord(), 0);
+        QCOMPARE(g.ScoreA->text(), QStringLiteral("0"));
+        answer(true);
+        QCOMPARE(pointsA(), 1);
     }
 
     void theWordListShowsOnlyWithItsOption()
     {
         state().HideUsedWords = false;
         Guessing& g = started(identity());
-        QVERIFY(!g.Picture1->isVisible());
+        QVERIFY(!g.wordListPanel->isVisible());
     }
 
     // Against the computer: its choice at each of its turns, by level, and the end.
@@ -379,18 +392,17 @@ private Q_SLOTS:
             } else {
                 QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: L'ordinateur"));
                 QCOMPARE(textColour(g.PlayerName), Red);
-                QVERIFY(g.TextBox->isHidden() && g.AnswerBox->isVisible());
-                QVERIFY(!g.Command12->isEnabled());
-                QVERIFY(!g.FrenchChars->isVisible() && !g.Picture2->isVisible());
-                QCOMPARE(g.AnswerBox->text(), ArticleOf(Words[g.hiddenWord()]));
-                QVERIFY2(g.ComputerGuess == computerGuesses[t / 2], qPrintable(QStringLiteral("turn %1").arg(t + 1)));
-                computerPlays();
+                QVERIFY(g.answerField->isHidden() && g.AnswerBox->isVisible());
+                QVERIFY(!g.okButton->isEnabled());
+                QVERIFY(!g.Keyboard.FrenchChars->isVisible() && !g.Keyboard.letterPanel->isVisible());
+                QCOMPARE(g.AnswerBox->text(), articleOf(Words[g.hiddenWord()]));
+                computerPlays(computerGuesses[t / 2]);
             }
             if (t + 1 < turnCount)
-                g.Command10->click();
+                g.nextTurnButton->click();
         }
-        QCOMPARE(state().PointsA, pointsA);
-        QCOMPARE(state().PointsB, pointsB);
+        QCOMPARE(this->pointsA(), pointsA);
+        QCOMPARE(this->pointsB(), pointsB);
         env->clock.advance(1200);
         QCOMPARE(env->modalsShown, QStringList{"WinGame"});
         QCOMPARE(result.line, line);
@@ -400,6 +412,35 @@ private Q_SLOTS:
         QVERIFY(g.Command1->isVisible());
     }
 
+    // The players' record, not a name, says who the computer plays: two people, the second
+    // named as the computer is called, each type their own answers.
+    void aPersonNamedLikeTheComputerTypesForThemselves()
+    {
+        Guessing& g = opened(ComputerName, true);
+        env->scriptRandom({wordDraw(0), wordDraw(1), wordDraw(2), wordDraw(3), wordDraw(4), wordDraw(5), wordDraw(6),
+                           wordDraw(7), wordDraw(8)});
+        g.Command1->click();
+        answer(false);
+        g.nextTurnButton->click();
+        QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: L'ordinateur"));
+        QVERIFY(g.answerField->isVisible() && g.answerField->isEnabled() && focused(g.answerField));
+        QVERIFY(g.okButton->isEnabled() && g.Keyboard.FrenchChars->isVisible());
+        QVERIFY(!g.AnswerBox->isVisible());
+
+        // Nothing is typed for them, however long they think.
+        env->sounds.clear();
+        env->clock.advance(60000);
+        QVERIFY(env->sounds.isEmpty());
+        QVERIFY(g.AnswerBox->text().isEmpty() && !g.AnswerBox->isVisible());
+        QCOMPARE(g.answerField->text(), QStringLiteral("le "));
+
+        // Their own answer is judged, and scores for them.
+        answer(true);
+        QCOMPARE(env->lastSound(), QStringLiteral("dingdong.wav"));
+        QCOMPARE(pointsB(), 1);
+        QCOMPARE(pointsA(), 0);
+    }
+
     // 1.2 s before the first letter, one every 0.3 s after the article, 1 s before the reveal,
     // and the judgement 1.8 s later; no click for a blank.
     void theComputerTypesOneCharacterAtATime()
@@ -407,12 +448,10 @@ private Q_SLOTS:
         // Anne misses word 0; the computer chooses "la tour Eiffel" for word 2... of "la ".
         Guessing& g = started({0, 2, 1, 3, 4, 5, 6, 7, 8}, {7}, QStringLiteral("L'ordinateur"));
         answer(false);
-        g.Command10->click();
+        g.nextTurnButton->click();
         QCOMPARE(g.hiddenWord(), 2);
-        QCOMPARE(g.ComputerGuess, 7);
         QCOMPARE(g.AnswerBox->text(), QStringLiteral("la "));
-        QCOMPARE(g.TypedCount, 3);
-        QCOMPARE(g.Timer4.interval(), 1200);
+        QCOMPARE(g.typingTimer.interval(), 1200);
         env->sounds.clear();
         env->clock.advance(1199);
         QCOMPARE(g.AnswerBox->text(), QStringLiteral("la "));
@@ -429,20 +468,20 @@ private Q_SLOTS:
         // Ten letters typed, one blank among them, no click for it.
         QCOMPARE(env->sounds.size(), 10);
         QVERIFY(env->sounds.count(QStringLiteral("click.wav")) == 10);
-        QCOMPARE(g.Timer4.interval(), 1000);
+        QCOMPARE(g.typingTimer.interval(), 1000);
         env->clock.advance(999);
-        QVERIFY(!g.Timer5.isEnabled());
+        QVERIFY(!g.judgeTimer.isEnabled());
         env->clock.advance(1);
-        QVERIFY(g.Timer5.isEnabled());
-        QVERIFY(!g.Timer4.isEnabled());
-        QCOMPARE(g.Timer4.interval(), 1200);
+        QVERIFY(g.judgeTimer.isEnabled());
+        QVERIFY(!g.typingTimer.isEnabled());
+        QCOMPARE(g.typingTimer.interval(), 1200);
         QCOMPARE(env->lastSound(), Folder + QStringLiteral("/Jeu2.wav"));
         env->clock.advance(1799);
-        QCOMPARE(g.Command10->isVisible(), false);
+        QCOMPARE(g.nextTurnButton->isVisible(), false);
         env->clock.advance(1);
         QCOMPARE(env->lastSound(), QStringLiteral("uhu.wav"));
-        QVERIFY(g.Command10->isVisible());
-        QCOMPARE(state().PointsB, 0);
+        QVERIFY(g.nextTurnButton->isVisible());
+        QCOMPARE(pointsB(), 0);
     }
 
     // "OK" cannot be pressed while the computer types, and a reveal ends the typing: each
@@ -457,47 +496,46 @@ private Q_SLOTS:
             if (t % 2 == 0)
                 answer(t != 0);
             else
-                computerPlays();
-            g.Command10->click();
+                computerPlays(t);
+            g.nextTurnButton->click();
         }
-        QCOMPARE(state().PointsA + state().PointsB, 8);
+        QCOMPARE(pointsA() + pointsB(), 8);
         QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: L'ordinateur"));
         QCOMPARE(g.hiddenWord(), 0);
-        QCOMPARE(g.ComputerGuess, 0);
 
         // Halfway through its typing, "OK" is pressed.
         env->clock.advance(1200 + 300);
         QCOMPARE(g.AnswerBox->text(), QStringLiteral("le ch"));
-        QVERIFY(g.Command12->isVisible() && !g.Command12->isEnabled());
-        QTest::mouseClick(g.Command12, Qt::LeftButton);
-        g.Command12->click();
-        QVERIFY(!g.Timer5.isEnabled());
-        QVERIFY(g.Timer4.isEnabled());
+        QVERIFY(g.okButton->isVisible() && !g.okButton->isEnabled());
+        QTest::mouseClick(g.okButton, Qt::LeftButton);
+        g.okButton->click();
+        QVERIFY(!g.judgeTimer.isEnabled());
+        QVERIFY(g.typingTimer.isEnabled());
 
         // Any reveal now, early, stops the typing for good and is judged once: "le ch" is wrong.
-        g.RevealPicture();
-        QVERIFY(!g.Timer4.isEnabled());
-        QCOMPARE(g.Timer4.interval(), 1200);
+        g.revealPicture();
+        QVERIFY(!g.typingTimer.isEnabled());
+        QCOMPARE(g.typingTimer.interval(), 1200);
         env->sounds.clear();
         env->clock.advance(1800);
         QCOMPARE(env->sounds, QStringList{"uhu.wav"});
         // A judged turn stays judged.
-        g.RevealPicture();
+        g.revealPicture();
         env->clock.advance(10000);
         QCOMPARE(env->sounds, QStringList{"uhu.wav"});
         QCOMPARE(g.AnswerBox->text(), QStringLiteral("le ch"));
-        QCOMPARE(state().PointsA + state().PointsB, 8);
-        QVERIFY(g.Command10->isVisible());
+        QCOMPARE(pointsA() + pointsB(), 8);
+        QVERIFY(g.nextTurnButton->isVisible());
 
         // The last word comes back to Anne and the game ends.
-        g.Command10->click();
+        g.nextTurnButton->click();
         QCOMPARE(g.hiddenWord(), 0);
         QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: Anne"));
         answer(true);
         env->clock.advance(1200);
         QCOMPARE(env->modalsShown, QStringList{"WinGame"});
-        QCOMPARE(state().PointsA, 5);
-        QCOMPARE(state().PointsB, 4);
+        QCOMPARE(pointsA(), 5);
+        QCOMPARE(pointsB(), 4);
     }
 
     // "Arrêter" while the computer types: the next game's typing starts 1.2 s after its turn.
@@ -505,14 +543,14 @@ private Q_SLOTS:
     {
         Guessing& g = started({0, 2, 1, 3, 4, 5, 6, 7, 8}, {7}, QStringLiteral("L'ordinateur"));
         answer(false);
-        g.Command10->click();
+        g.nextTurnButton->click();
         env->clock.advance(1200 + 300 * 10);
-        QCOMPARE(g.Timer4.interval(), 1000);
+        QCOMPARE(g.typingTimer.interval(), 1000);
         g.Command2->click();
-        QVERIFY(!g.Timer4.isEnabled());
-        QCOMPARE(g.Timer4.interval(), 1200);
-        QVERIFY(g.Command1->isVisible() && !g.AnswerBox->isVisible() && g.TextBox->isVisible());
-        QVERIFY(!g.TextBox->isEnabled());
+        QVERIFY(!g.typingTimer.isEnabled());
+        QCOMPARE(g.typingTimer.interval(), 1200);
+        QVERIFY(g.Command1->isVisible() && !g.AnswerBox->isVisible() && g.answerField->isVisible());
+        QVERIFY(!g.answerField->isEnabled());
 
         // The computer had the last turn, so Anne opens the new game; after her turn the
         // computer types from 1.2 s on.
@@ -521,8 +559,7 @@ private Q_SLOTS:
         g.Command1->click();
         QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: Anne"));
         answer(false);
-        g.Command10->click();
-        QCOMPARE(g.ComputerGuess, 3);
+        g.nextTurnButton->click();
         env->clock.advance(1199);
         QCOMPARE(g.AnswerBox->text(), QStringLiteral("la "));
         env->clock.advance(1);
@@ -532,14 +569,14 @@ private Q_SLOTS:
     void stoppingATurnSilencesItsTimers()
     {
         Guessing& g = started(identity());
-        QTest::keyClick(g.TextBox, Qt::Key_Return);
-        QVERIFY(g.Timer5.isEnabled());
+        QTest::keyClick(g.answerField, Qt::Key_Return);
+        QVERIFY(g.judgeTimer.isEnabled());
         g.Command2->click();
-        QVERIFY(!g.Timer5.isEnabled());
+        QVERIFY(!g.judgeTimer.isEnabled());
         env->sounds.clear();
         env->clock.advance(10000);
         QVERIFY(env->sounds.isEmpty());
-        QVERIFY(g.Command1->isVisible() && !g.Command10->isVisible());
+        QVERIFY(g.Command1->isVisible() && !g.nextTurnButton->isVisible());
     }
 
     // Letters typed on the computer's keyboard take the case of the word's letter at the
@@ -547,16 +584,16 @@ private Q_SLOTS:
     void typedLettersTakeTheCaseOfTheWord()
     {
         Guessing& g = started({7, 0, 1, 2, 3, 4, 5, 6, 8});
-        QCOMPARE(g.TextBox->text(), QStringLiteral("la "));
-        typeText(g.TextBox, QStringLiteral("TOUR EIFFELX"));
-        QCOMPARE(g.TextBox->text(), QStringLiteral("la tour EiffelX"));
+        QCOMPARE(g.answerField->text(), QStringLiteral("la "));
+        typeText(g.answerField, QStringLiteral("TOUR EIFFELX"));
+        QCOMPARE(g.answerField->text(), QStringLiteral("la tour EiffelX"));
         // Back to the start: the article's letters are small.
-        g.TextBox->setText(QString());
-        typeText(g.TextBox, QStringLiteral("LA tour eiffel"));
-        QCOMPARE(g.TextBox->text(), QStringLiteral("la tour Eiffel"));
-        QTest::keyClick(g.TextBox, Qt::Key_Return);
+        g.answerField->setText(QString());
+        typeText(g.answerField, QStringLiteral("LA tour eiffel"));
+        QCOMPARE(g.answerField->text(), QStringLiteral("la tour Eiffel"));
+        QTest::keyClick(g.answerField, Qt::Key_Return);
         env->clock.advance(1800);
-        QCOMPARE(state().PointsA, 1);
+        QCOMPARE(pointsA(), 1);
     }
 
     void theOnScreenKeysTypeInTheCaseOfTheWord()
@@ -565,48 +602,48 @@ private Q_SLOTS:
         state().ShowKeyboard = true;
         Guessing& g = started({7, 4, 8, 0, 1, 2, 3, 5, 6});
         for (char c : QByteArray("tour"))
-            g.Letter[c]->click();
-        QTest::keyClick(g.TextBox, Qt::Key_Space);
+            g.Keyboard.Letter[c]->click();
+        QTest::keyClick(g.answerField, Qt::Key_Space);
         for (char c : QByteArray("eiffel"))
-            g.Letter[c]->click();
-        QCOMPARE(g.TextBox->text(), QStringLiteral("la tour Eiffel"));
-        QVERIFY(focused(g.TextBox));
+            g.Keyboard.Letter[c]->click();
+        QCOMPARE(g.answerField->text(), QStringLiteral("la tour Eiffel"));
+        QVERIFY(focused(g.answerField));
         // A selection is replaced by the key's letter.
-        g.TextBox->setSelection(3, 4);
-        g.Letter['x']->click();
-        QCOMPARE(g.TextBox->text(), QStringLiteral("la x Eiffel"));
-        g.Command12->click();
-        QVERIFY(!g.Picture2->isVisible() && !g.FrenchChars->isVisible());
+        g.answerField->setSelection(3, 4);
+        g.Keyboard.Letter['x']->click();
+        QCOMPARE(g.answerField->text(), QStringLiteral("la x Eiffel"));
+        g.okButton->click();
+        QVERIFY(!g.Keyboard.letterPanel->isVisible() && !g.Keyboard.FrenchChars->isVisible());
         // After the reveal the keys do nothing.
-        g.Letter['a']->click();
-        g.Char[0]->click();
-        QCOMPARE(g.TextBox->text(), QStringLiteral("la x Eiffel"));
+        g.Keyboard.Letter['a']->click();
+        g.Keyboard.Char[0]->click();
+        QCOMPARE(g.answerField->text(), QStringLiteral("la x Eiffel"));
     }
 
     void accentKeysGiveCapitalsWhereTheWordHasThem()
     {
         state().CapitalLetters = false;
         Guessing& g = started({4, 8, 0, 1, 2, 3, 5, 6, 7});
-        QCOMPARE(g.TextBox->text(), QStringLiteral("l'"));
-        g.Char[4]->click(); // é, on the word's É
-        QCOMPARE(g.TextBox->text(), QStringLiteral("l'É"));
+        QCOMPARE(g.answerField->text(), QStringLiteral("l'"));
+        g.Keyboard.Char[4]->click(); // é, on the word's É
+        QCOMPARE(g.answerField->text(), QStringLiteral("l'É"));
         for (char c : QByteArray("gypte"))
-            g.Letter[c]->click();
-        g.Char[4]->click(); // past the end of the word: small
-        QCOMPARE(g.TextBox->text(), QStringLiteral("l'Égypteé"));
-        QTest::keyClick(g.TextBox, Qt::Key_Backspace);
-        QTest::keyClick(g.TextBox, Qt::Key_Return);
+            g.Keyboard.Letter[c]->click();
+        g.Keyboard.Char[4]->click(); // past the end of the word: small
+        QCOMPARE(g.answerField->text(), QStringLiteral("l'Égypteé"));
+        QTest::keyClick(g.answerField, Qt::Key_Backspace);
+        QTest::keyClick(g.answerField, Qt::Key_Return);
         env->clock.advance(1800);
-        QCOMPARE(state().PointsA, 1);
+        QCOMPARE(pointsA(), 1);
 
         // "léger": the same key gives é on the word's small é, whatever the captions say.
-        g.Command10->click();
+        g.nextTurnButton->click();
         state().CapitalLetters = true;
-        g.LabelLetterKeys();
-        QCOMPARE(g.Char[4]->text(), QStringLiteral("É"));
-        g.Letter['l']->click();
-        g.Char[4]->click();
-        QCOMPARE(g.TextBox->text(), QStringLiteral("lé"));
+        g.Keyboard.LabelLetterKeys();
+        QCOMPARE(g.Keyboard.Char[4]->text(), QStringLiteral("É"));
+        g.Keyboard.Letter['l']->click();
+        g.Keyboard.Char[4]->click();
+        QCOMPARE(g.answerField->text(), QStringLiteral("lé"));
     }
 
     void anAnswerMustBeTheWordExactly_data()
@@ -631,11 +668,10 @@ private Q_SLOTS:
         QList<int> order = identity();
         order.move(word, 0);
         Guessing& g = started(order);
-        typeText(g.TextBox, typed);
-        QTest::keyClick(g.TextBox, Qt::Key_Enter);
+        typeText(g.answerField, typed);
+        QTest::keyClick(g.answerField, Qt::Key_Enter);
         env->clock.advance(1800);
-        QCOMPARE(state().PointsA, right ? 1 : 0);
-        QCOMPARE(g.WordFound[word], right);
+        QCOMPARE(pointsA(), right ? 1 : 0);
         QCOMPARE(env->lastSound(), right ? QStringLiteral("dingdong.wav") : QStringLiteral("uhu.wav"));
     }
 
@@ -643,19 +679,19 @@ private Q_SLOTS:
     {
         Guessing& g = started(identity());
         for (int k = 0; k < 3; ++k)
-            QTest::keyClick(g.TextBox, Qt::Key_Backspace);
-        typeText(g.TextBox, QStringLiteral("chat"));
-        QCOMPARE(g.TextBox->text(), QStringLiteral("chat"));
-        QTest::keyClick(g.TextBox, Qt::Key_Return);
+            QTest::keyClick(g.answerField, Qt::Key_Backspace);
+        typeText(g.answerField, QStringLiteral("chat"));
+        QCOMPARE(g.answerField->text(), QStringLiteral("chat"));
+        QTest::keyClick(g.answerField, Qt::Key_Return);
         env->clock.advance(1800);
-        QCOMPARE(state().PointsA, 0);
+        QCOMPARE(pointsA(), 0);
     }
 
     // Only keys put text into the answer: no paste, no drop, no composed text.
     void theAnswerFieldTakesNothingButKeys()
     {
         Guessing& g = started(identity());
-        GuessAnswerField* field = g.TextBox;
+        GuessAnswerField* field = g.answerField;
         QGuiApplication::clipboard()->setText(QStringLiteral("chat"));
 
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
@@ -692,12 +728,12 @@ private Q_SLOTS:
     {
         state().HideUsedWords = true;
         Guessing& g = started(identity());
-        g.Command12->setFocus();
+        g.okButton->setFocus();
         QTest::mouseClick(g.WordList, Qt::LeftButton);
-        QVERIFY(focused(g.TextBox));
-        g.Command12->setFocus();
+        QVERIFY(focused(g.answerField));
+        g.okButton->setFocus();
         QTest::mouseClick(g.Background, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(focused(g.TextBox));
+        QVERIFY(focused(g.answerField));
     }
 
     void theReviewUsesTheGamesOwnPictureAndWordBox()
@@ -705,13 +741,13 @@ private Q_SLOTS:
         Guessing& g = opened();
         g.Command6->click();
         QCOMPARE(g.WordBox->text(), QStringLiteral("le chat"));
-        QVERIFY(!g.Image1->pixmap().isNull());
-        QVERIFY(!g.TextBox->isVisible());
-        QVERIFY(g.Command9->isVisible() && g.Command11->isVisible());
+        QVERIFY(!g.picture->pixmap().isNull());
+        QVERIFY(!g.answerField->isVisible());
+        QVERIFY(g.Command9->isVisible() && g.ReviewAgainButton->isVisible());
         g.Command2->click();
         QVERIFY(g.WordBox->text().isEmpty());
-        QVERIFY(g.Image1->pixmap().isNull());
-        QVERIFY(g.TextBox->isVisible() && !g.TextBox->isEnabled());
+        QVERIFY(g.picture->pixmap().isNull());
+        QVERIFY(g.answerField->isVisible() && !g.answerField->isEnabled());
         QVERIFY(g.Command1->isVisible());
     }
 };

@@ -57,7 +57,7 @@ private Q_SLOTS:
     {
         int used = 0;
         // Position 1 draws twice, 2 three times, 6 twice and 8 three times.
-        const WordNumbers order = DrawPictureOrder(drawsFrom({4, 4, 0, 4, 0, 8, 1, 2, 3, 1, 5, 6, 8, 6, 7}, &used));
+        const WordNumbers order = drawPictureOrder(drawsFrom({4, 4, 0, 4, 0, 8, 1, 2, 3, 1, 5, 6, 8, 6, 7}, &used));
         QCOMPARE(order, (WordNumbers{4, 0, 8, 1, 2, 3, 5, 6, 7}));
         QCOMPARE(used, 15);
     }
@@ -86,7 +86,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, found);
         QFETCH(int, next);
         const std::array<int, WordsPerSet> order{3, 7, 0, 5, 1, 8, 2, 6, 4};
-        QCOMPARE(NextPicturePos(from, order, flags(found)), next);
+        QCOMPARE(nextPicturePos(from, order, flags(found)), next);
     }
 
     void theArticleIsTheFirstTextTheWordStartsWith_data()
@@ -131,7 +131,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, word);
         QFETCH(QString, article);
-        QCOMPARE(ArticleOf(word), article);
+        QCOMPARE(articleOf(word), article);
     }
 
     // The texts by their place in the order of trying, as the rule numbers them.
@@ -181,8 +181,8 @@ private Q_SLOTS:
                     if (word.startsWith(partitive))
                         expected = partitive;
                 }
-                QVERIFY2(ArticleOf(word) == expected, qPrintable(TopicTitleOf(t) + ": " + word));
-                QVERIFY(word.startsWith(ArticleOf(word)));
+                QVERIFY2(articleOf(word) == expected, qPrintable(TopicTitleOf(t) + ": " + word));
+                QVERIFY(word.startsWith(articleOf(word)));
                 ++(expected.isEmpty() ? others : nouns);
             }
         }
@@ -225,7 +225,7 @@ private Q_SLOTS:
         QFETCH(int, caret);
         QFETCH(QString, typed);
         QFETCH(QString, placed);
-        QCOMPARE(QString(TypedCharacter(typed.at(0), word, caret)), placed);
+        QCOMPARE(QString(typedCharacter(typed.at(0), word, caret)), placed);
     }
 
     void theOnScreenKeysFollowTheWordNotTheirCaptions_data()
@@ -258,7 +258,7 @@ private Q_SLOTS:
         QFETCH(QString, word);
         QFETCH(int, caret);
         QFETCH(QString, placed);
-        const QChar character = accent ? AccentKeyCharacter(code, word, caret) : LetterKeyCharacter(code, word, caret);
+        const QChar character = accent ? accentKeyCharacter(code, word, caret) : letterKeyCharacter(code, word, caret);
         QCOMPARE(QString(character), placed);
     }
 
@@ -298,7 +298,7 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         QFETCH(QString, word);
         QFETCH(bool, right);
-        QCOMPARE(IsRightAnswer(answer, word, NormaliseWord(word).capitals), right);
+        QCOMPARE(isRightAnswer(answer, word, NormaliseWord(word).capitals), right);
     }
 
     void theComputerChoosesByItsLevel_data()
@@ -371,9 +371,9 @@ private Q_SLOTS:
         WordNumbers shown{};
         shown[hidden] = timesShown;
         const ComputerTurn turn{ComputerLevel(level),         hidden,    previous,     points,
-                                ArticleOf(testWords[hidden]), testWords, flags(found), shown};
+                                articleOf(testWords[hidden]), testWords, flags(found), shown};
         int used = 0;
-        QCOMPARE(ComputerChooseWord(turn, drawsFrom(draws, &used)), guess);
+        QCOMPARE(computerChooseWord(turn, drawsFrom(draws, &used)), guess);
         QCOMPARE(used, drawsUsed);
     }
 };

@@ -15,7 +15,7 @@
 #include "base/SharedState.h"
 #include "dialogs/ResultBoxes.h"
 #include "games/tictactoe/BoardWidgets.h"
-#include "games/tictactoe/Connections.h"
+#include "games/tictactoe/TicTacToe.h"
 #include "words/TopicTable.h"
 #include "words/UserWords.h"
 #include "words/WordSet.h"
@@ -58,6 +58,12 @@ bool near(const QColor& seen, const QColor& wanted)
            && qAbs(seen.blue() - wanted.blue()) < 24;
 }
 
+// The first topic's card pictures each have a colour of their own, far from the players' blue
+// and red and from the stucco of a blank square, so that a square shows which word it stands for.
+QColor cardColour(int n) { return QColor::fromHsv(n * 40, 255, 160); }
+
+const QColor stucco(200, 180, 150);
+
 } // namespace
 
 class TicTacToeTest : public QObject
@@ -68,18 +74,29 @@ class TicTacToeTest : public QObject
     QString userFile;
     std::unique_ptr<WindowsTestEnvironment> env;
 
-    Connections& screen() { return windows().connections(); }
+    // The shuffles of the game under way, as the test scripted them.
+    Order dealtPictures = pictureOrder;
+    Order dealtWords = wordOrder;
+
+    TicTacToe& screen() { return windows().ticTacToe(); }
 
     static void loadTopic(int topic) { giveTopicGames(loadedTopic(topic)); }
 
     // The screen opened from the menu with two players and a set, up to its ready board.
-    Connections& ready(const QString& secondPlayer = QStringLiteral("Bruno"), int topic = 0)
+    TicTacToe& ready(const QString& secondPlayer = QStringLiteral("Bruno"), int topic = 0)
     {
         state().players.PlayerAName = QStringLiteral("Anne");
         state().players.PlayerBName = secondPlayer;
         if (topic >= 0)
             loadTopic(topic);
-        return openFromMenu<Connections>(env->clock, TicTacToeGame);
+        return openFromMenu<TicTacToe>(env->clock, TicTacToeGame);
+    }
+
+    // Anne against the computer, as the player dialog's one-player choice leaves the players.
+    TicTacToe& readyAgainstTheComputer()
+    {
+        state().players.TwoPlayers = false;
+        return ready(ComputerName);
     }
 
     // "Commencer" with the shuffles given; further draws follow them.
@@ -92,18 +109,15 @@ class TicTacToeTest : public QObject
             draws.push_back(draw(n));
         draws.insert(draws.end(), more.begin(), more.end());
         env->scriptRandom(draws);
+        dealtPictures = pictures;
+        dealtWords = words;
         screen().Command1->click();
     }
 
     // The word box whose word's picture stands on the square.
-    int wordBoxOf(int square)
+    int wordBoxOf(int square) const
     {
-        const Connections& c = screen();
-        for (int k = 0; k < SquareCount; ++k) {
-            if (c.WordBoxOrder[k] == state().PictureOrder[square])
-                return k;
-        }
-        return -1;
+        return int(std::find(dealtWords.begin(), dealtWords.end(), dealtPictures[square]) - dealtWords.begin());
     }
 
     void clickWordOf(int square) { QTest::mouseClick(screen().WordBox[wordBoxOf(square)], Qt::LeftButton); }
@@ -127,6 +141,22 @@ class TicTacToeTest : public QObject
         return image.isNull() ? QColor() : image.pixelColor(image.rect().center());
     }
 
+    // Who has taken the square, by its colour: 1 the first player (blue), 2 the second (red),
+    // 0 nobody.
+    int owner(int square)
+    {
+        const QColor colour = squareColour(square);
+        return near(colour, Qt::blue) ? 1 : near(colour, Qt::red) ? 2 : 0;
+    }
+
+    int takenSquares()
+    {
+        int taken = 0;
+        for (int square = 0; square < SquareCount; ++square)
+            taken += owner(square) > 0 ? 1 : 0;
+        return taken;
+    }
+
     bool shown(const QWidget* widget) { return widget->isVisibleTo(&screen()); }
 
     // Closes the result box at once, keeping what it said.
@@ -147,7 +177,7 @@ class TicTacToeTest : public QObject
             result.tip = box.Label2->toolTip();
             result.colour = box.Label2->palette().color(QPalette::WindowText);
             result.at = box.pos();
-            Connections& c = screen();
+            TicTacToe& c = screen();
             result.expectedAt = c.mapToGlobal(c.Background->pos()) + QPoint(geometry::px(5040), geometry::px(7140));
         });
     }
@@ -158,6 +188,8 @@ private Q_SLOTS:
         data.writeCatalogue(DataFolder::record(TopicTitleOf(0), QStringLiteral("Set0"))
                             + DataFolder::record(TopicTitleOf(1), QStringLiteral("Set1")));
         data.writePictures(QStringLiteral("Set0"), 9, true);
+        for (int n = 0; n < SquareCount; ++n)
+            DataFolder::writePicture(data.path() + QStringLiteral("Pictures/Set0/Set0%1a.jpg").arg(n), cardColour(n));
         data.writeSounds(QStringLiteral("Set0"));
         data.writePictures(QStringLiteral("Set1"), 9, true);
         for (int n : wordsWithoutCards)
@@ -165,7 +197,7 @@ private Q_SLOTS:
         const QString pictures = data.path() + QStringLiteral("Pictures/");
         writeFilled(pictures + QStringLiteral("blue.jpg"), Qt::blue, "JPG");
         writeFilled(pictures + QStringLiteral("red.jpg"), Qt::red, "JPG");
-        writeFilled(pictures + QStringLiteral("santa fe stucco.bmp"), QColor(200, 180, 150), "BMP");
+        writeFilled(pictures + QStringLiteral("santa fe stucco.bmp"), stucco, "BMP");
         for (const char* effect : {"success.wav", "laugh.wav", "complete.wav"})
             DataFolder::writeSound(data.path() + QStringLiteral("Sounds/") + QLatin1String(effect));
         userFile = data.writeWordFile(QStringLiteral("animaux"),
@@ -179,12 +211,12 @@ private Q_SLOTS:
 
     void theReadyBoardIsCovered()
     {
-        Connections& c = ready();
+        TicTacToe& c = ready();
         for (int i = 0; i < SquareCount; ++i) {
             QVERIFY(shown(c.PictureBox[i]));
-            QVERIFY(near(squareColour(i), QColor(200, 180, 150)));
-            QVERIFY(!shown(c.Image2[i]) && !shown(c.WordBox[i]) && !shown(c.HighLight[i]));
-            QVERIFY(!shown(c.Shape1[i]) && !shown(c.Shape2[i]));
+            QVERIFY(near(squareColour(i), stucco));
+            QVERIFY(!shown(c.plainPictures[i]) && !shown(c.WordBox[i]) && !shown(c.HighLight[i]));
+            QVERIFY(!shown(c.pictureOutlines[i]) && !shown(c.plainOutlines[i]));
         }
         QVERIFY(!shown(c.PlayerName));
         for (QPushButton* button : {c.Command1, c.Command3, c.Command4, c.Command5, c.Command6, c.Command7, c.Command8})
@@ -195,45 +227,46 @@ private Q_SLOTS:
 
     void aNewGameDealsThePicturesAndTheWords()
     {
-        Connections& c = ready();
+        TicTacToe& c = ready();
         // Repeated numbers are drawn again, in both shuffles.
         env->scriptRandom({draw(3), draw(3), draw(0), draw(8), draw(1), draw(0), draw(2),
                            draw(4), draw(5), draw(6), draw(7), draw(6), draw(2), draw(2),
                            draw(0), draw(1), draw(8), draw(3), draw(4), draw(5), draw(7)});
         c.Command1->click();
-        QCOMPARE((Order{state().PictureOrder[0], state().PictureOrder[1], state().PictureOrder[2],
-                        state().PictureOrder[3], state().PictureOrder[4], state().PictureOrder[5],
-                        state().PictureOrder[6], state().PictureOrder[7], state().PictureOrder[8]}),
-                 (Order{3, 0, 8, 1, 2, 4, 5, 6, 7}));
-        QCOMPARE(c.WordBoxOrder, (Order{6, 2, 0, 1, 8, 3, 4, 5, 7}));
+        const Order pictures{3, 0, 8, 1, 2, 4, 5, 6, 7};
+        const Order words{6, 2, 0, 1, 8, 3, 4, 5, 7};
         for (int k = 0; k < SquareCount; ++k) {
             QVERIFY(shown(c.WordBox[k]));
-            QCOMPARE(c.WordBox[k]->text(), QStringLiteral("Set0 mot %1").arg(c.WordBoxOrder[k]));
+            QCOMPARE(c.WordBox[k]->text(), QStringLiteral("Set0 mot %1").arg(words[k]));
             QCOMPARE(c.WordBox[k]->font().pointSize(), 16);
         }
         for (int i = 0; i < SquareCount; ++i) {
             QVERIFY(shown(c.PictureBox[i]));
-            QVERIFY(!shown(c.Image2[i]));
-            QVERIFY(near(squareColour(i), Qt::darkCyan));
-            QCOMPARE(c.Board[i], 0);
+            QVERIFY(!shown(c.plainPictures[i]));
+            QVERIFY2(near(squareColour(i), cardColour(pictures[i])), qPrintable(QStringLiteral("square %1").arg(i)));
         }
+        QCOMPARE(takenSquares(), 0);
         QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Anne"));
         QCOMPARE(c.PlayerName->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QVERIFY(shown(c.PlayerName));
-        QCOMPARE(c.MoveNumber, 1);
-        QCOMPARE(state().CurrentPlayer, 1);
-        QCOMPARE(c.LastStarter, 1);
-        QVERIFY(state().AwaitingMove);
         QVERIFY(shown(c.Command2));
         for (QPushButton* button : {c.Command1, c.Command3, c.Command4, c.Command5, c.Command6, c.Command7, c.Command8})
             QVERIFY(!shown(button));
         QCOMPARE(c.focusWidget(), c.WordBox[0]);
+
+        // Anne's move is awaited: word box 0's word, 6, takes square 7, which shows its picture.
+        QTest::mouseClick(c.WordBox[0], Qt::LeftButton);
+        QCOMPARE(env->lastSound(), QStringLiteral("Set0/Set06.wav"));
+        QVERIFY(shown(c.HighLight[0]) && shown(c.pictureOutlines[7]));
+        env->clock.advance(1800);
+        QCOMPARE(owner(7), 1);
+        QCOMPARE(takenSquares(), 1);
     }
 
     void capitalsShowTheUpperCaseWords()
     {
         state().CapitalLetters = true;
-        Connections& c = ready();
+        TicTacToe& c = ready();
         start();
         QCOMPARE(c.WordBox[0]->text(), QStringLiteral("SET0 MOT 8"));
         QCOMPARE(c.WordBox[0]->font().pointSize(), 14);
@@ -241,98 +274,88 @@ private Q_SLOTS:
 
     void aMoveBlinksForOnePointEightSecondsThenTakesTheSquare()
     {
-        Connections& c = ready();
+        TicTacToe& c = ready();
         start();
         const int k = wordBoxOf(4);
         QCOMPARE(k, 4);
         clickWordOf(4);
-        QVERIFY(!state().AwaitingMove);
-        QCOMPARE(c.ChosenWordBox, k);
-        QCOMPARE(c.ChosenSquare, 4);
         QCOMPARE(env->lastSound(), QStringLiteral("Set0/Set04.wav"));
         QCOMPARE(c.HighLight[k]->palette().color(QPalette::Window), QColor(0, 0, 255));
-        QCOMPARE(c.Shape1[4]->colour(), QColor(0, 0, 255));
-        QVERIFY(c.TimerFlash.isEnabled() && !c.TimerFlash2.isEnabled());
-        QVERIFY(shown(c.HighLight[k]) && shown(c.Shape1[4]));
+        QCOMPARE(c.pictureOutlines[4]->colour(), QColor(0, 0, 255));
+        QVERIFY(c.flashTimer.isEnabled() && !c.plainFlashTimer.isEnabled());
+        QVERIFY(shown(c.HighLight[k]) && shown(c.pictureOutlines[4]));
 
         // Off on the odd ticks, on again on the even ones, every 200 ms; taken on the ninth.
         for (int tick = 1; tick <= 9; ++tick) {
             const bool before = tick % 2 == 1; // shown before the odd ticks
             env->clock.advance(199);
-            QCOMPARE(shown(c.Shape1[4]), before);
+            QCOMPARE(shown(c.pictureOutlines[4]), before);
             QCOMPARE(shown(c.HighLight[k]), before);
-            QCOMPARE(c.Board[4], 0);
+            QCOMPARE(owner(4), 0);
             env->clock.advance(1);
-            QCOMPARE(c.FlashTicks, tick);
-            QCOMPARE(shown(c.Shape1[4]), !before);
+            QCOMPARE(shown(c.pictureOutlines[4]), !before);
             QCOMPARE(shown(c.HighLight[k]), !before);
         }
-        QVERIFY(!c.TimerFlash.isEnabled());
-        QCOMPARE(c.Board[4], 1);
-        QVERIFY(near(squareColour(4), Qt::blue));
+        QVERIFY(!c.flashTimer.isEnabled());
+        QCOMPARE(owner(4), 1);
+        QCOMPARE(takenSquares(), 1);
         QVERIFY(!shown(c.WordBox[k])); // used words are hidden by default
-        QCOMPARE(c.MoveNumber, 2);
-        QCOMPARE(state().CurrentPlayer, 2);
         QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Bruno"));
         QCOMPARE(c.PlayerName->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QVERIFY(state().AwaitingMove);
 
         play(0);
-        QCOMPARE(c.Board[0], 2);
-        QVERIFY(near(squareColour(0), Qt::red));
+        QCOMPARE(owner(0), 2);
         QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Anne"));
     }
 
     void wordsAreRefusedWhileNoMoveIsAwaited()
     {
-        Connections& c = ready();
+        TicTacToe& c = ready();
         start();
         clickWordOf(0);
         env->clock.advance(1000);
         const int sounds = int(env->sounds.size());
         clickWordOf(1); // during the flash
-        QCOMPARE(c.ChosenWordBox, wordBoxOf(0));
         QVERIFY(!shown(c.HighLight[wordBoxOf(1)]));
         QCOMPARE(int(env->sounds.size()), sounds);
         env->clock.advance(800);
-        QCOMPARE(c.Board[0], 1);
-        QCOMPARE(c.Board[1], 0);
+        QCOMPARE(owner(0), 1);
+        QCOMPARE(owner(1), 0);
 
         // And while the result is pending.
         playAll({3, 1, 4, 2});
         QCOMPARE(state().players.LastWinner, 1);
-        QVERIFY(c.Timer2.isEnabled());
+        QVERIFY(c.resultTimer.isEnabled());
         clickWordOf(5);
-        QVERIFY(!c.TimerFlash.isEnabled());
-        QCOMPARE(c.Board[5], 0);
+        QVERIFY(!c.flashTimer.isEnabled());
+        env->clock.advance(1800);
+        QCOMPARE(owner(5), 0);
     }
 
     void aTakenSquareBlinksBeepsAndTheSamePlayerChoosesAgain()
     {
         state().HideUsedWords = false;
-        Connections& c = ready();
+        TicTacToe& c = ready();
         start();
         play(0);
         QVERIFY(shown(c.WordBox[wordBoxOf(0)])); // kept: used words stay
         clickWordOf(0);
-        QVERIFY(shown(c.Shape1[0]));
-        QCOMPARE(c.Shape1[0]->colour(), QColor(255, 0, 0));
+        QVERIFY(shown(c.pictureOutlines[0]));
+        QCOMPARE(c.pictureOutlines[0]->colour(), QColor(255, 0, 0));
         QCOMPARE(c.HighLight[wordBoxOf(0)]->palette().color(QPalette::Window), QColor(255, 0, 0));
         env->clock.advance(1799);
         QCOMPARE(env->beeps, 0);
         env->clock.advance(1);
         QCOMPARE(env->beeps, 1);
-        QCOMPARE(c.Board[0], 1);
-        QVERIFY(near(squareColour(0), Qt::blue));
-        QVERIFY(!shown(c.Shape1[0]) && !shown(c.HighLight[wordBoxOf(0)]));
-        QCOMPARE(c.MoveNumber, 2);
-        QCOMPARE(state().CurrentPlayer, 2);
+        QCOMPARE(owner(0), 1);
+        QVERIFY(!shown(c.pictureOutlines[0]) && !shown(c.HighLight[wordBoxOf(0)]));
+        QCOMPARE(takenSquares(), 1);
         QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Bruno"));
-        QVERIFY(state().AwaitingMove);
 
         play(1);
-        QCOMPARE(c.Board[1], 2);
-        QCOMPARE(c.MoveNumber, 3);
+        QCOMPARE(owner(1), 2);
+        QCOMPARE(takenSquares(), 2);
+        QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Anne"));
     }
 
     void theEndOfAGame_data()
@@ -364,14 +387,14 @@ private Q_SLOTS:
         QFETCH(QString, tip);
         QFETCH(QColor, colour);
         QFETCH(QString, sound);
-        Connections& c = ready();
+        TicTacToe& c = ready();
         start();
         playAll(moves);
         QCOMPARE(state().players.LastWinner, lastWinner);
-        QCOMPARE(c.MoveNumber, int(moves.size()) + 1);
-        QVERIFY(!state().AwaitingMove);
+        QCOMPARE(takenSquares(), int(moves.size()));
         // The last mover stays named until the result.
-        QCOMPARE(state().CurrentPlayer, moves.size() % 2 == 1 ? 1 : 2);
+        QCOMPARE(c.PlayerName->text(),
+                 moves.size() % 2 == 1 ? QStringLiteral("Player: Anne") : QStringLiteral("Player: Bruno"));
 
         Result result;
         answerResult(result);
@@ -385,13 +408,11 @@ private Q_SLOTS:
         QCOMPARE(result.line1, QString());
         QCOMPARE(result.at, result.expectedAt);
         QCOMPARE(env->lastSound(), sound);
-        QCOMPARE(c.TurnName, caption.chopped(int(QStringLiteral(" gagne!").size())));
 
         // Closing the box brings back the ready board; the result stays for the next game.
         QVERIFY(shown(c.Command1) && !shown(c.Command2));
         for (int i = 0; i < SquareCount; ++i) {
-            QCOMPARE(c.Board[i], 0);
-            QVERIFY(near(squareColour(i), QColor(200, 180, 150)));
+            QVERIFY(near(squareColour(i), stucco));
             QVERIFY(!shown(c.WordBox[i]));
         }
         QVERIFY(!shown(c.PlayerName));
@@ -411,10 +432,10 @@ private Q_SLOTS:
 
     void theOpenerRotates()
     {
-        Connections& c = ready();
+        TicTacToe& c = ready();
         const auto opener = [&] {
             start();
-            return state().CurrentPlayer;
+            return c.PlayerName->text() == QStringLiteral("Player: Anne") ? 1 : 2;
         };
         // Game 1: the first player opens, and wins.
         QCOMPARE(opener(), 1);
@@ -436,7 +457,8 @@ private Q_SLOTS:
         QCOMPARE(opener(), 2);
         c.Command2->click();
         QCOMPARE(opener(), 1);
-        QCOMPARE(c.LastStarter, 1);
+        c.Command2->click();
+        QCOMPARE(opener(), 2);
     }
 
     void theFirstOpenerAfterTheScreenOpens_data()
@@ -453,166 +475,219 @@ private Q_SLOTS:
         QFETCH(int, lastWinner);
         QFETCH(int, opener);
         state().players.LastWinner = lastWinner;
-        Connections& c = ready();
-        QCOMPARE(c.LastStarter, lastWinner);
+        TicTacToe& c = ready();
+        const auto opensTheGame = [&](int player) {
+            return c.PlayerName->text()
+                   == (player == 1 ? QStringLiteral("Player: Anne") : QStringLiteral("Player: Bruno"));
+        };
         start();
-        QCOMPARE(state().CurrentPlayer, opener);
-        QCOMPARE(c.LastStarter, opener);
+        QVERIFY(opensTheGame(opener));
+        // That opener is remembered: after a stopped game the other player opens.
+        c.Command2->click();
+        start();
+        QVERIFY(opensTheGame(3 - opener));
     }
 
     void arreterResetsTheBoardInTheMiddleOfAMove()
     {
-        Connections& c = ready();
+        TicTacToe& c = ready();
         start();
         play(0);
         clickWordOf(4);
         env->clock.advance(600);
         c.Command2->click();
-        QVERIFY(!c.TimerFlash.isEnabled() && !c.TimerFlash2.isEnabled() && !c.Timer2.isEnabled());
-        QVERIFY(!state().AwaitingMove && !c.ComputerMoving);
+        QVERIFY(!c.flashTimer.isEnabled() && !c.plainFlashTimer.isEnabled() && !c.resultTimer.isEnabled());
         env->clock.advance(5000);
+        // No move is awaited any more: a word chosen now is not taken.
+        const int sounds = int(env->sounds.size());
+        Q_EMIT c.WordBox[0]->chosen();
+        QCOMPARE(int(env->sounds.size()), sounds);
         for (int i = 0; i < SquareCount; ++i) {
-            QCOMPARE(c.Board[i], 0);
-            QVERIFY(!shown(c.Shape1[i]) && !shown(c.HighLight[i]) && !shown(c.WordBox[i]));
-            QVERIFY(near(squareColour(i), QColor(200, 180, 150)));
+            QVERIFY(!shown(c.pictureOutlines[i]) && !shown(c.HighLight[i]) && !shown(c.WordBox[i]));
+            QVERIFY(near(squareColour(i), stucco));
         }
         QVERIFY(!shown(c.PlayerName));
         QVERIFY(shown(c.Command1) && !shown(c.Command2));
         QCOMPARE(env->beeps, 0);
+
+        // Nor after a game stopped while a move was awaited.
+        start();
+        c.Command2->click();
+        env->sounds.clear();
+        Q_EMIT c.WordBox[0]->chosen();
+        QVERIFY(env->sounds.isEmpty());
+        QVERIFY(!shown(c.HighLight[0]));
     }
 
     void arreterDuringTheResultWaitShowsNoResult()
     {
-        Connections& c = ready();
+        TicTacToe& c = ready();
         start();
         playAll({0, 3, 1, 4, 2});
-        QVERIFY(c.Timer2.isEnabled());
+        QVERIFY(c.resultTimer.isEnabled());
         env->clock.advance(500);
         // "Arrêter" stays within reach while the result is pending.
         QVERIFY(shown(c.Command2));
         QTest::mouseClick(c.Command2, Qt::LeftButton);
-        QVERIFY(!c.Timer2.isEnabled());
+        QVERIFY(!c.resultTimer.isEnabled());
         env->clock.advance(5000);
         QVERIFY(!env->modalsShown.contains(QStringLiteral("WinGame")));
         QVERIFY(shown(c.Command1) && !shown(c.Command2));
-        for (int i = 0; i < SquareCount; ++i) {
-            QCOMPARE(c.Board[i], 0);
-            QVERIFY(near(squareColour(i), QColor(200, 180, 150)));
-        }
+        for (int i = 0; i < SquareCount; ++i)
+            QVERIFY(near(squareColour(i), stucco));
     }
 
     void theComputerClicksItsWordOnePointSixSecondsAfterItsTurnBegins()
     {
         state().Difficulty = ComputerLevel::Expert;
-        Connections& c = ready(QStringLiteral("L'ordinateur"));
+        TicTacToe& c = readyAgainstTheComputer();
         start();
         play(0);
         QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: L'ordinateur"));
-        QVERIFY(c.Timer4.isEnabled());
-        QVERIFY(!state().AwaitingMove);
+        QVERIFY(c.computerMoveTimer.isEnabled());
         clickWordOf(8); // refused: it is not a person's turn
-        QVERIFY(!c.TimerFlash.isEnabled());
+        QVERIFY(!c.flashTimer.isEnabled());
+        QVERIFY(!shown(c.HighLight[wordBoxOf(8)]));
 
         env->clock.advance(1599);
-        QVERIFY(!c.TimerFlash.isEnabled());
+        QVERIFY(!c.flashTimer.isEnabled());
         env->clock.advance(1);
         // The expert answers a corner with the centre, by its word.
-        QVERIFY(!c.Timer4.isEnabled());
-        QVERIFY(c.TimerFlash.isEnabled());
-        QVERIFY(!c.ComputerMoving);
-        QCOMPARE(c.ChosenSquare, 4);
-        QCOMPARE(c.ChosenWordBox, wordBoxOf(4));
-        QVERIFY(shown(c.HighLight[wordBoxOf(4)]));
-        QCOMPARE(c.Shape1[4]->colour(), QColor(255, 0, 0));
+        QVERIFY(!c.computerMoveTimer.isEnabled());
+        QVERIFY(c.flashTimer.isEnabled());
+        QVERIFY(shown(c.HighLight[wordBoxOf(4)]) && shown(c.pictureOutlines[4]));
+        QCOMPARE(c.pictureOutlines[4]->colour(), QColor(255, 0, 0));
         QCOMPARE(env->lastSound(), QStringLiteral("Set0/Set04.wav"));
         env->clock.advance(1799);
-        QCOMPARE(c.Board[4], 0);
+        QCOMPARE(owner(4), 0);
         env->clock.advance(1);
-        QCOMPARE(c.Board[4], 2);
+        QCOMPARE(owner(4), 2);
         QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Anne"));
-        QVERIFY(state().AwaitingMove);
-        QVERIFY(!c.Timer4.isEnabled());
+        QVERIFY(!c.computerMoveTimer.isEnabled());
+        // Anne's move is awaited again.
+        play(8);
+        QCOMPARE(owner(8), 1);
     }
 
     void theComputerOpensInACornerAndBlocks()
     {
         state().Difficulty = ComputerLevel::Expert;
         state().players.LastWinner = 1; // left by the pairs memory game: the computer opens
-        Connections& c = ready(QStringLiteral("L'ordinateur"));
+        TicTacToe& c = readyAgainstTheComputer();
         start(pictureOrder, wordOrder, {draw(4), draw(1), draw(6)});
-        QVERIFY(c.Timer4.isEnabled());
-        QVERIFY(!state().AwaitingMove);
+        QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: L'ordinateur"));
+        QVERIFY(c.computerMoveTimer.isEnabled());
+        clickWordOf(0); // refused: the computer opens
+        QVERIFY(!shown(c.HighLight[wordBoxOf(0)]));
         env->clock.advance(1600 + 1800);
-        QCOMPARE(c.Board[6], 2);
+        QCOMPARE(owner(6), 2);
+        QCOMPARE(owner(0), 0);
         // After the centre, the corner opposite its own.
         play(4);
         env->clock.advance(1600 + 1800);
-        QCOMPARE(c.Board[2], 2);
+        QCOMPARE(owner(2), 2);
         // The first player threatens the diagonal; the computer blocks it.
         play(0);
         env->clock.advance(1600 + 1800);
-        QCOMPARE(c.Board[8], 2);
-        QCOMPARE(state().CurrentPlayer, 1);
+        QCOMPARE(owner(8), 2);
+        QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Anne"));
+    }
+
+    // The players' record, not a name, says who the computer plays: two people, the second
+    // named as the computer is called, each play their own moves.
+    void aPersonNamedLikeTheComputerPlaysForThemselves()
+    {
+        state().Difficulty = ComputerLevel::Expert;
+        state().players.LastWinner = 1; // the second player opens
+        TicTacToe& c = ready(ComputerName);
+        start();
+        QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: L'ordinateur"));
+        env->clock.advance(20000);
+        QCOMPARE(takenSquares(), 0);
+        QVERIFY(env->sounds.isEmpty());
+        QVERIFY(!shown(c.pictureOutlines[6]) && !shown(c.pictureOutlines[0]));
+
+        play(4);
+        QCOMPARE(owner(4), 2);
+        QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Anne"));
+        play(0);
+        QCOMPARE(owner(0), 1);
+        QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: L'ordinateur"));
+        env->clock.advance(20000);
+        QCOMPARE(takenSquares(), 2);
+        play(8);
+        QCOMPARE(owner(8), 2);
     }
 
     void arreterCancelsTheComputersPendingMove()
     {
-        Connections& c = ready(QStringLiteral("L'ordinateur"));
+        TicTacToe& c = readyAgainstTheComputer();
         start();
         play(0);
         env->clock.advance(1000);
-        QVERIFY(c.Timer4.isEnabled());
+        QVERIFY(c.computerMoveTimer.isEnabled());
         c.Command2->click();
-        QVERIFY(!c.Timer4.isEnabled());
+        QVERIFY(!c.computerMoveTimer.isEnabled());
+        env->sounds.clear();
         env->clock.advance(5000);
-        QCOMPARE(int(std::count(c.Board.begin(), c.Board.end(), 0)), SquareCount);
-        QVERIFY(!c.TimerFlash.isEnabled() && !c.TimerFlash2.isEnabled());
+        // No word clicked, no square taken.
+        QVERIFY(env->sounds.isEmpty());
+        QCOMPARE(takenSquares(), 0);
+        QVERIFY(!c.flashTimer.isEnabled() && !c.plainFlashTimer.isEnabled());
     }
 
     void aSquareWithoutACardPictureBlinksOverItsImage()
     {
-        Connections& c = ready(QStringLiteral("Bruno"), 1);
+        state().HideUsedWords = false;
+        TicTacToe& c = ready(QStringLiteral("Bruno"), 1);
         start();
         for (int i = 0; i < SquareCount; ++i) {
             const bool plain = wordsWithoutCards.contains(i);
-            QCOMPARE(shown(c.Image2[i]), plain);
+            QCOMPARE(shown(c.plainPictures[i]), plain);
             QCOMPARE(shown(c.PictureBox[i]), !plain);
-            QVERIFY(!plain || !c.Image2[i]->pixmap().isNull());
+            QVERIFY(!plain || !c.plainPictures[i]->pixmap().isNull());
         }
         clickWordOf(2);
-        QVERIFY(c.TimerFlash2.isEnabled() && !c.TimerFlash.isEnabled());
-        QVERIFY(shown(c.Shape2[2]) && !shown(c.Shape1[2]));
-        QCOMPARE(c.Shape2[2]->colour(), QColor(0, 0, 255));
+        QVERIFY(c.plainFlashTimer.isEnabled() && !c.flashTimer.isEnabled());
+        QVERIFY(shown(c.plainOutlines[2]) && !shown(c.pictureOutlines[2]));
+        QCOMPARE(c.plainOutlines[2]->colour(), QColor(0, 0, 255));
         env->clock.advance(200);
-        QVERIFY(!shown(c.Shape2[2]));
+        QVERIFY(!shown(c.plainOutlines[2]));
         env->clock.advance(1599);
-        QCOMPARE(c.Board[2], 0);
+        QCOMPARE(owner(2), 0);
         env->clock.advance(1);
-        QCOMPARE(c.Board[2], 1);
-        QVERIFY(!shown(c.Image2[2]) && shown(c.PictureBox[2]));
-        QVERIFY(near(squareColour(2), Qt::blue));
-        QVERIFY(!shown(c.Shape2[2]) && !c.TimerFlash2.isEnabled());
+        QCOMPARE(owner(2), 1);
+        QVERIFY(!shown(c.plainPictures[2]) && shown(c.PictureBox[2]));
+        QVERIFY(!shown(c.plainOutlines[2]) && !c.plainFlashTimer.isEnabled());
+
+        // Taken, the square shows its colour in its picture box: a second choice of its word
+        // blinks there.
+        clickWordOf(2);
+        QVERIFY(shown(c.pictureOutlines[2]) && !shown(c.plainOutlines[2]));
+        QVERIFY(c.flashTimer.isEnabled() && !c.plainFlashTimer.isEnabled());
+        env->clock.advance(1800);
+        QCOMPARE(env->beeps, 1);
 
         // The next game starts from the stucco squares with the images again.
         c.Command2->click();
         start();
-        QVERIFY(shown(c.Image2[2]) && !shown(c.PictureBox[2]));
+        QVERIFY(shown(c.plainPictures[2]) && !shown(c.PictureBox[2]));
     }
 
     void aUsersSetStandsInTheImagesAndSpeaksByItsPath()
     {
         giveTopicGames(loadedUserWords(userFile));
-        Connections& c = ready(QStringLiteral("Bruno"), -1);
+        TicTacToe& c = ready(QStringLiteral("Bruno"), -1);
         start();
         for (int i = 0; i < SquareCount; ++i) {
-            QVERIFY(shown(c.Image2[i]) && !shown(c.PictureBox[i]));
-            QVERIFY(!c.Image2[i]->pixmap().isNull());
+            QVERIFY(shown(c.plainPictures[i]) && !shown(c.PictureBox[i]));
+            QVERIFY(!c.plainPictures[i]->pixmap().isNull());
         }
         clickWordOf(3);
-        QVERIFY(c.TimerFlash2.isEnabled());
-        QVERIFY(shown(c.Shape2[3]));
+        QVERIFY(c.plainFlashTimer.isEnabled());
+        QVERIFY(shown(c.plainOutlines[3]));
         // The recording of the word's own entry in the file, by its full path.
-        const QString word = c.words().words[state().PictureOrder[3]].shown;
+        const QString word = c.words().words[dealtPictures[3]].shown;
         const int entry = QStringList{"le chat",  "le chien",  "la vache", "le cheval", "le mouton",
                                       "la poule", "le canard", "le lapin", "le cochon"}
                               .indexOf(word);
@@ -620,13 +695,13 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(sound).isAbsolute() && sound.open(QIODevice::ReadOnly));
         QCOMPARE(sound.readAll(), DataFolder::entryRecording(entry));
         env->clock.advance(1800);
-        QCOMPARE(c.Board[3], 1);
-        QVERIFY(shown(c.PictureBox[3]) && !shown(c.Image2[3]));
+        QCOMPARE(owner(3), 1);
+        QVERIFY(shown(c.PictureBox[3]) && !shown(c.plainPictures[3]));
     }
 
     void theKeyboardReachesTheWords()
     {
-        Connections& c = ready();
+        TicTacToe& c = ready();
         start();
         QCOMPARE(c.focusWidget(), c.WordBox[0]);
         QTest::keyClick(c.WordBox[0], Qt::Key_Right);
@@ -638,8 +713,8 @@ private Q_SLOTS:
         QCOMPARE(c.focusWidget(), c.WordBox[1]);
         QTest::keyClick(c.WordBox[1], Qt::Key_Down);
         QTest::keyClick(c.WordBox[4], Qt::Key_Return);
-        QCOMPARE(c.ChosenWordBox, 4);
-        QVERIFY(c.TimerFlash.isEnabled());
+        QVERIFY(shown(c.HighLight[4]) && shown(c.pictureOutlines[4]));
+        QVERIFY(c.flashTimer.isEnabled());
         env->clock.advance(1800);
         // The used word went; the focus moved on to the next word.
         QVERIFY(!shown(c.WordBox[4]));
@@ -647,8 +722,8 @@ private Q_SLOTS:
         QTest::keyClick(c.WordBox[5], Qt::Key_Left); // steps over the used word
         QCOMPARE(c.focusWidget(), c.WordBox[3]);
         QTest::keyClick(c.WordBox[3], Qt::Key_Space);
-        QCOMPARE(c.ChosenWordBox, 3);
-        QVERIFY(c.TimerFlash.isEnabled());
+        QVERIFY(shown(c.HighLight[3]) && shown(c.pictureOutlines[5]));
+        QVERIFY(c.flashTimer.isEnabled());
     }
 
     void aHeldKeyOnAWordMovesOnce_data()
@@ -662,7 +737,7 @@ private Q_SLOTS:
     {
         QFETCH(int, key);
         QFETCH(QString, text);
-        Connections& c = ready();
+        TicTacToe& c = ready();
         start();
         QCOMPARE(c.focusWidget(), c.WordBox[0]);
         // A held key comes as one press, then as repeated releases and presses marked as
@@ -682,12 +757,10 @@ private Q_SLOTS:
         send(QEvent::KeyRelease, false);
         // Long enough for any move chosen by a repeat to land.
         env->clock.advance(2000);
-        QCOMPARE(c.Board[8], 1); // word box 0 names square 8
-        QCOMPARE(int(std::count(c.Board.begin(), c.Board.end(), 0)), SquareCount - 1);
-        QCOMPARE(c.MoveNumber, 2);
-        QCOMPARE(state().CurrentPlayer, 2);
-        QVERIFY(state().AwaitingMove);
-        QVERIFY(!c.TimerFlash.isEnabled() && !c.TimerFlash2.isEnabled());
+        QCOMPARE(owner(8), 1); // word box 0 names square 8
+        QCOMPARE(takenSquares(), 1);
+        QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Bruno"));
+        QVERIFY(!c.flashTimer.isEnabled() && !c.plainFlashTimer.isEnabled());
     }
 };
 

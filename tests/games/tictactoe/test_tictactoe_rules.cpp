@@ -53,7 +53,7 @@ std::vector<TicTacToeBoard> boardsToMoveOn()
         const int first = marks(squares, 1);
         const int second = marks(squares, 2);
         if (std::abs(first - second) <= 1 && first + second < SquareCount
-            && CheckForWinner(squares, first + second + 1) == NoResult)
+            && checkForWinner(squares, first + second + 1) == NoResult)
             boards.push_back(squares);
     }
     return boards;
@@ -96,7 +96,7 @@ private Q_SLOTS:
     {
         QFETCH(TicTacToeBoard, squares);
         QFETCH(int, result);
-        QCOMPARE(CheckForWinner(squares, 6), result);
+        QCOMPARE(checkForWinner(squares, 6), result);
     }
 
     void theNinthMoveAndTheDraw_data()
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QFETCH(TicTacToeBoard, squares);
         QFETCH(int, moveNumber);
         QFETCH(int, result);
-        QCOMPARE(CheckForWinner(squares, moveNumber), result);
+        QCOMPARE(checkForWinner(squares, moveNumber), result);
     }
 
     void whoOpens_data()
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QFETCH(int, lastWinner);
         QFETCH(int, lastStarter);
         QFETCH(int, opener);
-        QCOMPARE(OpeningPlayer(lastWinner, lastStarter), opener);
+        QCOMPARE(openingPlayer(lastWinner, lastStarter), opener);
     }
 
     void theFirstGameAfterTheScreenOpens_data()
@@ -160,8 +160,8 @@ private Q_SLOTS:
         QFETCH(int, lastWinner);
         QFETCH(int, lastStarter);
         QFETCH(int, opener);
-        QCOMPARE(LastStarterAtLoad(lastWinner), lastStarter);
-        QCOMPARE(OpeningPlayer(lastWinner, LastStarterAtLoad(lastWinner)), opener);
+        QCOMPARE(lastStarterAtLoad(lastWinner), lastStarter);
+        QCOMPARE(openingPlayer(lastWinner, lastStarterAtLoad(lastWinner)), opener);
     }
 
     void anOrderDrawsAgainUntilTheNumberIsNew()
@@ -169,10 +169,10 @@ private Q_SLOTS:
         env->scriptRandom({draw(4), draw(4), draw(0), draw(8), draw(0), draw(4), draw(1), draw(2), draw(3), draw(5),
                            draw(8), draw(7), draw(6)});
         const std::array<int, SquareCount> expected{4, 0, 8, 1, 2, 3, 5, 7, 6};
-        QCOMPARE(DrawOrder(), expected);
+        QCOMPARE(drawOrder(), expected);
     }
 
-    void wordBoxFontSize_data()
+    void aLongerWordGetsASmallerFont_data()
     {
         // clang-format off
         QTest::addColumn<int>("length");
@@ -188,12 +188,12 @@ private Q_SLOTS:
         }
         // clang-format on
     }
-    void wordBoxFontSize()
+    void aLongerWordGetsASmallerFont()
     {
         QFETCH(int, length);
         QFETCH(bool, capitals);
         QFETCH(int, points);
-        QCOMPARE(WordBoxFontSize(length, capitals), points);
+        QCOMPARE(wordBoxFontSize(length, capitals), points);
     }
 
     // The computer player.
@@ -220,11 +220,11 @@ private Q_SLOTS:
         QFETCH(TicTacToeBoard, squares);
         QFETCH(int, side);
         QFETCH(int, target);
-        QCOMPARE(LineCompletion(squares, side), target);
-        QCOMPARE(LineCompletion(squares, 3 - side), NoChoice);
+        QCOMPARE(lineCompletion(squares, side), target);
+        QCOMPARE(lineCompletion(squares, 3 - side), NoChoice);
         // A taken target completes nothing.
         squares[target] = 3 - side;
-        QCOMPARE(LineCompletion(squares, side), NoChoice);
+        QCOMPARE(lineCompletion(squares, side), NoChoice);
     }
 
     void theLastMatchingTestDecides_data()
@@ -240,7 +240,7 @@ private Q_SLOTS:
     {
         QFETCH(TicTacToeBoard, squares);
         QFETCH(int, target);
-        QCOMPARE(LineCompletion(squares, OwnMark), target);
+        QCOMPARE(lineCompletion(squares, OwnMark), target);
     }
 
     void winFirstThenBlockByLevel_data()
@@ -271,7 +271,7 @@ private Q_SLOTS:
         QFETCH(int, moveNumber);
         QFETCH(int, square);
         env->scriptRandom({draw(0), draw(7)});
-        QCOMPARE(ChooseComputerSquare(squares, moveNumber, ComputerLevel(level)), square);
+        QCOMPARE(chooseComputerSquare(squares, moveNumber, ComputerLevel(level)), square);
     }
 
     void theOpeningBook_data()
@@ -343,7 +343,7 @@ private Q_SLOTS:
         QFETCH(TicTacToeBoard, squares);
         QFETCH(int, moveNumber);
         QFETCH(int, square);
-        QCOMPARE(OpeningBookMove(squares, moveNumber), square);
+        QCOMPARE(openingBookMove(squares, moveNumber), square);
     }
 
     void theExpertOpensInARandomCorner_data()
@@ -363,7 +363,7 @@ private Q_SLOTS:
         for (int n : draws)
             scripted.push_back(draw(n));
         env->scriptRandom(scripted);
-        QCOMPARE(ChooseComputerSquare(TicTacToeBoard{}, 1, Expert), corner);
+        QCOMPARE(chooseComputerSquare(TicTacToeBoard{}, 1, Expert), corner);
     }
 
     void theBookIsExpertOnly_data()
@@ -379,7 +379,7 @@ private Q_SLOTS:
         QFETCH(int, level);
         QFETCH(int, square);
         env->scriptRandom({draw(0), draw(7)});
-        QCOMPARE(ChooseComputerSquare(board("X.. ... ..."), 2, ComputerLevel(level)), square);
+        QCOMPARE(chooseComputerSquare(board("X.. ... ..."), 2, ComputerLevel(level)), square);
     }
 
     void aBookSquareAlreadyTakenIsNoChoice()
@@ -387,9 +387,9 @@ private Q_SLOTS:
         // The computer playing for the first player after the second opened on square 2: the
         // book's answer to an edge or no opening at all is 2, which is taken.
         const TicTacToeBoard squares = board("..O ... ...");
-        QCOMPARE(OpeningBookMove(squares, 2), NoChoice);
+        QCOMPARE(openingBookMove(squares, 2), NoChoice);
         env->scriptRandom({draw(2), draw(5)});
-        QCOMPARE(ChooseComputerSquare(squares, 2, Expert), 5);
+        QCOMPARE(chooseComputerSquare(squares, 2, Expert), 5);
     }
 
     void neverATakenSquare()
@@ -400,12 +400,12 @@ private Q_SLOTS:
         for (const TicTacToeBoard& squares : boards) {
             const int moveNumber = marks(squares, 1) + marks(squares, 2) + 1;
             for (ComputerLevel level : {Novice, Moyen, Expert}) {
-                const int square = ChooseComputerSquare(squares, moveNumber, level);
+                const int square = chooseComputerSquare(squares, moveNumber, level);
                 QVERIFY2(square >= 0 && square < SquareCount && squares[square] == 0,
                          qPrintable(QStringLiteral("level %1, move %2").arg(int(level)).arg(moveNumber)));
                 chosen.insert(square);
             }
-            const int book = OpeningBookMove(squares, moveNumber);
+            const int book = openingBookMove(squares, moveNumber);
             QVERIFY(book == NoChoice || squares[book] == 0);
         }
         QCOMPARE(int(chosen.size()), SquareCount);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/tictactoe/Connections.h"
+#include "games/tictactoe/TicTacToe.h"
 
 #include "base/ChoiceLabel.h"
 #include "base/Geometry.h"
@@ -75,34 +75,34 @@ const QString TurnCaption = QStringLiteral("Player: ");
 
 } // namespace
 
-Connections::Connections(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
-    : TopicGame(ticTacToeDescription(), dialogs, topicSet), Command10(ReviewAgainButton)
+TicTacToe::TicTacToe(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
+    : TopicGame(ticTacToeDescription(), dialogs, topicSet)
 {
-    Picture1 = new QWidget(Background);
-    geometry::place(Picture1, 2790, 120, 8430, 6450);
+    board = new QWidget(Background);
+    geometry::place(board, 2790, 120, 8430, 6450);
     for (int square = 0; square < SquareCount; ++square) {
         const int column = square % 3;
         const int row = square / 3;
-        auto* picture = new QLabel(Picture1);
+        auto* picture = new QLabel(board);
         picture->setScaledContents(true);
         geometry::place(picture, squareLefts[column], squareTops[row], 2790, 2100);
         PictureBox[square] = picture;
-        Shape1[square] = new SquareOutline(picture, OutlineWidthPx);
-        geometry::place(Shape1[square], 30, 30, 2700, 2010);
-        Shape1[square]->hide();
+        pictureOutlines[square] = new SquareOutline(picture, OutlineWidthPx);
+        geometry::place(pictureOutlines[square], 30, 30, 2700, 2010);
+        pictureOutlines[square]->hide();
 
-        auto* image = new QLabel(Picture1);
+        auto* image = new QLabel(board);
         image->setFrameStyle(QFrame::Box | QFrame::Plain);
         image->setScaledContents(true);
         geometry::place(image, imageLefts[column], imageTops[row], 2790, 2085);
         image->hide();
-        Image2[square] = image;
+        plainPictures[square] = image;
     }
     // Over the images, which they frame.
     for (int square = 0; square < SquareCount; ++square) {
-        Shape2[square] = new SquareOutline(Picture1, OutlineWidthPx);
-        geometry::place(Shape2[square], imageFrameLefts[square % 3], imageFrameTops[square / 3], 2760, 2040);
-        Shape2[square]->hide();
+        plainOutlines[square] = new SquareOutline(board, OutlineWidthPx);
+        geometry::place(plainOutlines[square], imageFrameLefts[square % 3], imageFrameTops[square / 3], 2760, 2040);
+        plainOutlines[square]->hide();
     }
 
     for (int k = 0; k < SquareCount; ++k) {
@@ -133,193 +133,181 @@ Connections::Connections(SharedDialogs& dialogs, std::optional<WordSet>& topicSe
     PlayerName->adjustSize();
     PlayerName->hide();
 
-    PictureBox1 = ReviewFrame;
-    Image1 = ReviewPicture;
-    WordBox1 = ReviewWordBox;
-    attachReview(PictureBox1, Image1, WordBox1, {Picture1}, {WordBox1});
+    attachReview(ReviewFrame, ReviewPicture, ReviewWordBox, {board}, {ReviewWordBox});
 
-    connect(&TimerFlash, &Timer::tick, this, [this] { onFlashTick(TimerFlash, Shape1); });
-    connect(&TimerFlash2, &Timer::tick, this, [this] { onFlashTick(TimerFlash2, Shape2); });
-    connect(&Timer2, &Timer::tick, this, [this] {
-        Timer2.setEnabled(false);
-        ShowResult();
+    connect(&flashTimer, &Timer::tick, this, [this] { onFlashTick(flashTimer, pictureOutlines); });
+    connect(&plainFlashTimer, &Timer::tick, this, [this] { onFlashTick(plainFlashTimer, plainOutlines); });
+    connect(&resultTimer, &Timer::tick, this, [this] {
+        resultTimer.setEnabled(false);
+        showResult();
     });
-    connect(&Timer4, &Timer::tick, this, [this] {
-        Timer4.setEnabled(false);
-        ComputerMove();
+    connect(&computerMoveTimer, &Timer::tick, this, [this] {
+        computerMoveTimer.setEnabled(false);
+        computerMove();
     });
 
     // The last result on this screen may have been left by the pairs memory game.
-    LastStarter = LastStarterAtLoad(state().players.LastWinner);
+    m_lastStarter = lastStarterAtLoad(state().players.LastWinner);
 }
 
-void Connections::startGame()
+void TicTacToe::startGame()
 {
-    NewGame();
+    newGame();
     WordBox[0]->setFocus();
 }
 
-void Connections::stopGame()
+void TicTacToe::stopGame()
 {
-    for (Timer* timer : {&HandOffTimer, &Timer2, &TimerFlash, &TimerFlash2, &Timer3, &Timer4})
+    for (Timer* timer : {&HandOffTimer, &resultTimer, &flashTimer, &plainFlashTimer, &Timer3, &computerMoveTimer})
         timer->setEnabled(false);
     const QPixmap blank = gamePicture(QStringLiteral("santa fe stucco.bmp"));
     for (int i = 0; i < SquareCount; ++i) {
-        Image2[i]->hide();
+        plainPictures[i]->hide();
         PictureBox[i]->setPixmap(blank);
         WordBox[i]->hide();
-        Board[i] = 0;
-        Shape2[i]->hide();
-        Shape1[i]->hide();
+        m_board[i] = 0;
+        m_standsPlain[i] = false;
+        plainOutlines[i]->hide();
+        pictureOutlines[i]->hide();
         HighLight[i]->hide();
         PictureBox[i]->show();
     }
-    Picture1->show();
-    SharedState& s = state();
-    s.AwaitingMove = false;
-    ComputerMoving = false;
+    board->show();
+    m_awaitingMove = false;
+    m_computerMoving = false;
     PlayerName->clear();
     PlayerName->hide();
 }
 
-void Connections::NewGame()
+void TicTacToe::newGame()
 {
     SharedState& s = state();
-    const std::array<int, SquareCount> pictureOrder = DrawOrder();
+    m_pictureOrder = drawOrder();
     for (int i = 0; i < SquareCount; ++i) {
-        s.PictureOrder[i] = pictureOrder[i];
-        showSquarePicture(i, pictureOrder[i]);
-        Board[i] = 0;
+        showSquarePicture(i, m_pictureOrder[i]);
+        m_board[i] = 0;
     }
 
-    WordBoxOrder = DrawOrder();
+    m_wordBoxOrder = drawOrder();
     for (int k = 0; k < SquareCount; ++k) {
-        const QString text = shownWord(word(WordBoxOrder[k]));
+        const QString text = shownWord(word(m_wordBoxOrder[k]));
         QFont font = WordBox[k]->font();
-        font.setPointSize(WordBoxFontSize(static_cast<int>(text.size()), s.CapitalLetters));
+        font.setPointSize(wordBoxFontSize(static_cast<int>(text.size()), s.CapitalLetters));
         WordBox[k]->setFont(font);
         WordBox[k]->setText(text);
         WordBox[k]->show();
     }
 
-    s.CurrentPlayer = OpeningPlayer(s.players.LastWinner, LastStarter);
-    LastStarter = s.CurrentPlayer;
-    MoveNumber = 1;
+    m_currentPlayer = openingPlayer(s.players.LastWinner, m_lastStarter);
+    m_lastStarter = m_currentPlayer;
+    m_moveNumber = 1;
     s.players.LastWinner = NoResult;
     showTurn();
     awaitMove();
 }
 
-void Connections::showSquarePicture(int square, int n)
+void TicTacToe::showSquarePicture(int square, int n)
 {
     const CardPicture card = cardPicture(word(n));
     PictureBox[square]->setPixmap(card.picture);
     // The plain picture a set without card versions gives (a user's set never has them) is not
     // square: it stands stretched in the square's image instead.
+    m_standsPlain[square] = !card.square;
     if (card.square)
         return;
-    Image2[square]->setPixmap(card.picture);
+    plainPictures[square]->setPixmap(card.picture);
     PictureBox[square]->hide();
-    Image2[square]->show();
+    plainPictures[square]->show();
 }
 
-void Connections::showTurn()
-{
-    const SharedState& s = state();
-    TurnName = s.players.name(s.CurrentPlayer);
-    showWhoseTurn(PlayerName, TurnCaption, s.CurrentPlayer);
-}
+void TicTacToe::showTurn() { showWhoseTurn(PlayerName, TurnCaption, m_currentPlayer); }
 
-void Connections::awaitMove()
+void TicTacToe::awaitMove()
 {
-    // Whose turn it is shows in the caption, and so does whether the computer plays.
-    if (PlayerName->text() == TurnCaption + ComputerName)
-        Timer4.setEnabled(true);
+    // The players' record says who the computer plays, whatever the players are called.
+    if (state().players.isComputer(m_currentPlayer))
+        computerMoveTimer.setEnabled(true);
     else
-        state().AwaitingMove = true;
+        m_awaitingMove = true;
 }
 
-void Connections::clickWordBox(int k)
+void TicTacToe::clickWordBox(int k)
 {
-    SharedState& s = state();
-    if (!s.AwaitingMove && !ComputerMoving)
+    if (!m_awaitingMove && !m_computerMoving)
         return;
-    s.AwaitingMove = false;
-    ChosenWordBox = k;
-    ChosenSquare =
-        static_cast<int>(std::find(s.PictureOrder.begin(), s.PictureOrder.begin() + SquareCount, WordBoxOrder[k])
-                         - s.PictureOrder.begin());
+    m_awaitingMove = false;
+    m_chosenWordBox = k;
+    m_chosenSquare = static_cast<int>(std::find(m_pictureOrder.begin(), m_pictureOrder.end(), m_wordBoxOrder[k])
+                                      - m_pictureOrder.begin());
 
-    const QColor colour = playerColour(s.CurrentPlayer);
+    const QColor colour = playerColour(m_currentPlayer);
     setBackColour(HighLight[k], colour);
     HighLight[k]->show();
-    const bool inPictureBox = PictureBox[ChosenSquare]->isVisibleTo(Picture1);
-    SquareOutline* outline = inPictureBox ? Shape1[ChosenSquare] : Shape2[ChosenSquare];
+    const bool inPictureBox = !m_standsPlain[m_chosenSquare];
+    SquareOutline* outline = inPictureBox ? pictureOutlines[m_chosenSquare] : plainOutlines[m_chosenSquare];
     outline->setColour(colour);
     outline->show();
-    (inPictureBox ? TimerFlash : TimerFlash2).setEnabled(true);
-    FlashTicks = 0;
-    s.PhaseFlag = false;
-    playWord(word(WordBoxOrder[k]));
+    (inPictureBox ? flashTimer : plainFlashTimer).setEnabled(true);
+    m_flashTicks = 0;
+    m_flashOff = false;
+    playWord(word(m_wordBoxOrder[k]));
 }
 
-void Connections::onFlashTick(Timer& timer, std::array<SquareOutline*, SquareCount>& outlines)
+void TicTacToe::onFlashTick(Timer& timer, std::array<SquareOutline*, SquareCount>& outlines)
 {
-    SharedState& s = state();
-    ++FlashTicks;
-    s.PhaseFlag = !s.PhaseFlag;
-    outlines[ChosenSquare]->setVisible(!s.PhaseFlag);
-    HighLight[ChosenWordBox]->setVisible(!s.PhaseFlag);
-    if (FlashTicks >= FlashTickCount) {
+    ++m_flashTicks;
+    m_flashOff = !m_flashOff;
+    outlines[m_chosenSquare]->setVisible(!m_flashOff);
+    HighLight[m_chosenWordBox]->setVisible(!m_flashOff);
+    if (m_flashTicks >= FlashTickCount) {
         timer.setEnabled(false);
-        ClaimSquare();
+        claimSquare();
     }
 }
 
-void Connections::ClaimSquare()
+void TicTacToe::claimSquare()
 {
     SharedState& s = state();
-    const int square = ChosenSquare;
-    if (Board[square] > 0) {
+    const int square = m_chosenSquare;
+    if (m_board[square] > 0) {
         // Taken already: the same player chooses again.
         platform::beep();
-        s.AwaitingMove = true;
+        m_awaitingMove = true;
         return;
     }
-    Image2[square]->hide();
-    const bool first = s.CurrentPlayer == 1;
+    plainPictures[square]->hide();
+    m_standsPlain[square] = false;
+    const bool first = m_currentPlayer == 1;
     PictureBox[square]->setPixmap(gamePicture(first ? QStringLiteral("blue.jpg") : QStringLiteral("red.jpg")));
-    Board[square] = first ? 1 : 2;
+    m_board[square] = first ? 1 : 2;
     if (s.HideUsedWords) {
-        if (focusWidget() == WordBox[ChosenWordBox])
-            focusNextWordBox(ChosenWordBox);
-        WordBox[ChosenWordBox]->hide();
+        if (focusWidget() == WordBox[m_chosenWordBox])
+            focusNextWordBox(m_chosenWordBox);
+        WordBox[m_chosenWordBox]->hide();
     }
     PictureBox[square]->show();
 
-    ++MoveNumber;
-    s.players.LastWinner = CheckForWinner(Board, MoveNumber);
+    ++m_moveNumber;
+    s.players.LastWinner = checkForWinner(m_board, m_moveNumber);
     if (s.players.LastWinner > NoResult) {
-        Timer2.setEnabled(true);
+        resultTimer.setEnabled(true);
         return;
     }
-    s.CurrentPlayer = first ? 2 : 1;
+    m_currentPlayer = first ? 2 : 1;
     showTurn();
     awaitMove();
 }
 
-void Connections::ShowResult()
+void TicTacToe::showResult()
 {
     const Players& players = state().players;
     WinGame& box = dialogs().winGame();
     if (players.LastWinner == Drawn) {
-        TurnName = QStringLiteral("Personne ne");
         setTextColour(box.Label2, QApplication::palette().color(QPalette::WindowText));
         PlayEffect(QStringLiteral("complete.wav"));
         ResultBox::setLine(box.Label1, QString(), QString());
-        ResultBox::setLine(box.Label2, TurnName + QStringLiteral(" gagne!"), QStringLiteral(" No-one wins! "));
+        ResultBox::setLine(box.Label2, QStringLiteral("Personne ne gagne!"), QStringLiteral(" No-one wins! "));
     } else {
-        TurnName = players.name(players.LastWinner);
         announceWinner(box, players, players.LastWinner);
     }
     box.placeOver(*Background, 5040, 7140);
@@ -327,21 +315,20 @@ void Connections::ShowResult()
     Stop();
 }
 
-void Connections::ComputerMove()
+void TicTacToe::computerMove()
 {
-    const SharedState& s = state();
-    const int square = ChooseComputerSquare(Board, MoveNumber, s.Difficulty);
+    const int square = chooseComputerSquare(m_board, m_moveNumber, state().Difficulty);
     if (square == NoChoice)
         return;
-    ComputerMoving = true;
+    m_computerMoving = true;
     for (int k = 0; k < SquareCount; ++k) {
-        if (WordBoxOrder[k] == s.PictureOrder[square])
+        if (m_wordBoxOrder[k] == m_pictureOrder[square])
             clickWordBox(k);
     }
-    ComputerMoving = false;
+    m_computerMoving = false;
 }
 
-void Connections::moveFocusFrom(int k, int key)
+void TicTacToe::moveFocusFrom(int k, int key)
 {
     const int rowStep = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
     const int columnStep = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
@@ -356,7 +343,7 @@ void Connections::moveFocusFrom(int k, int key)
     }
 }
 
-void Connections::focusNextWordBox(int k)
+void TicTacToe::focusNextWordBox(int k)
 {
     for (int step = 1; step < SquareCount; ++step) {
         ChoiceLabel* box = WordBox[(k + step) % SquareCount];
