@@ -44,6 +44,10 @@ TopicGame::TopicGame(const TopicGameDescription& description, SharedDialogs& dia
         ReviewWordBox = makeWordBox(Background, layout.reviewCard->wordBox.x(), layout.reviewCard->wordBox.y(),
                                     ReviewWordWidth, ReviewWordHeight);
         ReviewWordBox->hide();
+        // Named, so that a test finds the review's card on any game that uses it.
+        ReviewFrame->setObjectName(QStringLiteral("reviewFrame"));
+        ReviewPicture->setObjectName(QStringLiteral("reviewPicture"));
+        ReviewWordBox->setObjectName(QStringLiteral("reviewWordBox"));
     }
 
     connect(&HandOffTimer, &Timer::tick, this, &TopicGame::onHandOff);

@@ -47,8 +47,8 @@ class PlayersAcrossGamesTest : public QObject
 
     void memoryTurn(Memory& memory, int first, int second)
     {
-        QTest::mouseClick(memory.PictureBox[first], Qt::LeftButton);
-        QTest::mouseClick(memory.PictureBox[second], Qt::LeftButton);
+        QTest::mouseClick(memory.cards[first], Qt::LeftButton);
+        QTest::mouseClick(memory.cards[second], Qt::LeftButton);
         env->clock.advance(1700 + 20);
     }
 
@@ -99,7 +99,7 @@ private Q_SLOTS:
 
         // Anne won: Paul opens memory, and takes all nine pairs.
         Memory& memory = startMemory();
-        QCOMPARE(memory.PlayerName->text(), QStringLiteral("Joueur: Paul"));
+        QCOMPARE(memory.turnCaption->text(), QStringLiteral("Joueur: Paul"));
         for (int pair = 0; pair < 9; ++pair)
             memoryTurn(memory, pair, pair + 9);
         QCOMPARE(env->modalsShown.count(QStringLiteral("WinGame")), 2);

@@ -58,7 +58,7 @@ class OptionsTest : public QObject
         giveTopicGames(loadedTopic(19));
         Snap& snap = windows().snap();
         snap.Command1->click();
-        const std::pair<int, int> timers{snap.Timer1.interval(), snap.Timer4.interval()};
+        const std::pair<int, int> timers{snap.cardTimer.interval(), snap.computerSnapTimer.interval()};
         snap.Command2->click();
         return timers;
     }

@@ -388,13 +388,13 @@ private Q_SLOTS:
             d.Command1->click();
         });
         Snap& snap = windows().snap();
-        QCOMPARE(snap.PlayA->text(), QStringLiteral("Anne (A)"));
-        QCOMPARE(snap.PlayB->text(), QStringLiteral("Paul (L)"));
+        QCOMPARE(snap.playerACaption->text(), QStringLiteral("Anne (A)"));
+        QCOMPARE(snap.playerBCaption->text(), QStringLiteral("Paul (L)"));
         QVERIFY(sharedPlayersComplete({.snapKeys = true}));
         // Each score box stands 120 twips after its player's name.
-        QCOMPARE(snap.ScoreBox[0]->x(), snap.PlayA->geometry().right() + 1 + geometry::px(120));
-        QCOMPARE(snap.ScoreBox[1]->x(), snap.PlayB->geometry().right() + 1 + geometry::px(120));
-        QVERIFY(snap.PlayA->width() > 0);
+        QCOMPARE(snap.stackCounts[0]->x(), snap.playerACaption->geometry().right() + 1 + geometry::px(120));
+        QCOMPARE(snap.stackCounts[1]->x(), snap.playerBCaption->geometry().right() + 1 + geometry::px(120));
+        QVERIFY(snap.playerACaption->width() > 0);
     }
 
     void enterOnTheComputersKeyboardMovesOnOrAccepts_data()

@@ -50,11 +50,15 @@ ReviewView reviewViewOf(int game)
     switch (game) {
     case SnapGame: {
         Snap& s = windows().snap();
-        return {s.PictureBox[2], s.WordBox[2], {s.PictureBox[0], s.PictureBox[1], s.WordBox[0], s.WordBox[1]}};
+        return {s.findChild<QWidget*>(QStringLiteral("reviewFrame")),
+                s.findChild<QLabel*>(QStringLiteral("reviewWordBox")),
+                {s.cardFrames[0], s.cardFrames[1], s.cardWords[0], s.cardWords[1]}};
     }
     case MemoryGame: {
         Memory& m = windows().memory();
-        return {m.PictureBox1, m.WordBox1, {m.Picture1}};
+        return {m.findChild<QWidget*>(QStringLiteral("reviewFrame")),
+                m.findChild<QLabel*>(QStringLiteral("reviewWordBox")),
+                {m.board}};
     }
     case TicTacToeGame: {
         TicTacToe& c = windows().ticTacToe();
@@ -486,8 +490,8 @@ private Q_SLOTS:
         Memory& memory = windows().memory();
         Snap& snap = windows().snap();
         const QList<QDialog*> all = {&windows().getNames(), &windows().getWords(), &windows().options(),
-                                     &windows().help(),     &windows().winGame(),  &memory.MemMatchBox,
-                                     &snap.WinPointsBox};
+                                     &windows().help(),     &windows().winGame(),  &memory.memMatchBox,
+                                     &snap.winPointsBox};
         for (QDialog* dialog : all) {
             const Qt::WindowFlags flags = dialog->windowFlags();
             const QString name = QString::fromLatin1(dialog->metaObject()->className());
@@ -539,7 +543,8 @@ private Q_SLOTS:
             screen->Command2->click();
         }
         env->sounds.clear();
-        for (QLabel* box : {snap.WordBox[0], snap.WordBox[1], snap.WordBox[2], guess.WordBox})
+        for (QLabel* box : {snap.cardWords[0], snap.cardWords[1],
+                            snap.findChild<QLabel*>(QStringLiteral("reviewWordBox")), guess.WordBox})
             QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(env->sounds.isEmpty());
     }

@@ -256,12 +256,12 @@ private Q_SLOTS:
         {
             TopicGame& screen = readyTopicGame(SnapGame, 0);
             Snap& snap = windows().snap();
-            REVIEW_SHOWS_FIRST_WORD(screen, snap.WordBox[2]);
+            REVIEW_SHOWS_FIRST_WORD(screen, screen.findChild<QLabel*>(QStringLiteral("reviewWordBox")));
             screen.Command1->click();
             env->clock.advance(5000);
-            QVERIFY(isWordOfTheSet(snap.words(), snap.WordBox[0]->text())
-                    || isWordOfTheSet(snap.words(), snap.WordBox[1]->text()));
-            QVERIFY(snap.PlayA->text().contains(marker) && snap.PlayB->text().contains(marker));
+            QVERIFY(isWordOfTheSet(snap.words(), snap.cardWords[0]->text())
+                    || isWordOfTheSet(snap.words(), snap.cardWords[1]->text()));
+            QVERIFY(snap.playerACaption->text().contains(marker) && snap.playerBCaption->text().contains(marker));
             CHECK_SHOWN_AS_TYPED_AND_DRAWN(screen);
             screen.Command2->click();
         }
@@ -292,7 +292,7 @@ private Q_SLOTS:
         // Memory: the review.
         {
             TopicGame& screen = readyTopicGame(MemoryGame, 3);
-            REVIEW_SHOWS_FIRST_WORD(screen, windows().memory().WordBox1);
+            REVIEW_SHOWS_FIRST_WORD(screen, screen.findChild<QLabel*>(QStringLiteral("reviewWordBox")));
         }
         // The quiz: the four answers.
         {

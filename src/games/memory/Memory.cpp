@@ -24,7 +24,7 @@ const QColor PaleGreen{192, 255, 192};
 // What a cover stands in for when its picture cannot be read: a sand-coloured back.
 const QColor CoverSand{214, 186, 140};
 
-const QString TurnPrefix = QStringLiteral("Joueur: ");
+const QString TurnCaption = QStringLiteral("Joueur: ");
 
 const TopicGameDescription& memoryDescription()
 {
@@ -68,223 +68,208 @@ QPixmap gridPicture(const QString& name, const QColor& standIn)
 } // namespace
 
 Memory::Memory(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
-    : TopicGame(memoryDescription(), dialogs, topicSet), Command11(ReviewAgainButton)
+    : TopicGame(memoryDescription(), dialogs, topicSet)
 {
-    Picture1 = new QWidget(Background);
-    geometry::place(Picture1, 90, 0, 13815, 8445);
+    board = new QWidget(Background);
+    geometry::place(board, 90, 0, 13815, 8445);
     for (int card = 0; card < CardCount; ++card) {
-        auto* picture = new MemoryCard(Picture1);
+        auto* picture = new MemoryCard(board);
         const QPoint place = memory::CardPlaces[card];
         geometry::place(picture, place.x(), place.y(), memory::CardWidth, memory::CardHeight);
-        connect(picture, &MemoryCard::chosen, this, [this, card] { CardClick(card); });
+        connect(picture, &MemoryCard::chosen, this, [this, card] { cardClick(card); });
         connect(picture, &MemoryCard::arrowPressed, this, [this, card](Qt::Key arrow) { stepFocus(card, arrow); });
-        PictureBox[card] = picture;
+        cards[card] = picture;
         coverCard(card);
     }
     // From the panel that has the focus during play, Tab reaches the cards before "Arrêter".
-    QWidget::setTabOrder(PictureBox[CardCount - 1], Command2);
+    QWidget::setTabOrder(cards[CardCount - 1], Command2);
     // Raised over the grid, so that the buttons standing in its empty middle stay clickable.
-    for (QPushButton* button : {Command1, Command9, Command11})
+    for (QPushButton* button : {Command1, Command9, ReviewAgainButton})
         button->raise();
 
-    PlayerName = makeLabel(Background, QString(), comicSans(14.25), 120, 8400, 0, 0);
+    turnCaption = makeLabel(Background, QString(), comicSans(14.25), 120, 8400, 0, 0);
 
-    PictureBox1 = ReviewFrame;
-    Image1 = ReviewPicture;
-    WordBox1 = ReviewWordBox;
-    attachReview(PictureBox1, Image1, WordBox1, {Picture1}, {WordBox1});
+    attachReview(ReviewFrame, ReviewPicture, ReviewWordBox, {board}, {ReviewWordBox});
 
-    connect(&Timer2, &Timer::tick, this, &Memory::onVerdict);
-    connect(&Timer6, &Timer::tick, this, &Memory::onPairFound);
-    connect(&Timer4, &Timer::tick, this, &Memory::ChooseComputerCards);
-    connect(&Timer5, &Timer::tick, this, &Memory::onComputerSecondCard);
+    connect(&verdictTimer, &Timer::tick, this, &Memory::onVerdict);
+    connect(&pairTimer, &Timer::tick, this, &Memory::onPairFound);
+    connect(&computerFirstCardTimer, &Timer::tick, this, &Memory::chooseComputerCards);
+    connect(&computerSecondCardTimer, &Timer::tick, this, &Memory::onComputerSecondCard);
 }
 
 void Memory::coverCard(int card)
 {
-    PictureBox[card]->showPicture(gridPicture(QStringLiteral("santa fe stucco.bmp"), CoverSand));
+    cards[card]->showPicture(gridPicture(QStringLiteral("santa fe stucco.bmp"), CoverSand));
 }
 
 void Memory::startGame()
 {
     Background->setFocus();
-    StartMemoryGame();
+    startMemoryGame();
 }
 
 void Memory::stopGame()
 {
-    for (Timer* timer : {&Timer2, &Timer3, &Timer4, &Timer5, &Timer6})
+    for (Timer* timer : {&verdictTimer, &Timer3, &computerFirstCardTimer, &computerSecondCardTimer, &pairTimer})
         timer->setEnabled(false);
     for (int card = 0; card < CardCount; ++card) {
-        if (CardState[card] > memory::FaceDown)
+        if (m_cardState[card] > memory::FaceDown)
             coverCard(card);
-        CardState[card] = memory::FaceDown;
-        SeenCount[card] = 0;
+        m_cardState[card] = memory::FaceDown;
+        m_seenCount[card] = 0;
     }
-    PlayerName->clear();
-    state().AwaitingMove = false;
+    turnCaption->clear();
+    m_awaitingMove = false;
 }
 
-void Memory::StartMemoryGame()
+void Memory::startMemoryGame()
 {
-    SharedState& s = state();
-    s.PictureOrder = memory::DealCards();
-    s.CurrentPlayer = memory::openingPlayer(s.players.LastWinner);
-    ShowTurn();
-    s.PointsA = 0;
-    s.PointsB = 0;
-    FirstCard = -1;
-    SecondCard = -1;
-    ComputerClick = false;
+    m_deal = memory::dealCards();
+    m_currentPlayer = memory::openingPlayer(state().players.LastWinner);
+    showTurn();
+    m_pairsFound = {};
+    m_firstCard = -1;
+    m_secondCard = -1;
+    m_computerClick = false;
     beginTurn();
 }
 
-void Memory::ShowTurn() { showWhoseTurn(PlayerName, TurnPrefix, state().CurrentPlayer); }
-
-// The turn label tells who plays: the computer is the player it names "L'ordinateur".
-bool Memory::computersTurn() const { return PlayerName->text() == TurnPrefix + ComputerName; }
+void Memory::showTurn() { showWhoseTurn(turnCaption, TurnCaption, m_currentPlayer); }
 
 void Memory::beginTurn()
 {
-    if (computersTurn())
-        Timer4.setEnabled(true);
+    if (state().players.isComputer(m_currentPlayer))
+        computerFirstCardTimer.setEnabled(true);
     else
-        state().AwaitingMove = true;
+        m_awaitingMove = true;
 }
 
-void Memory::CardClick(int card)
+void Memory::cardClick(int card)
 {
-    SharedState& s = state();
-    if (CardState[card] > memory::FaceDown || (!s.AwaitingMove && !ComputerClick)) {
+    if (m_cardState[card] > memory::FaceDown || (!m_awaitingMove && !m_computerClick)) {
         platform::beep();
         return;
     }
-    const Word& shown = word(memory::wordOfCard(s.PictureOrder[card]));
+    const Word& shown = word(memory::wordOfCard(m_deal[card]));
     const QPixmap picture = cardPicture(shown).picture;
     if (picture.isNull())
-        PictureBox[card]->showPlainCard(shownWord(shown));
+        cards[card]->showPlainCard(shownWord(shown));
     else
-        PictureBox[card]->showPicture(picture);
+        cards[card]->showPicture(picture);
     playWord(shown);
-    CardState[card] = memory::FaceUp;
-    ++SeenCount[card];
-    if (FirstCard == -1) {
-        FirstCard = card;
+    m_cardState[card] = memory::FaceUp;
+    ++m_seenCount[card];
+    if (m_firstCard == -1) {
+        m_firstCard = card;
     } else {
-        SecondCard = card;
-        s.AwaitingMove = false;
-        Timer2.setEnabled(true);
+        m_secondCard = card;
+        m_awaitingMove = false;
+        verdictTimer.setEnabled(true);
     }
 }
 
 void Memory::onVerdict()
 {
-    Timer2.setEnabled(false);
-    SharedState& s = state();
-    if (memory::arePartners(s.PictureOrder[FirstCard], s.PictureOrder[SecondCard])) {
-        Timer6.setEnabled(true);
+    verdictTimer.setEnabled(false);
+    if (memory::arePartners(m_deal[m_firstCard], m_deal[m_secondCard])) {
+        pairTimer.setEnabled(true);
         return;
     }
 
-    const int next = memory::otherPlayer(s.CurrentPlayer);
+    const int next = memory::otherPlayer(m_currentPlayer);
     const QString nextName = nameOfPlayer(next);
-    MemMatch& box = MemMatchBox;
-    ResultBox::setLine(box.Label1, QStringLiteral("Quel dommage!"), QStringLiteral(" Bad luck! "));
-    ResultBox::setLine(box.Label2, nextName + QStringLiteral(" joue!"),
-                       nextName == ComputerName ? QStringLiteral(" Computer's turn. ")
-                                                : u' ' + nextName + QStringLiteral("'s turn."));
+    ResultBox::setLine(memMatchBox.Label1, QStringLiteral("Quel dommage!"), QStringLiteral(" Bad luck! "));
+    ResultBox::setLine(memMatchBox.Label2, nextName + QStringLiteral(" joue!"),
+                       state().players.isComputer(next) ? QStringLiteral(" Computer's turn. ")
+                                                        : u' ' + nextName + QStringLiteral("'s turn."));
     PlayEffect(QStringLiteral("error.wav"));
     showMemMatch();
 
-    for (int card : {FirstCard, SecondCard}) {
+    for (int card : {m_firstCard, m_secondCard}) {
         coverCard(card);
-        CardState[card] = memory::FaceDown;
+        m_cardState[card] = memory::FaceDown;
     }
-    FirstCard = -1;
-    SecondCard = -1;
-    s.CurrentPlayer = next;
-    ShowTurn();
+    m_firstCard = -1;
+    m_secondCard = -1;
+    m_currentPlayer = next;
+    showTurn();
     beginTurn();
 }
 
 void Memory::onPairFound()
 {
-    Timer6.setEnabled(false);
-    SharedState& s = state();
-    (s.CurrentPlayer == 1 ? s.PointsA : s.PointsB) += 1;
-    CardState[FirstCard] = memory::Found;
-    CardState[SecondCard] = memory::Found;
+    pairTimer.setEnabled(false);
+    m_pairsFound[m_currentPlayer - 1] += 1;
+    m_cardState[m_firstCard] = memory::Found;
+    m_cardState[m_secondCard] = memory::Found;
 
-    WinnerName = nameOfPlayer(s.CurrentPlayer);
-    const QColor colour = playerColour(s.CurrentPlayer);
-    MemMatch& box = MemMatchBox;
-    setTextColour(box.Label1, colour);
-    setTextColour(box.Label2, colour);
+    const QString finder = nameOfPlayer(m_currentPlayer);
+    const QColor colour = playerColour(m_currentPlayer);
+    setTextColour(memMatchBox.Label1, colour);
+    setTextColour(memMatchBox.Label2, colour);
     const QPixmap tile =
-        gridPicture(s.CurrentPlayer == 1 ? QStringLiteral("blue.jpg") : QStringLiteral("red.jpg"), colour);
-    PictureBox[FirstCard]->showPicture(tile);
-    PictureBox[SecondCard]->showPicture(tile);
+        gridPicture(m_currentPlayer == 1 ? QStringLiteral("blue.jpg") : QStringLiteral("red.jpg"), colour);
+    cards[m_firstCard]->showPicture(tile);
+    cards[m_secondCard]->showPicture(tile);
 
-    if (s.PointsA + s.PointsB >= memory::PairCount) {
-        PlayerName->clear();
-        EndMemoryGame();
+    if (m_pairsFound[0] + m_pairsFound[1] >= memory::PairCount) {
+        turnCaption->clear();
+        endMemoryGame();
         return;
     }
 
-    ResultBox::setLine(box.Label1, QStringLiteral("Bravo, ") + WinnerName + u'!',
-                       WinnerName == ComputerName ? QStringLiteral(" Well done, computer! ")
-                                                  : QStringLiteral(" Well done, ") + WinnerName + QStringLiteral("! "));
-    ResultBox::setLine(box.Label2, QStringLiteral("Joue encore!"), QStringLiteral(" Have another go. "));
+    ResultBox::setLine(memMatchBox.Label1, QStringLiteral("Bravo, ") + finder + u'!',
+                       state().players.isComputer(m_currentPlayer)
+                           ? QStringLiteral(" Well done, computer! ")
+                           : QStringLiteral(" Well done, ") + finder + QStringLiteral("! "));
+    ResultBox::setLine(memMatchBox.Label2, QStringLiteral("Joue encore!"), QStringLiteral(" Have another go. "));
     PlayEffect(QStringLiteral("dingdong.wav"));
     showMemMatch();
 
-    FirstCard = -1;
-    SecondCard = -1;
+    m_firstCard = -1;
+    m_secondCard = -1;
     beginTurn();
 }
 
-void Memory::EndMemoryGame()
+void Memory::endMemoryGame()
 {
-    SharedState& s = state();
+    Players& players = state().players;
     // Nine pairs cannot be shared equally.
-    const int winner = s.PointsA > s.PointsB ? 1 : 2;
-    s.players.LastWinner = winner;
-    WinnerName = nameOfPlayer(winner);
+    const int winner = m_pairsFound[0] > m_pairsFound[1] ? 1 : 2;
+    players.LastWinner = winner;
 
     WinGame& box = dialogs().winGame();
     // This game's tool tip ends with "wins!", without a space.
-    announceWinner(box, s.players, winner, false);
+    announceWinner(box, players, winner, false);
     // Over the third row of the grid; the box keeps its left.
     box.placeTopOver(*Background, 4140);
     platform::showModal(box);
     Stop();
 }
 
-void Memory::ChooseComputerCards()
+void Memory::chooseComputerCards()
 {
-    Timer4.setEnabled(false);
-    const SharedState& s = state();
-    const memory::ComputerCards cards =
-        memory::MemoryComputer(s.PictureOrder, CardState, SeenCount).ChooseComputerCards(s.Difficulty);
-    ComputerFirst = cards.first;
-    ComputerSecond = cards.second;
-    ComputerClick = true;
-    CardClick(ComputerFirst);
-    ComputerClick = false;
-    Timer5.setEnabled(true);
+    computerFirstCardTimer.setEnabled(false);
+    const memory::ComputerCards chosen =
+        memory::MemoryComputer(m_deal, m_cardState, m_seenCount).chooseComputerCards(state().Difficulty);
+    m_computerSecond = chosen.second;
+    m_computerClick = true;
+    cardClick(chosen.first);
+    m_computerClick = false;
+    computerSecondCardTimer.setEnabled(true);
 }
 
 void Memory::onComputerSecondCard()
 {
-    Timer5.setEnabled(false);
-    ComputerClick = true;
-    CardClick(ComputerSecond);
-    ComputerClick = false;
+    computerSecondCardTimer.setEnabled(false);
+    m_computerClick = true;
+    cardClick(m_computerSecond);
+    m_computerClick = false;
 }
 
 void Memory::showMemMatch()
 {
-    platform::showModal(MemMatchBox);
+    platform::showModal(memMatchBox);
     focusBoard();
 }
 
@@ -293,7 +278,7 @@ void Memory::focusBoard()
     // Keys and the focus ring come back to this window, whatever the desktop did with the
     // focus while the box was up.
     activateWindow();
-    if (std::ranges::find(PictureBox, focusWidget()) == PictureBox.end())
+    if (std::ranges::find(cards, focusWidget()) == cards.end())
         Background->setFocus();
 }
 
@@ -303,5 +288,5 @@ void Memory::stepFocus(int card, Qt::Key arrow)
     const int down = arrow == Qt::Key_Up ? -1 : arrow == Qt::Key_Down ? 1 : 0;
     const int next = memory::cardInDirection(card, across, down);
     if (next >= 0)
-        PictureBox[next]->setFocus(Qt::TabFocusReason);
+        cards[next]->setFocus(Qt::TabFocusReason);
 }

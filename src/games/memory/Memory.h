@@ -21,54 +21,36 @@ public:
 
     static constexpr int CardCount = memory::CardCount;
 
-    QWidget* Picture1; // the card grid
-    std::array<MemoryCard*, CardCount> PictureBox{};
-    QLabel* PlayerName;  // whose turn it is, in the player's colour
-    QLabel* PictureBox1; // the review's picture frame
-    QLabel* Image1;
-    QLabel* WordBox1;
-    QPushButton* Command11; // the review's "Encore"
+    // The card grid and its cards. The review shows its word in the frame's own review card.
+    QWidget* board;
+    std::array<MemoryCard*, CardCount> cards{};
+    QLabel* turnCaption; // whose turn it is, in the player's colour
     // A pair found or missed.
-    MemMatch MemMatchBox;
+    MemMatch memMatchBox;
 
     // The verdict on the two cards of a turn.
-    Timer Timer2{1700};
+    Timer verdictTimer{1700};
     // A pair was found.
-    Timer Timer6{20};
+    Timer pairTimer{20};
     // The computer's first card, then its second.
-    Timer Timer4{500};
-    Timer Timer5{1800};
-
-    // Per card: face down, face up in this turn or found (memory::CardStateValue).
-    memory::CardRow CardState{};
-    // How often each card has been turned face up in this game, by either player.
-    memory::CardRow SeenCount{};
-    int FirstCard = -1;
-    int SecondCard = -1;
-    // The click now being made is the computer's own, accepted outside a person's turn.
-    bool ComputerClick = false;
-    // Who found the last pair, then who won the game.
-    QString WinnerName;
-    int ComputerFirst = -1;
-    int ComputerSecond = -1;
-
-    // The click of a card, by a person or by the computer.
-    void CardClick(int card);
+    Timer computerFirstCardTimer{500};
+    Timer computerSecondCardTimer{1800};
 
 protected:
     void startGame() override;
     void stopGame() override;
 
 private:
-    void StartMemoryGame();
-    void EndMemoryGame();
+    // The click of a card, by a person or by the computer.
+    void cardClick(int card);
+    void startMemoryGame();
+    void endMemoryGame();
     void onVerdict();
     void onPairFound();
-    void ChooseComputerCards();
+    void chooseComputerCards();
     void onComputerSecondCard();
 
-    void ShowTurn();
-    bool computersTurn() const;
+    void showTurn();
     // The next turn of the current player: the computer's first card, or a person's clicks.
     void beginTurn();
     void coverCard(int card);
@@ -77,4 +59,23 @@ private:
     // no button is pressed by a stray key.
     void focusBoard();
     void stepFocus(int card, Qt::Key arrow);
+
+    // The deal: the PictureOrder value of each card (memory::dealCards).
+    memory::CardRow m_deal{};
+    // Per card: face down, face up in this turn or found (memory::CardStateValue).
+    memory::CardRow m_cardState{};
+    // How often each card has been turned face up in this game, by either player.
+    memory::CardRow m_seenCount{};
+    // The player whose turn it is, 1 or 2, and the pairs each has found.
+    int m_currentPlayer = 1;
+    std::array<int, 2> m_pairsFound{};
+    // A person's click on a card counts now.
+    bool m_awaitingMove = false;
+    // The cards turned in this turn, -1 while none.
+    int m_firstCard = -1;
+    int m_secondCard = -1;
+    // The click now being made is the computer's own, accepted outside a person's turn.
+    bool m_computerClick = false;
+    // The computer's second card, chosen with its first.
+    int m_computerSecond = -1;
 };

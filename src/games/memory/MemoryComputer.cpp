@@ -25,7 +25,7 @@ int MemoryComputer::randomFaceDownCard(int except) const
     return card;
 }
 
-ComputerCards MemoryComputer::ChooseComputerCards(ComputerLevel level) const
+ComputerCards MemoryComputer::chooseComputerCards(ComputerLevel level) const
 {
     const auto known = [&](int card) { return faceDown(card) && remembers(card, level); };
 

@@ -25,7 +25,7 @@ public:
     bool remembers(int card, ComputerLevel level) const;
 
     // The two cards of the computer's turn. At least two cards must be face down.
-    ComputerCards ChooseComputerCards(ComputerLevel level) const;
+    ComputerCards chooseComputerCards(ComputerLevel level) const;
 
 private:
     bool faceDown(int card) const { return m_cardState[card] == FaceDown; }

@@ -7,7 +7,7 @@
 
 namespace memory {
 
-CardRow DealCards()
+CardRow dealCards()
 {
     CardRow order{};
     for (int card = 0; card < CardCount; ++card) {

@@ -13,7 +13,8 @@ namespace memory {
 constexpr int CardCount = 18;
 constexpr int PairCount = 9;
 
-// One value per card, as the screen keeps them: PictureOrder, CardState, SeenCount.
+// One value per card, as the screen keeps them: the deal (PictureOrder values), each card's
+// CardState and how often it has been seen.
 using CardRow = std::array<int, CardCount>;
 
 // CardState of a card.
@@ -25,7 +26,7 @@ enum CardStateValue : int {
 
 // PictureOrder: eighteen different values from 0 to 17, each drawn from 0 to 17 again until
 // it differs from every earlier one. Values k and k + 9 are the two cards of word k.
-CardRow DealCards();
+CardRow dealCards();
 
 // The word a card of this PictureOrder value carries.
 constexpr int wordOfCard(int orderValue) { return orderValue >= PairCount ? orderValue - PairCount : orderValue; }

@@ -72,45 +72,41 @@ QLabel* makeCountBox(QWidget* parent, int left, int top)
 
 } // namespace
 
-Snap::Snap(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
-    : TopicGame(snapDescription(), dialogs, topicSet), Command11(ReviewAgainButton)
+Snap::Snap(SharedDialogs& dialogs, std::optional<WordSet>& topicSet) : TopicGame(snapDescription(), dialogs, topicSet)
 {
     constexpr int frameLefts[2] = {2010, 8130};
     constexpr int wordLefts[2] = {1200, 7320};
     for (int side = 0; side < 2; ++side) {
-        PictureBox[side] = makePictureFrame(Background, frameLefts[side], 1680, 3780, 2730);
-        Image1[side] = new QLabel(PictureBox[side]);
-        WordBox[side] = makeWordBox(Background, wordLefts[side], 4800, 5415, 675);
+        cardFrames[side] = makePictureFrame(Background, frameLefts[side], 1680, 3780, 2730);
+        cardPictures[side] = new QLabel(cardFrames[side]);
+        cardWords[side] = makeWordBox(Background, wordLefts[side], 4800, 5415, 675);
     }
-    PictureBox[2] = ReviewFrame;
-    Image1[2] = ReviewPicture;
-    WordBox[2] = ReviewWordBox;
 
-    Label1 = makeLabel(Background, QStringLiteral("A gagner:"), comicSans(12), 5040, 840, 1275, 375);
-    Label1->setToolTip(QStringLiteral(" To be won: "));
-    Played = makeCountBox(Background, 6570, 840);
+    potCaption = makeLabel(Background, QStringLiteral("A gagner:"), comicSans(12), 5040, 840, 1275, 375);
+    potCaption->setToolTip(QStringLiteral(" To be won: "));
+    potCount = makeCountBox(Background, 6570, 840);
 
-    PlayA = makeLabel(Background, QString(), comicSans(14.25), 2085, 5880, 0, 0);
-    PlayB = makeLabel(Background, QString(), comicSans(14.25), 8205, 5880, 0, 0);
-    constexpr int scoreLefts[2] = {4680, 11880};
+    playerACaption = makeLabel(Background, QString(), comicSans(14.25), 2085, 5880, 0, 0);
+    playerBCaption = makeLabel(Background, QString(), comicSans(14.25), 8205, 5880, 0, 0);
+    constexpr int stackLefts[2] = {4680, 11880};
     for (int side = 0; side < 2; ++side)
-        ScoreBox[side] = makeCountBox(Background, scoreLefts[side], 5880);
+        stackCounts[side] = makeCountBox(Background, stackLefts[side], 5880);
 
-    Command10 = makeButton(Background, PauseCaption, ButtonTeal, comicSans(14.25), 6150, 8880, 1875, 615,
-                           QStringLiteral(" Pause "));
-    Command10->hide();
+    pauseButton = makeButton(Background, PauseCaption, ButtonTeal, comicSans(14.25), 6150, 8880, 1875, 615,
+                             QStringLiteral(" Pause "));
+    pauseButton->hide();
 
-    connect(Command10, &QPushButton::clicked, this, &Snap::onPause);
-    connect(&Timer1, &Timer::tick, this, &Snap::onTimer1);
-    connect(&SoundTimer1, &Timer::tick, this, [this] { speakCard(SnapPile::Left); });
-    connect(&SoundTimer2, &Timer::tick, this, [this] { speakCard(SnapPile::Right); });
-    connect(&Timer4, &Timer::tick, this, [this] {
-        Timer4.setEnabled(false);
-        SnapPress(ComputerSnapCode);
+    connect(pauseButton, &QPushButton::clicked, this, &Snap::onPause);
+    connect(&cardTimer, &Timer::tick, this, &Snap::turnNextCard);
+    connect(&speakLeftTimer, &Timer::tick, this, [this] { speakCard(SnapPile::Left); });
+    connect(&speakRightTimer, &Timer::tick, this, [this] { speakCard(SnapPile::Right); });
+    connect(&computerSnapTimer, &Timer::tick, this, [this] {
+        computerSnapTimer.setEnabled(false);
+        snapPress(ComputerSnapCode);
     });
-    connect(&WinPointsBox, &WinPoints::continued, this, &Snap::resumeAfterSnap);
-    attachReview(ReviewFrame, ReviewPicture, ReviewWordBox, {PictureBox[0], PictureBox[1], WordBox[0], WordBox[1]},
-                 {WordBox[0], WordBox[1], WordBox[2]});
+    connect(&winPointsBox, &WinPoints::continued, this, &Snap::resumeAfterSnap);
+    attachReview(ReviewFrame, ReviewPicture, ReviewWordBox, {cardFrames[0], cardFrames[1], cardWords[0], cardWords[1]},
+                 {cardWords[0], cardWords[1], ReviewWordBox});
     applySpeedOption();
     previewKeys();
 }
@@ -118,136 +114,129 @@ Snap::Snap(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
 void Snap::applySpeedOption()
 {
     const SharedState& s = state();
-    Timer1.setInterval(s.SpeedInterval);
-    Timer4.setInterval(snapReactionDelay(s.SpeedInterval, s.Difficulty));
+    cardTimer.setInterval(s.SpeedInterval);
+    computerSnapTimer.setInterval(snapReactionDelay(s.SpeedInterval, s.Difficulty));
 }
 
 void Snap::showPlayers()
 {
     const SharedState& s = state();
     const auto caption = [](const QString& name, int key) { return name + QStringLiteral(" (") + QChar(key) + u')'; };
-    PlayA->setText(caption(s.players.PlayerAName, s.players.PlayerAKey));
-    PlayB->setText(caption(s.players.PlayerBName, s.players.PlayerBKey));
-    QLabel* const names[2] = {PlayA, PlayB};
+    playerACaption->setText(caption(s.players.PlayerAName, s.players.PlayerAKey));
+    playerBCaption->setText(caption(s.players.PlayerBName, s.players.PlayerBKey));
+    QLabel* const names[2] = {playerACaption, playerBCaption};
     for (int side = 0; side < 2; ++side) {
         names[side]->adjustSize();
-        ScoreBox[side]->move(names[side]->x() + names[side]->width() + geometry::px(120), ScoreBox[side]->y());
+        stackCounts[side]->move(names[side]->x() + names[side]->width() + geometry::px(120), stackCounts[side]->y());
     }
 }
 
-SnapCounts Snap::counts() const { return {state().PointsA, state().PointsB, PotCards}; }
-
 void Snap::setCounts(const SnapCounts& counts)
 {
-    state().PointsA = counts.PointsA;
-    state().PointsB = counts.PointsB;
-    PotCards = counts.PotCards;
-    ShowCounts();
-}
-
-void Snap::ShowCounts()
-{
-    Played->setText(QString::number(PotCards));
-    ScoreBox[0]->setText(QString::number(state().PointsA));
-    ScoreBox[1]->setText(QString::number(state().PointsB));
+    m_counts = counts;
+    potCount->setText(QString::number(counts.PotCards));
+    stackCounts[0]->setText(QString::number(counts.PointsA));
+    stackCounts[1]->setText(QString::number(counts.PointsB));
 }
 
 void Snap::startGame()
 {
     // The options may have changed since the last game, in this game's "Options" or another's.
     applySpeedOption();
-    Command10->setText(PauseCaption);
-    Command10->setToolTip(QStringLiteral(" Pause "));
-    Command10->show();
-    PictureBox[0]->setFocus();
+    m_paused = false;
+    pauseButton->setText(PauseCaption);
+    pauseButton->setToolTip(QStringLiteral(" Pause "));
+    pauseButton->show();
+    cardFrames[0]->setFocus();
     turnCardAndPlayOn();
 }
 
 void Snap::stopGame()
 {
-    Command10->hide();
-    SnapArmed = false;
-    for (Timer* timer : {&Timer1, &Timer4, &SoundTimer1, &SoundTimer2})
+    pauseButton->hide();
+    m_snapArmed = false;
+    for (Timer* timer : {&cardTimer, &computerSnapTimer, &speakLeftTimer, &speakRightTimer})
         timer->setEnabled(false);
     clearCards();
     setCounts({});
-    Timer1.setInterval(state().SpeedInterval);
+    cardTimer.setInterval(state().SpeedInterval);
     showPlayers();
-    state().PhaseFlag = false;
-    LeftWord = -1;
-    RightWord = -1;
+    m_nextPile = SnapPile::Left;
+    m_leftWord = -1;
+    m_rightWord = -1;
 }
 
 void Snap::turnCardAndPlayOn()
 {
-    Timer1.setEnabled(true);
-    onTimer1();
+    cardTimer.setEnabled(true);
+    turnNextCard();
 }
 
-void Snap::onTimer1()
+void Snap::turnNextCard()
 {
-    SharedState& s = state();
+    const SharedState& s = state();
     // A shorter first interval, as after a snap, lasts one tick.
-    Timer1.setInterval(s.SpeedInterval);
-    if (allCardsTurned(counts())) {
+    cardTimer.setInterval(s.SpeedInterval);
+    if (allCardsTurned(m_counts)) {
         endWithNoWinner();
         return;
     }
-    const SnapPile pile = s.PhaseFlag ? SnapPile::Right : SnapPile::Left;
-    setCounts(afterCardTurned(counts(), pile));
-    DrawCardWord(pile);
+    const SnapPile pile = m_nextPile;
+    setCounts(afterCardTurned(m_counts, pile));
+    drawCardWord(pile);
     showCard(pile);
-    (pile == SnapPile::Left ? SoundTimer1 : SoundTimer2).setEnabled(true);
-    if (!s.players.TwoPlayers && cardsMatch(LeftWord, RightWord, bothCardsShowing()))
-        Timer4.setEnabled(true);
-    s.PhaseFlag = !s.PhaseFlag;
+    (pile == SnapPile::Left ? speakLeftTimer : speakRightTimer).setEnabled(true);
+    if (!s.players.TwoPlayers && cardsMatch(m_leftWord, m_rightWord, bothCardsShowing()))
+        computerSnapTimer.setEnabled(true);
+    m_nextPile = pile == SnapPile::Left ? SnapPile::Right : SnapPile::Left;
 }
 
-void Snap::DrawCardWord(SnapPile pile)
+void Snap::drawCardWord(SnapPile pile)
 {
-    SnapArmed = true;
-    int& word = pile == SnapPile::Left ? LeftWord : RightWord;
+    m_snapArmed = true;
+    int& word = pile == SnapPile::Left ? m_leftWord : m_rightWord;
     word = nextCardWord(word, RandomInt);
 }
 
 void Snap::showCard(SnapPile pile)
 {
     const int side = sideOf(pile);
-    const Word& card = word(pile == SnapPile::Left ? LeftWord : RightWord);
-    showWordIn(WordBox[side], card);
-    showPictureIn(Image1[side], wordPicture(card), PictureBox[side]);
+    const Word& card = word(pile == SnapPile::Left ? m_leftWord : m_rightWord);
+    showWordIn(cardWords[side], card);
+    showPictureIn(cardPictures[side], wordPicture(card), cardFrames[side]);
 }
 
 void Snap::clearCards()
 {
     for (int side = 0; side < 2; ++side) {
-        WordBox[side]->clear();
-        Image1[side]->clear();
+        cardWords[side]->clear();
+        cardPictures[side]->clear();
     }
 }
 
-bool Snap::bothCardsShowing() const { return !WordBox[0]->text().isEmpty() && !WordBox[1]->text().isEmpty(); }
+bool Snap::bothCardsShowing() const { return !cardWords[0]->text().isEmpty() && !cardWords[1]->text().isEmpty(); }
 
 void Snap::speakCard(SnapPile pile)
 {
-    (pile == SnapPile::Left ? SoundTimer1 : SoundTimer2).setEnabled(false);
-    playWord(word(pile == SnapPile::Left ? LeftWord : RightWord));
+    (pile == SnapPile::Left ? speakLeftTimer : speakRightTimer).setEnabled(false);
+    playWord(word(pile == SnapPile::Left ? m_leftWord : m_rightWord));
 }
 
 void Snap::onPause()
 {
-    if (Command10->text() == PauseCaption) {
-        Command10->setText(ContinueCaption);
-        Command10->setToolTip(QStringLiteral(" Continue "));
-        Timer1.setEnabled(false);
-        Timer4.setEnabled(false);
-        SnapArmed = false;
+    m_paused = !m_paused;
+    if (m_paused) {
+        pauseButton->setText(ContinueCaption);
+        pauseButton->setToolTip(QStringLiteral(" Continue "));
+        cardTimer.setEnabled(false);
+        computerSnapTimer.setEnabled(false);
+        m_snapArmed = false;
         return;
     }
-    Command10->setText(PauseCaption);
-    Command10->setToolTip(QStringLiteral(" Pause "));
-    SnapArmed = true;
-    PictureBox[0]->setFocus();
+    pauseButton->setText(PauseCaption);
+    pauseButton->setToolTip(QStringLiteral(" Pause "));
+    m_snapArmed = true;
+    cardFrames[0]->setFocus();
     turnCardAndPlayOn();
 }
 
@@ -259,60 +248,57 @@ bool Snap::previewKey(QKeyEvent* key)
         return false;
     // A held key is one press, however long it is held.
     if (!key->isAutoRepeat())
-        SnapPress(*code);
+        snapPress(*code);
     return true;
 }
 
-void Snap::SnapPress(int code)
+void Snap::snapPress(int code)
 {
     code = snapKeyCode(code);
     const SharedState& s = state();
     const std::optional<SnapPlayer> presser = snapPresser(code, s.players.PlayerAKey, s.players.PlayerBKey);
-    if (!SnapArmed || !presser)
+    if (!m_snapArmed || !presser)
         return;
-    SnapArmed = false;
-    Timer1.setEnabled(false);
-    Timer4.setEnabled(false);
-    SoundTimer1.setEnabled(false);
-    JudgeSnap(*presser);
+    m_snapArmed = false;
+    cardTimer.setEnabled(false);
+    computerSnapTimer.setEnabled(false);
+    speakLeftTimer.setEnabled(false);
+    judgeSnap(*presser);
     setEnabled(false);
 
-    if (snapGameWinner(counts())) {
+    if (snapGameWinner(m_counts)) {
         Command2->hide();
         showWinGame();
         return;
     }
-    WinPoints& box = WinPointsBox;
-    box.placeOver(*Background, ResultBoxLeft, WinPointsTop);
-    platform::showModal(box);
+    winPointsBox.placeOver(*Background, ResultBoxLeft, WinPointsTop);
+    platform::showModal(winPointsBox);
     Background->setFocus();
 }
 
-void Snap::JudgeSnap(SnapPlayer presser)
+void Snap::judgeSnap(SnapPlayer presser)
 {
     const SharedState& s = state();
-    const SnapVerdict verdict = judgePress(cardsMatch(LeftWord, RightWord, bothCardsShowing()), presser);
-    WinPoints& points = WinPointsBox;
+    const SnapVerdict verdict = judgePress(cardsMatch(m_leftWord, m_rightWord, bothCardsShowing()), presser);
     WinGame& game = dialogs().winGame();
-    for (ResultBox* box : {static_cast<ResultBox*>(&points), static_cast<ResultBox*>(&game)})
+    for (ResultBox* box : {static_cast<ResultBox*>(&winPointsBox), static_cast<ResultBox*>(&game)})
         ResultBox::setLine(box->Label1, verdictCaption(verdict.right), verdictToolTip(verdict.right));
 
-    setCounts(afterPotGiven(counts(), verdict.potWinner));
+    setCounts(afterPotGiven(m_counts, verdict.potWinner));
     const int potWinner = verdict.potWinner == SnapPlayer::A ? 1 : 2;
-    PotWinnerName = s.players.name(potWinner);
-    const WinnerLine pot = winnerLine(PotWinnerName, s.players.isComputer(potWinner));
-    ResultBox::setLine(points.Label2, pot.caption, pot.toolTip);
-    if (const std::optional<SnapPlayer> winner = snapGameWinner(counts())) {
+    const WinnerLine pot = winnerLine(s.players.name(potWinner), s.players.isComputer(potWinner));
+    ResultBox::setLine(winPointsBox.Label2, pot.caption, pot.toolTip);
+    if (const std::optional<SnapPlayer> winner = snapGameWinner(m_counts)) {
         const int player = *winner == SnapPlayer::A ? 1 : 2;
         const WinnerLine line = winnerLine(s.players.name(player), s.players.isComputer(player));
         ResultBox::setLine(game.Label2, line.caption, line.toolTip);
     }
-    PlayEffect(pressEffect(verdict.right, counts(), s.players.TwoPlayers));
+    PlayEffect(pressEffect(verdict.right, m_counts, s.players.TwoPlayers));
 }
 
 void Snap::endWithNoWinner()
 {
-    Timer1.setEnabled(false);
+    cardTimer.setEnabled(false);
     Command2->hide();
     WinGame& box = dialogs().winGame();
     ResultBox::setLine(box.Label1, QStringLiteral("Personne ne gagne !"), QStringLiteral(" No-one wins ! "));
@@ -333,9 +319,9 @@ void Snap::showWinGame()
 
 void Snap::resumeAfterSnap()
 {
-    state().PhaseFlag = false;
-    Timer1.setInterval(FirstCardAfterSnapMs);
-    Timer1.setEnabled(true);
+    m_nextPile = SnapPile::Left;
+    cardTimer.setInterval(FirstCardAfterSnapMs);
+    cardTimer.setEnabled(true);
     setEnabled(true);
     clearCards();
 }

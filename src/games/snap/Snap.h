@@ -17,47 +17,32 @@ class Snap : public TopicGame
 public:
     Snap(SharedDialogs& dialogs, std::optional<WordSet>& topicSet);
 
-    // The frames of the left, right and review cards, the pictures inside them and their words.
-    std::array<QLabel*, 3> PictureBox{};
-    std::array<QLabel*, 3> Image1{};
-    std::array<QLabel*, 3> WordBox{};
+    // The frames of the left and right cards, the pictures inside them and their words. The
+    // review shows its word in the frame's own review card.
+    std::array<QLabel*, 2> cardFrames{};
+    std::array<QLabel*, 2> cardPictures{};
+    std::array<QLabel*, 2> cardWords{};
     // "A gagner:" and the pot beneath it.
-    QLabel* Label1;
-    QLabel* Played;
+    QLabel* potCaption;
+    QLabel* potCount;
     // The players with their snap keys, each followed by the cards they hold.
-    QLabel* PlayA;
-    QLabel* PlayB;
-    std::array<QLabel*, 2> ScoreBox{};
-    QPushButton* Command10; // "Pause" / "Continuer"
-    QPushButton* Command11; // the review's "Encore"
+    QLabel* playerACaption;
+    QLabel* playerBCaption;
+    std::array<QLabel*, 2> stackCounts{};
+    QPushButton* pauseButton; // "Pause" / "Continuer"
     // The judgement of a snap.
-    WinPoints WinPointsBox;
+    WinPoints winPointsBox;
 
     // Turns the next card.
-    Timer Timer1{1500};
+    Timer cardTimer{1500};
     // Speak the left and the right card's word, just after it shows.
-    Timer SoundTimer1{20};
-    Timer SoundTimer2{20};
+    Timer speakLeftTimer{20};
+    Timer speakRightTimer{20};
     // The computer's snap press.
-    Timer Timer4{750};
-
-    // The game in play; the players' stacks are the shared PointsA and PointsB.
-    int PotCards = 0;
-    int LeftWord = -1;
-    int RightWord = -1;
-    // A snap press counts now: a card has turned since the last accepted press.
-    bool SnapArmed = false;
-    QString PotWinnerName;
+    Timer computerSnapTimer{750};
 
     // The card interval and the computer's reaction follow the speed and level options.
     void applySpeedOption();
-
-    // Play goes on after a judged snap: both cards blank, the next one turns 100 ms later, on
-    // the left pile.
-    void resumeAfterSnap();
-
-    // A snap press: a typed character code, or the computer's snap::ComputerSnapCode.
-    void SnapPress(int code);
 
 protected:
     void startGame() override;
@@ -69,24 +54,38 @@ protected:
     bool previewKey(QKeyEvent* key) override;
 
 private:
-    void onTimer1();
+    void turnNextCard();
     void onPause();
-    // Puts Timer1 on and turns a card at once. Timer1 is on before the card turns, so that a
-    // card that ends the game leaves it off.
+    // Puts cardTimer on and turns a card at once. cardTimer is on before the card turns, so
+    // that a card that ends the game leaves it off.
     void turnCardAndPlayOn();
+    // Play goes on after a judged snap: both cards blank, the next one turns 100 ms later, on
+    // the left pile.
+    void resumeAfterSnap();
 
+    // A snap press: a typed character code, or the computer's snap::ComputerSnapCode.
+    void snapPress(int code);
     // Arms the snap keys and draws the word of the pile's next card.
-    void DrawCardWord(snap::SnapPile pile);
+    void drawCardWord(snap::SnapPile pile);
     void showCard(snap::SnapPile pile);
     void clearCards();
     void speakCard(snap::SnapPile pile);
     bool bothCardsShowing() const;
-    void JudgeSnap(snap::SnapPlayer presser);
-    void ShowCounts();
+    void judgeSnap(snap::SnapPlayer presser);
+    void setCounts(const snap::SnapCounts& counts);
     void endWithNoWinner();
     // The end of a game: the box over the screen, then the ready screen.
     void showWinGame();
 
-    snap::SnapCounts counts() const;
-    void setCounts(const snap::SnapCounts& counts);
+    // Each player's stack and the pot.
+    snap::SnapCounts m_counts;
+    // The word on each pile's top card; -1 before the pile's first card of a game.
+    int m_leftWord = -1;
+    int m_rightWord = -1;
+    // The pile the next card turns onto.
+    snap::SnapPile m_nextPile = snap::SnapPile::Left;
+    // A snap press counts now: a card has turned since the last accepted press.
+    bool m_snapArmed = false;
+    // "Pause" was pressed and "Continuer" not yet.
+    bool m_paused = false;
 };

@@ -19,10 +19,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
-#include <numeric>
+#include <functional>
 
 using memory::CardRow;
 
@@ -51,9 +52,14 @@ void writeColourPicture(const QString& path, const QColor& colour)
     QVERIFY(picture.save(path, "JPG"));
 }
 
-int sum(const CardRow& row) { return std::accumulate(row.begin(), row.end(), 0); }
-
 } // namespace
+
+// A table row's set-up: what happens on the screen before the row's check.
+using SetUp = std::function<void()>;
+Q_DECLARE_METATYPE(SetUp)
+// One of the screen's timers.
+using MemoryTimer = Timer Memory::*;
+Q_DECLARE_METATYPE(MemoryTimer)
 
 class MemoryTest : public QObject
 {
@@ -61,9 +67,15 @@ class MemoryTest : public QObject
 
     DataFolder data;
     std::unique_ptr<WindowsTestEnvironment> env;
+    // The deal of the game on screen, as the test scripted it.
+    CardRow deal{};
+    // The blue and the red cards on the board as the last game's WinGame box came up.
+    QPoint endBoard;
+    // The pictures of the data folder the cards are compared with, by name, as first read.
+    QHash<QString, QImage> pictures;
 
     Memory& screen() { return windows().memory(); }
-    MemMatch& memMatch() { return screen().MemMatchBox; }
+    MemMatch& memMatch() { return screen().memMatchBox; }
     WinGame& winGame() { return windows().winGame(); }
 
     QString picturePath(const QString& name) const { return data.path() + QStringLiteral("Pictures/") + name; }
@@ -71,16 +83,46 @@ class MemoryTest : public QObject
     // Whether the card shows the picture file of that name under the Pictures folder.
     bool shows(int card, const QString& name)
     {
-        return screen().PictureBox[card]->pixmap().toImage() == QPixmap(picturePath(name)).toImage();
+        auto picture = pictures.find(name);
+        if (picture == pictures.end())
+            picture = pictures.insert(name, QPixmap(picturePath(name)).toImage());
+        return screen().cards[card]->pixmap().toImage() == *picture;
     }
     bool covered(int card) { return shows(card, QStringLiteral("santa fe stucco.bmp")); }
     bool allCovered()
     {
-        for (int card = 0; card < memory::CardCount; ++card) {
-            if (!covered(card))
-                return false;
-        }
-        return true;
+        return countCards([this](int card) { return covered(card); }) == memory::CardCount;
+    }
+    // The cards of the pairs each player has found: blue for the first player, red for the second.
+    int blueCards()
+    {
+        return countCards([this](int card) { return shows(card, QStringLiteral("blue.jpg")); });
+    }
+    int redCards()
+    {
+        return countCards([this](int card) { return shows(card, QStringLiteral("red.jpg")); });
+    }
+    // Cards turned in this turn: neither covered nor found.
+    int faceUpCards()
+    {
+        return memory::CardCount - countCards([this](int card) { return covered(card); }) - blueCards() - redCards();
+    }
+
+    int countCards(const std::function<bool(int)>& is)
+    {
+        int count = 0;
+        for (int card = 0; card < memory::CardCount; ++card)
+            count += is(card) ? 1 : 0;
+        return count;
+    }
+
+    // What each card shows.
+    QList<QImage> board()
+    {
+        QList<QImage> shown;
+        for (const MemoryCard* card : screen().cards)
+            shown.append(card->pixmap().toImage());
+        return shown;
     }
 
     static void useTopic(const QString& title) { giveTopicGames(loadedTopic(title)); }
@@ -101,9 +143,10 @@ class MemoryTest : public QObject
     }
 
     // "Commencer" on this deal; any further draws follow it.
-    Memory& started(const CardRow& deal, std::vector<double> furtherDraws = {})
+    Memory& started(const CardRow& cardDeal, std::vector<double> furtherDraws = {})
     {
         Memory& m = screen().isVisible() ? screen() : ready();
+        deal = cardDeal;
         std::vector<double> draws = dealDraws(deal);
         draws.insert(draws.end(), furtherDraws.begin(), furtherDraws.end());
         env->scriptRandom(draws);
@@ -111,7 +154,7 @@ class MemoryTest : public QObject
         return m;
     }
 
-    void click(int card) { QTest::mouseClick(screen().PictureBox[card], Qt::LeftButton); }
+    void click(int card) { QTest::mouseClick(screen().cards[card], Qt::LeftButton); }
 
     // A person's turn, up to the verdict and, for a pair, the pair's tick.
     void turn(int first, int second)
@@ -119,29 +162,43 @@ class MemoryTest : public QObject
         click(first);
         click(second);
         env->clock.advance(1700);
-        if (memory::arePartners(state().PictureOrder[first], state().PictureOrder[second]))
+        if (memory::arePartners(deal[first], deal[second]))
             env->clock.advance(20);
     }
 
     int boxesShown(const QString& name) const { return env->modalsShown.count(name); }
 
-    // Plays on until the game is over: the person takes the lowest pair left when `perfect`,
-    // else turns two cards that differ while it can; the computer plays its own turns.
+    // Answers every box at once until the WinGame box, noting the board as it comes up:
+    // the blue and the red cards (endBoard).
+    void noteTheEndBoard()
+    {
+        env->responders.push_back([this](QDialog& dialog) {
+            if (QString::fromLatin1(dialog.metaObject()->className()) == QStringLiteral("WinGame"))
+                endBoard = {blueCards(), redCards()};
+            else
+                noteTheEndBoard();
+        });
+    }
+
+    // Plays on until the game is over: Anne takes the lowest pair left when `perfect`, else
+    // turns two cards that differ while she can; the computer plays its own turns.
     void playToTheEnd(bool perfect)
     {
         Memory& m = screen();
+        noteTheEndBoard();
         for (int step = 0; step < 20000 && !env->modalsShown.contains(QStringLiteral("WinGame")); ++step) {
-            if (!state().AwaitingMove) {
+            // Anne's turn: her name under the board, and no card turned in it yet.
+            if (m.turnCaption->text() != QStringLiteral("Joueur: Anne") || faceUpCards() > 0) {
                 env->clock.advance(100);
                 continue;
             }
             std::vector<int> faceDown;
             for (int card = 0; card < memory::CardCount; ++card) {
-                if (m.CardState[card] == memory::FaceDown)
+                if (covered(card))
                     faceDown.push_back(card);
             }
             const int first = faceDown.front();
-            const int partner = memory::partnerOf(state().PictureOrder, first);
+            const int partner = memory::partnerOf(deal, first);
             int second = partner;
             if (!perfect && faceDown.size() > 2)
                 second = faceDown[1] == partner ? faceDown[2] : faceDown[1];
@@ -154,14 +211,17 @@ class MemoryTest : public QObject
     {
         Memory& m = screen();
         QVERIFY(allCovered());
-        QCOMPARE(sum(m.CardState), 0);
-        QCOMPARE(sum(m.SeenCount), 0);
-        QCOMPARE(m.PlayerName->text(), QString());
-        QVERIFY(!state().AwaitingMove);
+        QCOMPARE(m.turnCaption->text(), QString());
         QVERIFY(m.Command1->isVisible());
         QVERIFY(!m.Command2->isVisible());
-        for (Timer* timer : {&m.Timer2, &m.Timer3, &m.Timer4, &m.Timer5, &m.Timer6})
+        for (Timer* timer :
+             {&m.verdictTimer, &m.Timer3, &m.computerFirstCardTimer, &m.computerSecondCardTimer, &m.pairTimer})
             QVERIFY(!timer->isEnabled());
+        // A card clicked now only beeps.
+        const int beepsBefore = env->beeps;
+        click(0);
+        QCOMPARE(env->beeps, beepsBefore + 1);
+        QVERIFY(covered(0));
         // Nothing left to tick: no box, no sound, no beep, no card turns later.
         const int modals = env->modalsShown.size();
         const int sounds = env->sounds.size();
@@ -171,7 +231,6 @@ class MemoryTest : public QObject
         QCOMPARE(env->sounds.size(), sounds);
         QCOMPARE(env->beeps, beeps);
         QVERIFY(allCovered());
-        QCOMPARE(sum(m.SeenCount), 0);
     }
 
 private Q_SLOTS:
@@ -198,6 +257,8 @@ private Q_SLOTS:
     void init()
     {
         env = std::make_unique<WindowsTestEnvironment>(data.path());
+        endBoard = {};
+        pictures.clear();
         SharedState& s = state();
         s.players.PlayerAName = QStringLiteral("Anne");
         s.players.PlayerBName = QStringLiteral("Bruno");
@@ -219,8 +280,7 @@ private Q_SLOTS:
         for (QPushButton* shown : {m.Command1, m.Command3, m.Command4, m.Command5, m.Command6, m.Command7, m.Command8})
             QVERIFY(shown->isVisible());
         QVERIFY(!m.Command2->isVisible());
-        QCOMPARE(m.PlayerName->text(), QString());
-        QVERIFY(!state().AwaitingMove);
+        QCOMPARE(m.turnCaption->text(), QString());
         // A card clicked before any game beeps and stays covered.
         click(0);
         QCOMPARE(env->beeps, 1);
@@ -253,15 +313,20 @@ private Q_SLOTS:
             onePlayer();
         state().players.LastWinner = lastWinner;
         Memory& m = started(SideBySide);
-        QCOMPARE(m.PlayerName->text(), turn);
-        QCOMPARE(m.PlayerName->palette().color(QPalette::WindowText), colour);
+        QCOMPARE(m.turnCaption->text(), turn);
+        QCOMPARE(m.turnCaption->palette().color(QPalette::WindowText), colour);
         QVERIFY(m.Command2->isVisible());
         QVERIFY(!m.Command1->isVisible() && !m.Command8->isVisible());
-        QCOMPARE(state().PictureOrder, SideBySide);
-        QCOMPARE(state().PointsA + state().PointsB, 0);
+        QVERIFY(allCovered());
+        // The opener's first card: the person's click, or the computer's own 500 ms later.
         const bool computerOpens = turn == QStringLiteral("Joueur: L'ordinateur");
-        QCOMPARE(state().AwaitingMove, !computerOpens);
-        QCOMPARE(m.Timer4.isEnabled(), computerOpens);
+        click(5);
+        QCOMPARE(env->beeps, computerOpens ? 1 : 0);
+        QCOMPARE(faceUpCards(), computerOpens ? 0 : 1);
+        env->clock.advance(499);
+        QCOMPARE(faceUpCards(), computerOpens ? 0 : 1);
+        env->clock.advance(1);
+        QCOMPARE(faceUpCards(), 1);
     }
 
     void aCardShowsItsWordsCardPictureAndSaysTheWord()
@@ -271,14 +336,13 @@ private Q_SLOTS:
         // Card 0 and card 1 both carry word 4.
         QVERIFY(shows(0, QStringLiteral("Farm/Farm4a.jpg")));
         QCOMPARE(env->lastSound(), QStringLiteral("Farm/Farm4.wav"));
-        QCOMPARE(screen().CardState[0], int(memory::FaceUp));
-        QCOMPARE(screen().SeenCount[0], 1);
-        QCOMPARE(screen().FirstCard, 0);
         click(1);
         QVERIFY(shows(1, QStringLiteral("Farm/Farm4a.jpg")));
         QCOMPARE(env->sounds, (QStringList{QStringLiteral("Farm/Farm4.wav"), QStringLiteral("Farm/Farm4.wav")}));
-        QCOMPARE(screen().SecondCard, 1);
-        QVERIFY(!state().AwaitingMove);
+        // Two cards make a turn: a third waits for the verdict.
+        click(2);
+        QCOMPARE(env->beeps, 1);
+        QVERIFY(covered(2));
     }
 
     void aMissShowsTheBoxOnTheCardsThenPassesTheTurn()
@@ -296,20 +360,20 @@ private Q_SLOTS:
             QCOMPARE(memMatch().Label1->toolTip(), QStringLiteral(" Bad luck! "));
             QCOMPARE(memMatch().Label2->text(), QStringLiteral("Bruno joue!"));
             QCOMPARE(memMatch().Label2->toolTip(), QStringLiteral(" Bruno's turn."));
-            QCOMPARE(m.PlayerName->text(), QStringLiteral("Joueur: Anne"));
+            QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: Anne"));
         });
         env->clock.advance(1);
         QCOMPARE(boxesShown(QStringLiteral("MemMatch")), 1);
         QCOMPARE(env->lastSound(), QStringLiteral("error.wav"));
         QVERIFY(covered(2) && covered(4));
-        QCOMPARE(m.CardState[2] + m.CardState[4], 0);
-        QCOMPARE(m.SeenCount[2] + m.SeenCount[4], 2);
-        QCOMPARE(m.FirstCard, -1);
-        QCOMPARE(m.SecondCard, -1);
-        QCOMPARE(state().CurrentPlayer, 2);
-        QCOMPARE(m.PlayerName->text(), QStringLiteral("Joueur: Bruno"));
-        QCOMPARE(m.PlayerName->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QVERIFY(state().AwaitingMove);
+        QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: Bruno"));
+        QCOMPARE(m.turnCaption->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        // Bruno's click is the first card of his turn: no verdict follows it alone.
+        click(6);
+        QVERIFY(!covered(6));
+        env->clock.advance(1700);
+        QCOMPARE(boxesShown(QStringLiteral("MemMatch")), 1);
+        QVERIFY(!covered(6));
     }
 
     void aPairTurnsIntoTheFindersTilesAndGivesAnotherGo()
@@ -317,10 +381,9 @@ private Q_SLOTS:
         Memory& m = started(SideBySide);
         click(0);
         click(1);
-        env->clock.advance(1700);
-        QVERIFY(m.Timer6.isEnabled());
-        env->clock.advance(19);
-        QCOMPARE(state().PointsA, 0);
+        env->clock.advance(1719);
+        QCOMPARE(boxesShown(QStringLiteral("MemMatch")), 0);
+        QCOMPARE(blueCards(), 0);
         env->responders.push_back([&](QDialog&) {
             QVERIFY(shows(0, QStringLiteral("blue.jpg")) && shows(1, QStringLiteral("blue.jpg")));
             QCOMPARE(memMatch().Label1->text(), QStringLiteral("Bravo, Anne!"));
@@ -329,16 +392,16 @@ private Q_SLOTS:
             QCOMPARE(memMatch().Label2->toolTip(), QStringLiteral(" Have another go. "));
             QCOMPARE(memMatch().Label1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
             QCOMPARE(memMatch().Label2->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-            QVERIFY(!state().AwaitingMove);
+            // A card chosen while the box is up only beeps.
+            Q_EMIT m.cards[6]->chosen();
+            QCOMPARE(env->beeps, 1);
+            QVERIFY(covered(6));
         });
         env->clock.advance(1);
         QCOMPARE(boxesShown(QStringLiteral("MemMatch")), 1);
-        QCOMPARE(state().PointsA, 1);
         QCOMPARE(env->lastSound(), QStringLiteral("dingdong.wav"));
-        QCOMPARE(m.CardState[0], int(memory::Found));
-        QCOMPARE(m.CardState[1], int(memory::Found));
-        QCOMPARE(m.PlayerName->text(), QStringLiteral("Joueur: Anne"));
-        QVERIFY(state().AwaitingMove);
+        QCOMPARE(blueCards(), 2);
+        QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: Anne"));
 
         // A miss keeps the colour of the last pair in the box; then Bruno's pair is red.
         turn(2, 4);
@@ -347,7 +410,7 @@ private Q_SLOTS:
         QVERIFY(shows(2, QStringLiteral("red.jpg")) && shows(3, QStringLiteral("red.jpg")));
         QCOMPARE(memMatch().Label1->text(), QStringLiteral("Bravo, Bruno!"));
         QCOMPARE(memMatch().Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(state().PointsB, 1);
+        QCOMPARE(redCards(), 2);
         QVERIFY(shows(0, QStringLiteral("blue.jpg")));
     }
 
@@ -378,8 +441,8 @@ private Q_SLOTS:
         turn(10, 11);
         turn(12, 13);
         turn(14, 16);
-        QCOMPARE(state().PointsA, 5);
-        QCOMPARE(state().PointsB, 2);
+        QCOMPARE(blueCards(), 2 * 5);
+        QCOMPARE(redCards(), 2 * 2);
         const int boxes = boxesShown(QStringLiteral("MemMatch"));
         QCOMPARE(boxes, 10);
         // Bruno: the eighth pair, then the ninth ends the game at once, without "Bravo".
@@ -390,7 +453,9 @@ private Q_SLOTS:
         QPoint winGameAt; // from the panel's top left, as the box comes up
         env->responders.push_back([&](QDialog& box) {
             QVERIFY(shows(16, QStringLiteral("red.jpg")) && shows(17, QStringLiteral("red.jpg")));
-            QCOMPARE(m.PlayerName->text(), QString());
+            QCOMPARE(m.turnCaption->text(), QString());
+            QCOMPARE(blueCards(), 2 * 5);
+            QCOMPARE(redCards(), 2 * 4);
             box.show();
             winGameAt = box.pos() - m.Background->mapToGlobal(QPoint(0, 0));
             box.hide();
@@ -400,10 +465,7 @@ private Q_SLOTS:
         env->clock.advance(1720);
         QCOMPARE(boxesShown(QStringLiteral("MemMatch")), boxes + 1);
         QCOMPARE(env->modalsShown.back(), QStringLiteral("WinGame"));
-        QCOMPARE(state().PointsA, 5);
-        QCOMPARE(state().PointsB, 4);
         QCOMPARE(state().players.LastWinner, 1);
-        QCOMPARE(m.WinnerName, QStringLiteral("Anne"));
         QCOMPARE(winGame().Label1->text(), QString());
         QCOMPARE(winGame().Label2->text(), QStringLiteral("Anne gagne!"));
         QCOMPARE(winGame().Label2->toolTip(), QStringLiteral(" Anne wins!"));
@@ -416,62 +478,57 @@ private Q_SLOTS:
 
         // The loser, Bruno, opens the next game, and wins it.
         started(SideBySide);
-        QCOMPARE(m.PlayerName->text(), QStringLiteral("Joueur: Bruno"));
+        QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: Bruno"));
         for (int pair = 0; pair < 5; ++pair)
             turn(2 * pair, 2 * pair + 1);
         turn(10, 12);
+        noteTheEndBoard();
         for (int pair = 5; pair < 9; ++pair)
             turn(2 * pair, 2 * pair + 1);
-        QCOMPARE(state().PointsB, 5);
-        QCOMPARE(state().PointsA, 4);
+        QCOMPARE(endBoard, QPoint(2 * 4, 2 * 5));
         QCOMPARE(state().players.LastWinner, 2);
         QCOMPARE(winGame().Label2->text(), QStringLiteral("Bruno gagne!"));
         QCOMPARE(winGame().Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(env->lastSound(), QStringLiteral("success.wav"));
 
         started(SideBySide);
-        QCOMPARE(m.PlayerName->text(), QStringLiteral("Joueur: Anne"));
+        QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: Anne"));
     }
 
     void clicksThatDoNotCountBeep_data()
     {
+        // After Anne's pair of cards 0 and 1, one player against the computer, whose cards are
+        // 10, then 12.
+        const auto afterAMiss = [this] { turn(2, 4); };
         // clang-format off
-        QTest::addColumn<QString>("moment");
+        QTest::addColumn<SetUp>("setUp");
         QTest::addColumn<int>("card");
-        QTest::newRow("the card turned in this turn") << "first card" << 2;
-        QTest::newRow("a found card") << "after a pair" << 0;
-        QTest::newRow("a covered card during the verdict wait") << "verdict" << 6;
-        QTest::newRow("a turned card during the verdict wait") << "verdict" << 4;
-        QTest::newRow("before the computer's first card") << "computer's first" << 6;
-        QTest::newRow("between the computer's two cards") << "computer's second" << 6;
+        QTest::newRow("the card turned in this turn") << SetUp([this] { click(2); }) << 2;
+        QTest::newRow("a found card") << SetUp([] {}) << 0;
+        QTest::newRow("a covered card during the verdict wait")
+            << SetUp([this] { click(2); click(4); env->clock.advance(1000); }) << 6;
+        QTest::newRow("a turned card during the verdict wait")
+            << SetUp([this] { click(2); click(4); env->clock.advance(1000); }) << 4;
+        QTest::newRow("before the computer's first card")
+            << SetUp([this, afterAMiss] { afterAMiss(); env->clock.advance(499); }) << 6;
+        QTest::newRow("between the computer's two cards")
+            << SetUp([this, afterAMiss] { afterAMiss(); env->clock.advance(500); }) << 6;
         // clang-format on
     }
     void clicksThatDoNotCountBeep()
     {
-        QFETCH(QString, moment);
+        QFETCH(SetUp, setUp);
         QFETCH(int, card);
         onePlayer();
-        // The computer's cards: 10 first, then 12.
-        Memory& m = started(SideBySide, {cardDraw(10), cardDraw(12)});
+        started(SideBySide, {cardDraw(10), cardDraw(12)});
         turn(0, 1);
-        if (moment == QStringLiteral("first card")) {
-            click(2);
-        } else if (moment == QStringLiteral("verdict")) {
-            click(2);
-            click(4);
-            env->clock.advance(1000);
-        } else if (moment.startsWith(QStringLiteral("computer's"))) {
-            turn(2, 4);
-            env->clock.advance(moment == QStringLiteral("computer's first") ? 499 : 500);
-        }
-        const CardRow seen = m.SeenCount;
-        const CardRow cardState = m.CardState;
+        setUp();
+        const QList<QImage> before = board();
         const int sounds = env->sounds.size();
         const int beeps = env->beeps;
         click(card);
         QCOMPARE(env->beeps, beeps + 1);
-        QCOMPARE(m.SeenCount, seen);
-        QCOMPARE(m.CardState, cardState);
+        QCOMPARE(board(), before);
         QCOMPARE(env->sounds.size(), sounds);
     }
 
@@ -481,7 +538,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("difficulty");
         QTest::addColumn<bool>("personRemembers");
         // The computer's turn in which it takes the pair of cards 0 and 9: card 0 turned by
-        // Anne in every turn of hers, card 9 by the computer in every turn of its own.
+        // Anne in every turn of hers, card 9 by the computer in every turn of its own. It
+        // remembers a card seen once for Expert, twice for Moyen, three times for Novice.
         QTest::addColumn<int>("takingTurn");
         QTest::newRow("Expert: once each") << 3 << false << 2;
         QTest::newRow("Moyen: twice each") << 2 << true << 3;
@@ -502,52 +560,44 @@ private Q_SLOTS:
             computerDraws.insert(computerDraws.end(), {cardDraw(2), cardDraw(9)});
         Memory& m = started(InOrder, computerDraws);
 
-        // Sightings of cards 0 and 9 as each computer turn begins.
-        QList<QPoint> sightings;
         for (int computerTurn = 1; computerTurn <= takingTurn; ++computerTurn) {
             env->responders.push_back([&](QDialog&) {
                 QCOMPARE(memMatch().Label2->text(), QStringLiteral("L'ordinateur joue!"));
                 QCOMPARE(memMatch().Label2->toolTip(), QStringLiteral(" Computer's turn. "));
             });
             turn(0, 1);
-            QCOMPARE(m.PlayerName->text(), QStringLiteral("Joueur: L'ordinateur"));
-            sightings.append({m.SeenCount[0], m.SeenCount[9]});
+            QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: L'ordinateur"));
             env->clock.advance(499);
-            QCOMPARE(sum(m.CardState), 0);
+            QVERIFY(allCovered());
             env->clock.advance(1);
             const bool takes = computerTurn == takingTurn;
-            QCOMPARE(m.ComputerFirst, takes ? 0 : 2);
-            QCOMPARE(m.ComputerSecond, 9);
-            QCOMPARE(m.CardState[m.ComputerFirst], int(memory::FaceUp));
-            QCOMPARE(m.CardState[9], int(memory::FaceDown));
+            const int first = takes ? 0 : 2;
+            QVERIFY(!covered(first));
+            QCOMPARE(faceUpCards(), 1);
             env->clock.advance(1799);
-            QCOMPARE(m.CardState[9], int(memory::FaceDown));
+            QVERIFY(covered(9));
             env->clock.advance(1);
-            QCOMPARE(m.CardState[9], int(memory::FaceUp));
-            QCOMPARE(m.SecondCard, 9);
+            QVERIFY(!covered(first) && !covered(9));
             if (!takes) {
                 env->clock.advance(1700);
-                QCOMPARE(m.PlayerName->text(), QStringLiteral("Joueur: Anne"));
+                QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: Anne"));
             }
         }
-        QList<QPoint> expected;
-        for (int computerTurn = 1; computerTurn <= takingTurn; ++computerTurn)
-            expected.append({computerTurn, computerTurn - 1});
-        QCOMPARE(sightings, expected);
-        QCOMPARE(sightings.back().y(), memory::sightingsToRemember(ComputerLevel(difficulty)));
 
         // Its pair is red and gives it another go, 500 ms after its "Bravo" box.
         env->clock.advance(1720);
-        QCOMPARE(state().PointsB, 1);
+        QCOMPARE(redCards(), 2);
         QVERIFY(shows(0, QStringLiteral("red.jpg")) && shows(9, QStringLiteral("red.jpg")));
         QCOMPARE(memMatch().Label1->text(), QStringLiteral("Bravo, L'ordinateur!"));
         QCOMPARE(memMatch().Label1->toolTip(), QStringLiteral(" Well done, computer! "));
-        QVERIFY(m.Timer4.isEnabled());
-        QVERIFY(!state().AwaitingMove);
+        QVERIFY(m.computerFirstCardTimer.isEnabled());
+        click(1);
+        QVERIFY(covered(1));
+        QCOMPARE(env->beeps, 1);
 
         playToTheEnd(personRemembers);
-        QCOMPARE(state().PointsA + state().PointsB, 9);
-        const bool computerWon = state().PointsB > state().PointsA;
+        QCOMPARE(endBoard.x() + endBoard.y(), memory::CardCount);
+        const bool computerWon = endBoard.y() > endBoard.x();
         QCOMPARE(state().players.LastWinner, computerWon ? 2 : 1);
         QCOMPARE(winGame().Label2->text(),
                  computerWon ? QStringLiteral("L'ordinateur gagne!") : QStringLiteral("Anne gagne!"));
@@ -558,40 +608,88 @@ private Q_SLOTS:
         verifyReadyAndQuiet();
     }
 
-    void stopDuringEveryPendingTimer_data()
+    // What the computer saw in a stopped game is forgotten: Expert, who remembers a card seen
+    // once, saw card 0 before "Arrêter"; in the next game, with the same deal, card 9 (its
+    // partner) is turned, and the computer does not take the pair.
+    void aStoppedGameLeavesTheComputerNothingToRemember()
     {
+        onePlayer();
+        state().Difficulty = ComputerLevel::Expert;
+        Memory& m = started(InOrder);
+        turn(0, 1);
+        QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: L'ordinateur"));
+        m.Command2->click();
+
+        // The computer's cards when it remembers no pair: 5, then 6.
+        started(InOrder, {cardDraw(5), cardDraw(6)});
+        QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: Anne"));
+        turn(9, 2);
+        env->clock.advance(500);
+        QVERIFY(covered(0));
+        QVERIFY(!covered(5));
+    }
+
+    // Two people, the second of whom is called "L'ordinateur": his turns wait for him, and his
+    // clicks play them.
+    void aPersonNamedLikeTheComputerPlaysHisOwnTurns()
+    {
+        state().players.PlayerBName = ComputerName;
+        Memory& m = started(SideBySide);
+        env->responders.push_back([&](QDialog&) {
+            QCOMPARE(memMatch().Label2->text(), QStringLiteral("L'ordinateur joue!"));
+            QCOMPARE(memMatch().Label2->toolTip(), QStringLiteral(" L'ordinateur's turn."));
+        });
+        turn(2, 4);
+        QCOMPARE(boxesShown(QStringLiteral("MemMatch")), 1);
+        QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: L'ordinateur"));
+        // Well past every delay of the computer's own play, no card has turned and it is still
+        // his turn.
+        env->clock.advance(60000);
+        QVERIFY(allCovered());
+        QCOMPARE(boxesShown(QStringLiteral("MemMatch")), 1);
+        QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: L'ordinateur"));
+
+        turn(0, 1);
+        QVERIFY(shows(0, QStringLiteral("red.jpg")) && shows(1, QStringLiteral("red.jpg")));
+        QCOMPARE(memMatch().Label1->text(), QStringLiteral("Bravo, L'ordinateur!"));
+        QCOMPARE(memMatch().Label1->toolTip(), QStringLiteral(" Well done, L'ordinateur! "));
+        QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: L'ordinateur"));
+        env->clock.advance(60000);
+        QCOMPARE(redCards(), 2);
+        QCOMPARE(faceUpCards(), 0);
+    }
+
+    void stopAtEveryMomentOfATurn_data()
+    {
+        // After Anne's pair of cards 0 and 1; against the computer, its cards are 10, then 12.
+        // pending: the timer on its way, if any.
         // clang-format off
-        QTest::addColumn<QString>("pending");
-        QTest::newRow("Timer2: the verdict") << "Timer2";
-        QTest::newRow("Timer6: the pair") << "Timer6";
-        QTest::newRow("Timer4: the computer's first card") << "Timer4";
-        QTest::newRow("Timer5: the computer's second card") << "Timer5";
+        QTest::addColumn<bool>("againstTheComputer");
+        QTest::addColumn<SetUp>("setUp");
+        QTest::addColumn<MemoryTimer>("pending");
+        QTest::newRow("a person's second card awaited") << false
+            << SetUp([this] { click(2); }) << MemoryTimer{};
+        QTest::newRow("the verdict") << false
+            << SetUp([this] { click(2); click(4); env->clock.advance(1699); }) << &Memory::verdictTimer;
+        QTest::newRow("the pair") << false
+            << SetUp([this] { click(2); click(3); env->clock.advance(1719); }) << &Memory::pairTimer;
+        QTest::newRow("the computer's first card") << true
+            << SetUp([this] { turn(2, 4); env->clock.advance(499); }) << &Memory::computerFirstCardTimer;
+        QTest::newRow("the computer's second card") << true
+            << SetUp([this] { turn(2, 4); env->clock.advance(500 + 1799); }) << &Memory::computerSecondCardTimer;
         // clang-format on
     }
-    void stopDuringEveryPendingTimer()
+    void stopAtEveryMomentOfATurn()
     {
-        QFETCH(QString, pending);
-        const bool computer = pending == QStringLiteral("Timer4") || pending == QStringLiteral("Timer5");
-        if (computer)
+        QFETCH(bool, againstTheComputer);
+        QFETCH(SetUp, setUp);
+        QFETCH(MemoryTimer, pending);
+        if (againstTheComputer)
             onePlayer();
         Memory& m = started(SideBySide, {cardDraw(10), cardDraw(12)});
         turn(0, 1); // a found pair on the board
-        if (pending == QStringLiteral("Timer2")) {
-            click(2);
-            click(4);
-            env->clock.advance(1699);
-        } else if (pending == QStringLiteral("Timer6")) {
-            click(2);
-            click(3);
-            env->clock.advance(1719);
-        } else {
-            turn(2, 4);
-            env->clock.advance(pending == QStringLiteral("Timer4") ? 499 : 500 + 1799);
-        }
-        Timer* const timers[] = {&m.Timer2, &m.Timer6, &m.Timer4, &m.Timer5};
-        const QStringList names = {"Timer2", "Timer6", "Timer4", "Timer5"};
-        QVERIFY(timers[names.indexOf(pending)]->isEnabled());
-        QVERIFY(sum(m.SeenCount) > 0);
+        setUp();
+        QVERIFY(!pending || (m.*pending).isEnabled());
         QVERIFY(!allCovered());
 
         m.Command2->click();
@@ -605,23 +703,23 @@ private Q_SLOTS:
         QCOMPARE(m.focusWidget(), m.Background);
         // Tab goes to the first card, not to "Arrêter".
         QTest::keyClick(m.Background, Qt::Key_Tab);
-        QCOMPARE(m.focusWidget(), m.PictureBox[0]);
-        QTest::keyClick(m.PictureBox[0], Qt::Key_Space);
-        QCOMPARE(m.CardState[0], int(memory::FaceUp));
-        QTest::keyClick(m.PictureBox[0], Qt::Key_Right);
-        QCOMPARE(m.focusWidget(), m.PictureBox[1]);
-        QTest::keyClick(m.PictureBox[1], Qt::Key_Return);
-        QCOMPARE(m.CardState[1], int(memory::FaceUp));
+        QCOMPARE(m.focusWidget(), m.cards[0]);
+        QTest::keyClick(m.cards[0], Qt::Key_Space);
+        QVERIFY(!covered(0));
+        QTest::keyClick(m.cards[0], Qt::Key_Right);
+        QCOMPARE(m.focusWidget(), m.cards[1]);
+        QTest::keyClick(m.cards[1], Qt::Key_Return);
+        QVERIFY(!covered(1));
         env->clock.advance(1720);
-        QCOMPARE(state().PointsA, 1);
+        QCOMPARE(blueCards(), 2);
         // The box has gone: the player's card keeps the focus, and a found card only beeps.
-        QCOMPARE(m.focusWidget(), m.PictureBox[1]);
-        QTest::keyClick(m.PictureBox[1], Qt::Key_Enter);
+        QCOMPARE(m.focusWidget(), m.cards[1]);
+        QTest::keyClick(m.cards[1], Qt::Key_Enter);
         QCOMPARE(env->beeps, 1);
-        QTest::keyClick(m.PictureBox[1], Qt::Key_Down);
-        QCOMPARE(m.focusWidget(), m.PictureBox[6]);
-        QTest::keyClick(m.PictureBox[6], Qt::Key_Space);
-        QCOMPARE(m.CardState[6], int(memory::FaceUp));
+        QTest::keyClick(m.cards[1], Qt::Key_Down);
+        QCOMPARE(m.focusWidget(), m.cards[6]);
+        QTest::keyClick(m.cards[6], Qt::Key_Space);
+        QVERIFY(!covered(6));
     }
 
     void aPictureGoneSinceTheLoadStillShowsAndTheGameGoesOn()
@@ -637,13 +735,12 @@ private Q_SLOTS:
         click(0);
         QVERIFY(shows(0, QStringLiteral("Garden/Garden0.jpg")));
         click(3);
-        QCOMPARE(m.PictureBox[3]->pixmap().toImage(), pictureOfWord3);
-        QCOMPARE(m.SeenCount[3], 1);
+        QCOMPARE(m.cards[3]->pixmap().toImage(), pictureOfWord3);
         env->clock.advance(1700);
         QVERIFY(covered(3));
         // Its pair is found as any other.
         turn(3, 12);
-        QCOMPARE(state().PointsB, 1);
+        QCOMPARE(redCards(), 2);
         QVERIFY(shows(3, QStringLiteral("red.jpg")) && shows(12, QStringLiteral("red.jpg")));
         QVERIFY(env->messages.isEmpty());
     }
@@ -659,9 +756,7 @@ private Q_SLOTS:
         state().players.PlayerBName = QStringLiteral("Bruno");
         useTopic(QStringLiteral("La ferme"));
 
-        const auto colourOf = [this](int card) {
-            return screen().PictureBox[card]->pixmap().toImage().pixelColor(0, 0);
-        };
+        const auto colourOf = [this](int card) { return screen().cards[card]->pixmap().toImage().pixelColor(0, 0); };
         Memory& m = started(SideBySide);
         const QColor cover = colourOf(0);
         QCOMPARE(cover, QColor(214, 186, 140));
@@ -672,8 +767,7 @@ private Q_SLOTS:
         QCOMPARE(colourOf(2), cover);
         turn(2, 3);
         QCOMPARE(colourOf(3), QColor(255, 0, 0));
-        QCOMPARE(state().PointsA + state().PointsB, 2);
-        QVERIFY(m.PlayerName->text().startsWith(QStringLiteral("Joueur: ")));
+        QVERIFY(m.turnCaption->text().startsWith(QStringLiteral("Joueur: ")));
     }
 };
 

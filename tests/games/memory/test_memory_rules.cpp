@@ -77,7 +77,7 @@ private Q_SLOTS:
                 script.push_back(cardDraw(v));
         }
         env->scriptRandom(script);
-        const CardRow deal = DealCards();
+        const CardRow deal = dealCards();
         QCOMPARE(deal[0], 5);
         QCOMPARE(deal[1], 17);
         QCOMPARE(deal[2], 0);
@@ -89,7 +89,7 @@ private Q_SLOTS:
     {
         for (unsigned seed = 1; seed <= 20; ++seed) {
             env->seedRandom(seed);
-            CardRow deal = DealCards();
+            CardRow deal = dealCards();
             std::ranges::sort(deal);
             QCOMPARE(deal, Identity);
         }
@@ -237,7 +237,7 @@ private Q_SLOTS:
         QFETCH(int, second);
         env->scriptRandom(randomDraws);
         const MemoryComputer computer(Identity, cardState, seenCount);
-        const ComputerCards chosen = computer.ChooseComputerCards(ComputerLevel(difficulty));
+        const ComputerCards chosen = computer.chooseComputerCards(ComputerLevel(difficulty));
         QCOMPARE(chosen.first, first);
         QCOMPARE(chosen.second, second);
     }
@@ -259,7 +259,7 @@ private Q_SLOTS:
             for (int card = 0; card < CardCount; ++card)
                 seen[card] = RandomInt(4);
             const auto level = ComputerLevel(1 + RandomInt(3));
-            const ComputerCards chosen = MemoryComputer(Identity, state, seen).ChooseComputerCards(level);
+            const ComputerCards chosen = MemoryComputer(Identity, state, seen).chooseComputerCards(level);
             QVERIFY(chosen.first != chosen.second);
             QCOMPARE(state[chosen.first], int(FaceDown));
             QCOMPARE(state[chosen.second], int(FaceDown));

@@ -40,7 +40,7 @@ constexpr int AfterSnapMs = 100;
 // The draw that makes RandomInt(9) give word n.
 double wordDraw(int n) { return (n + 0.5) / WordsPerSet; }
 
-std::vector<double> wordDraws(std::initializer_list<int> words)
+std::vector<double> wordDraws(const std::vector<int>& words)
 {
     std::vector<double> draws;
     for (int n : words)
@@ -91,7 +91,12 @@ class SnapTest : public QObject
 
     Snap& snap() { return windows().snap(); }
 
-    int cardsInPlay() { return state().PointsA + state().PointsB + snap().PotCards; }
+    // The counts as the screen shows them: each player's stack and the pot.
+    int stackA() { return snap().stackCounts[0]->text().toInt(); }
+    int stackB() { return snap().stackCounts[1]->text().toInt(); }
+    int pot() { return snap().potCount->text().toInt(); }
+
+    int cardsInPlay() { return stackA() + stackB() + pot(); }
 
     void checkInvariant(const QString& when)
     {
@@ -99,9 +104,9 @@ class SnapTest : public QObject
             invariantBreaks.append(QStringLiteral("%1 at %2 ms: %3 + %4 + %5")
                                        .arg(when)
                                        .arg(env->clock.now())
-                                       .arg(state().PointsA)
-                                       .arg(state().PointsB)
-                                       .arg(snap().PotCards));
+                                       .arg(stackA())
+                                       .arg(stackB())
+                                       .arg(pot()));
     }
 
     // Notes every result box, then answers it with its button (or with Escape).
@@ -111,7 +116,7 @@ class SnapTest : public QObject
             auto& box = static_cast<ResultBox&>(dialog);
             const QString name = QString::fromLatin1(dialog.metaObject()->className());
             boxes.push_back({name, env->clock.now(), box.Label1->text(), box.Label2->text(), box.Label2->toolTip(),
-                             env->lastSound(), state().PointsA, state().PointsB, snap().PotCards, snap().isEnabled(),
+                             env->lastSound(), stackA(), stackB(), pot(), snap().isEnabled(),
                              snap().Command2->isVisible(), dialog.pos() - snap().mapToGlobal(snap().Background->pos()),
                              dialog.rect().contains(box.Label2->geometry()), cardsBlank()});
             checkInvariant(name);
@@ -139,7 +144,7 @@ class SnapTest : public QObject
     }
 
     // Starts a game whose cards show these words, one after another, left pile first.
-    Snap& started(std::initializer_list<int> words, bool twoPlayers = true)
+    Snap& started(const std::vector<int>& words, bool twoPlayers = true)
     {
         Snap& game = ready(twoPlayers);
         env->scriptRandom(wordDraws(words));
@@ -163,27 +168,32 @@ class SnapTest : public QObject
         QApplication::sendEvent(to, &release);
     }
 
+    // The ready screen: nothing runs, the cards are blank, 25 cards each, and the snap keys
+    // count for nothing.
     bool isReady()
     {
         Snap& game = snap();
-        return game.Command1->isVisible() && !game.Command2->isVisible() && !game.Command10->isVisible()
-               && !game.Timer1.isEnabled() && !game.Timer4.isEnabled() && !game.SnapArmed && game.isEnabled()
-               && game.WordBox[0]->text().isEmpty() && game.WordBox[1]->text().isEmpty() && state().PointsA == 25
-               && state().PointsB == 25 && game.PotCards == 0;
+        if (!(game.Command1->isVisible() && !game.Command2->isVisible() && !game.pauseButton->isVisible()
+              && !game.cardTimer.isEnabled() && !game.computerSnapTimer.isEnabled() && game.isEnabled() && cardsBlank()
+              && stackA() == 25 && stackB() == 25 && pot() == 0))
+            return false;
+        const qsizetype modals = env->modalsShown.size();
+        type(char(state().players.PlayerAKey));
+        type(char(state().players.PlayerBKey));
+        return env->modalsShown.size() == modals;
     }
 
     bool cardsBlank()
     {
         Snap& game = snap();
-        return game.WordBox[0]->text().isEmpty() && game.WordBox[1]->text().isEmpty()
-               && game.Image1[0]->pixmap().isNull() && game.Image1[1]->pixmap().isNull();
+        return game.cardWords[0]->text().isEmpty() && game.cardWords[1]->text().isEmpty()
+               && game.cardPictures[0]->pixmap().isNull() && game.cardPictures[1]->pixmap().isNull();
     }
 
     bool matchShowing()
     {
         Snap& game = snap();
-        return game.LeftWord == game.RightWord && !game.WordBox[0]->text().isEmpty()
-               && !game.WordBox[1]->text().isEmpty();
+        return !game.cardWords[0]->text().isEmpty() && game.cardWords[0]->text() == game.cardWords[1]->text();
     }
 
     struct GameRun
@@ -200,8 +210,8 @@ class SnapTest : public QObject
         Snap& game = snap();
         GameRun run;
         std::optional<std::pair<char, qint64>> pending;
-        const QMetaObject::Connection watcher = connect(&game.Timer1, &Timer::tick, this, [&] {
-            if (!game.SnapArmed)
+        const QMetaObject::Connection watcher = connect(&game.cardTimer, &Timer::tick, this, [&] {
+            if (!game.Command2->isVisible())
                 return; // the tick that ends a game turns no card
             ++run.cards;
             const bool match = matchShowing();
@@ -228,6 +238,52 @@ class SnapTest : public QObject
         return run;
     }
 
+    // From a game's first card on, player A presses on each lone left card `presses` times: a
+    // wrong press, whose pot (that one card of hers) goes to B. A holds 25 - presses cards
+    // after it, B 25 + presses; the cards are blank and the next one turns on the left 100 ms
+    // later.
+    void aGivesCardsAway(int presses)
+    {
+        for (int press = 0; press < presses; ++press) {
+            if (press > 0)
+                env->clock.advance(AfterSnapMs);
+            type('a');
+        }
+    }
+
+    // From the first card of a game of neverMatching() cards on, player B presses on each
+    // pair of cards `presses` times: a wrong press, whose pot (a card of each) goes to A. A
+    // holds 25 + presses cards after it, B 25 - presses; the cards are blank and the next one
+    // turns on the left 100 ms later.
+    void bGivesCardsAway(int presses)
+    {
+        for (int press = 0; press < presses; ++press) {
+            if (press > 0)
+                env->clock.advance(AfterSnapMs);
+            env->clock.advance(Interval);
+            type('l');
+        }
+    }
+
+    // Words for runs of a left and a right card that never match.
+    static std::vector<int> neverMatching(int runs)
+    {
+        std::vector<int> words;
+        for (int run = 0; run < runs; ++run)
+            words.insert(words.end(), {run % 2, 2 + run % 2});
+        return words;
+    }
+
+    // `count` left cards that differ from each other card to card, then `more`.
+    static std::vector<int> leftCards(int count, std::vector<int> more = {})
+    {
+        std::vector<int> words;
+        for (int card = 0; card < count; ++card)
+            words.push_back(card % 2);
+        words.insert(words.end(), more.begin(), more.end());
+        return words;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -251,16 +307,16 @@ private Q_SLOTS:
     {
         Snap& game = ready();
         QVERIFY(isReady());
-        QCOMPARE(game.Label1->text(), QStringLiteral("A gagner:"));
-        QCOMPARE(game.Label1->toolTip(), QStringLiteral(" To be won: "));
-        QCOMPARE(game.Label1->geometry(), geometry::rect(5040, 840, 1275, 375));
-        QCOMPARE(game.Played->geometry(), geometry::rect(6570, 840, 735, 495));
-        QCOMPARE(game.Command10->geometry(), geometry::rect(6150, 8880, 1875, 615));
-        QCOMPARE(game.Played->text(), QStringLiteral("0"));
-        QCOMPARE(game.ScoreBox[0]->text(), QStringLiteral("25"));
-        QCOMPARE(game.ScoreBox[1]->text(), QStringLiteral("25"));
-        QCOMPARE(game.PlayA->text(), QStringLiteral("Anne (A)"));
-        QCOMPARE(game.PlayB->text(), QStringLiteral("Paul (L)"));
+        QCOMPARE(game.potCaption->text(), QStringLiteral("A gagner:"));
+        QCOMPARE(game.potCaption->toolTip(), QStringLiteral(" To be won: "));
+        QCOMPARE(game.potCaption->geometry(), geometry::rect(5040, 840, 1275, 375));
+        QCOMPARE(game.potCount->geometry(), geometry::rect(6570, 840, 735, 495));
+        QCOMPARE(game.pauseButton->geometry(), geometry::rect(6150, 8880, 1875, 615));
+        QCOMPARE(game.potCount->text(), QStringLiteral("0"));
+        QCOMPARE(game.stackCounts[0]->text(), QStringLiteral("25"));
+        QCOMPARE(game.stackCounts[1]->text(), QStringLiteral("25"));
+        QCOMPARE(game.playerACaption->text(), QStringLiteral("Anne (A)"));
+        QCOMPARE(game.playerBCaption->text(), QStringLiteral("Paul (L)"));
         QCOMPARE(game.focusWidget(), game.Command1);
         for (QPushButton* shown :
              {game.Command1, game.Command3, game.Command4, game.Command5, game.Command6, game.Command7, game.Command8})
@@ -271,21 +327,20 @@ private Q_SLOTS:
     {
         Snap& game = started({3, 5, 7});
         QVERIFY(game.Command2->isVisible());
-        QVERIFY(game.Command10->isVisible());
-        QCOMPARE(game.Command10->text(), QStringLiteral("Pause"));
-        QCOMPARE(game.Command10->toolTip(), QStringLiteral(" Pause "));
+        QVERIFY(game.pauseButton->isVisible());
+        QCOMPARE(game.pauseButton->text(), QStringLiteral("Pause"));
+        QCOMPARE(game.pauseButton->toolTip(), QStringLiteral(" Pause "));
         for (QPushButton* hidden : {game.Command1, game.Command3, game.Command4, game.Command5, game.Command6,
-                                    game.Command7, game.Command8, game.Command11})
+                                    game.Command7, game.Command8, game.ReviewAgainButton})
             QVERIFY(!hidden->isVisible());
-        QCOMPARE(game.focusWidget(), game.PictureBox[0]);
+        QCOMPARE(game.focusWidget(), game.cardFrames[0]);
 
         // The first card turns at once onto the left pile, from player A's stack.
-        QCOMPARE(game.WordBox[0]->text(), QStringLiteral("Set0 mot 3"));
-        QVERIFY(!game.Image1[0]->pixmap().isNull());
-        QVERIFY(game.WordBox[1]->text().isEmpty());
-        QCOMPARE(game.Played->text(), QStringLiteral("1"));
-        QCOMPARE(game.ScoreBox[0]->text(), QStringLiteral("24"));
-        QVERIFY(game.SnapArmed);
+        QCOMPARE(game.cardWords[0]->text(), QStringLiteral("Set0 mot 3"));
+        QVERIFY(!game.cardPictures[0]->pixmap().isNull());
+        QVERIFY(game.cardWords[1]->text().isEmpty());
+        QCOMPARE(game.potCount->text(), QStringLiteral("1"));
+        QCOMPARE(game.stackCounts[0]->text(), QStringLiteral("24"));
 
         // Its word is spoken 20 ms later.
         env->clock.advance(19);
@@ -295,19 +350,19 @@ private Q_SLOTS:
 
         // The next card goes to the right pile one interval after the first.
         env->clock.advance(Interval - 21);
-        QVERIFY(game.WordBox[1]->text().isEmpty());
+        QVERIFY(game.cardWords[1]->text().isEmpty());
         env->clock.advance(1);
-        QCOMPARE(game.WordBox[1]->text(), QStringLiteral("Set0 mot 5"));
-        QCOMPARE(game.ScoreBox[1]->text(), QStringLiteral("24"));
-        QCOMPARE(game.Played->text(), QStringLiteral("2"));
+        QCOMPARE(game.cardWords[1]->text(), QStringLiteral("Set0 mot 5"));
+        QCOMPARE(game.stackCounts[1]->text(), QStringLiteral("24"));
+        QCOMPARE(game.potCount->text(), QStringLiteral("2"));
         env->clock.advance(20);
         QCOMPARE(env->lastSound(), QStringLiteral("Set0/Set05.wav"));
 
         env->clock.advance(Interval - 20);
-        QCOMPARE(game.WordBox[0]->text(), QStringLiteral("Set0 mot 7"));
-        QCOMPARE(game.WordBox[1]->text(), QStringLiteral("Set0 mot 5"));
-        QCOMPARE(game.ScoreBox[0]->text(), QStringLiteral("23"));
-        QCOMPARE(game.Played->text(), QStringLiteral("3"));
+        QCOMPARE(game.cardWords[0]->text(), QStringLiteral("Set0 mot 7"));
+        QCOMPARE(game.cardWords[1]->text(), QStringLiteral("Set0 mot 5"));
+        QCOMPARE(game.stackCounts[0]->text(), QStringLiteral("23"));
+        QCOMPARE(game.potCount->text(), QStringLiteral("3"));
     }
 
     void aPressIsJudgedAndThePotGoesToItsWinner_data()
@@ -353,7 +408,7 @@ private Q_SLOTS:
         const BoxShown& shown = boxes.front();
         QCOMPARE(shown.box, QStringLiteral("WinPoints"));
         QCOMPARE(shown.line1, verdict);
-        QCOMPARE(windows().snap().WinPointsBox.Label1->toolTip(), verdictTip);
+        QCOMPARE(windows().snap().winPointsBox.Label1->toolTip(), verdictTip);
         QCOMPARE(windows().winGame().Label1->text(), verdict);
         QCOMPARE(shown.line2, winner);
         QCOMPARE(shown.tip2, winnerTip);
@@ -364,31 +419,30 @@ private Q_SLOTS:
         QVERIFY(!shown.snapEnabled);
         QVERIFY(shown.stopShown);
         QCOMPARE(shown.place, QPoint(geometry::px(5160), geometry::px(6840)));
-        QCOMPARE(game.PotWinnerName, winner.section(u' ', 0, 0));
-        QCOMPARE(game.Played->text(), QStringLiteral("0"));
+        QCOMPARE(game.potCount->text(), QStringLiteral("0"));
 
         // "Continue": the cards are blank and the next run starts on the left pile 100 ms
         // later, with a word other than the last left one.
         QVERIFY(game.isEnabled());
         QCOMPARE(game.focusWidget(), game.Background);
-        QVERIFY(game.WordBox[0]->text().isEmpty() && game.WordBox[1]->text().isEmpty());
-        QVERIFY(game.Image1[0]->pixmap().isNull());
+        QVERIFY(game.cardWords[0]->text().isEmpty() && game.cardWords[1]->text().isEmpty());
+        QVERIFY(game.cardPictures[0]->pixmap().isNull());
         env->clock.advance(AfterSnapMs - 1);
-        QVERIFY(game.WordBox[0]->text().isEmpty());
+        QVERIFY(game.cardWords[0]->text().isEmpty());
         env->clock.advance(1);
-        QCOMPARE(game.WordBox[0]->text(), QStringLiteral("Set0 mot 6"));
-        QVERIFY(game.WordBox[1]->text().isEmpty());
+        QCOMPARE(game.cardWords[0]->text(), QStringLiteral("Set0 mot 6"));
+        QVERIFY(game.cardWords[1]->text().isEmpty());
         // From that card on the interval is the usual one.
         env->clock.advance(Interval - 1);
-        QVERIFY(game.WordBox[1]->text().isEmpty());
+        QVERIFY(game.cardWords[1]->text().isEmpty());
         env->clock.advance(1);
-        QVERIFY(!game.WordBox[1]->text().isEmpty());
+        QVERIFY(!game.cardWords[1]->text().isEmpty());
         QVERIFY(invariantBreaks.isEmpty());
     }
 
     void pressesThatDoNotCount()
     {
-        Snap& game = started({3, 3, 1});
+        started({3, 3, 1});
         answerEveryBox();
         // Keys of nobody, and control characters: Ctrl+A gives the computer's code 1.
         type('q');
@@ -404,9 +458,12 @@ private Q_SLOTS:
         QCOMPARE(boxes.size(), size_t(1));
         type('a');
         QCOMPARE(boxes.size(), size_t(1));
-        QCOMPARE(state().PointsB, 26);
+        QCOMPARE(stackB(), 26);
+        // Counted again once the next card has turned: A's press on a lone card.
         env->clock.advance(AfterSnapMs);
-        QVERIFY(game.SnapArmed);
+        type('a');
+        QCOMPARE(boxes.size(), size_t(2));
+        QCOMPARE(boxes.back().line1, QStringLiteral("Faux!"));
     }
 
     void ctrlAIsNoPressForTheComputerEither()
@@ -417,12 +474,14 @@ private Q_SLOTS:
         QVERIFY(matchShowing());
         sendKey(focusedOrBackground(), Qt::Key_A, Qt::ControlModifier, QString(QChar(1)), false);
         QVERIFY(boxes.empty());
-        QVERIFY(snap().SnapArmed);
+        type('a');
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes.front().line1, QStringLiteral("Correct!"));
     }
 
     void aHeldKeyCountsOnce()
     {
-        Snap& game = started({3, 3, 1, 1, 5});
+        started({3, 3, 1, 1, 5});
         answerEveryBox();
         env->clock.advance(Interval);
         // A key already held down when the match shows is no new press.
@@ -437,7 +496,6 @@ private Q_SLOTS:
         for (int repeat = 0; repeat < 5; ++repeat)
             sendKey(focusedOrBackground(), Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), true);
         QCOMPARE(boxes.size(), size_t(1));
-        QVERIFY(game.SnapArmed);
         type('a');
         QCOMPARE(boxes.size(), size_t(2));
     }
@@ -447,11 +505,11 @@ private Q_SLOTS:
         Snap& game = started({3, 3});
         answerEveryBox();
         env->clock.advance(Interval);
-        game.Command10->setFocus();
-        QTest::keyClick(game.Command10, 'a');
+        game.pauseButton->setFocus();
+        QTest::keyClick(game.pauseButton, 'a');
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes.front().line1, QStringLiteral("Correct!"));
-        QCOMPARE(game.Command10->text(), QStringLiteral("Pause"));
+        QCOMPARE(game.pauseButton->text(), QStringLiteral("Pause"));
     }
 
     void spaceOnAFocusedButtonStillPressesIt()
@@ -461,11 +519,11 @@ private Q_SLOTS:
         QCOMPARE(game.focusWidget(), game.Command1);
         QTest::keyClick(game.Command1, Qt::Key_Space);
         QVERIFY(game.Command2->isVisible());
-        QCOMPARE(game.WordBox[0]->text(), QStringLiteral("Set0 mot 2"));
+        QCOMPARE(game.cardWords[0]->text(), QStringLiteral("Set0 mot 2"));
 
-        game.Command10->setFocus();
-        QTest::keyClick(game.Command10, Qt::Key_Space);
-        QCOMPARE(game.Command10->text(), QStringLiteral("Continuer"));
+        game.pauseButton->setFocus();
+        QTest::keyClick(game.pauseButton, Qt::Key_Space);
+        QCOMPARE(game.pauseButton->text(), QStringLiteral("Continuer"));
     }
 
     void theFirstCardOfARunCannotMatch()
@@ -476,11 +534,11 @@ private Q_SLOTS:
         answerEveryBox();
         env->clock.advance(Interval);
         type('l'); // wrong: A takes the pot
-        QCOMPARE(state().PointsA, 26);
+        QCOMPARE(stackA(), 26);
         env->clock.advance(AfterSnapMs);
-        QCOMPARE(game.LeftWord, 5);
-        QCOMPARE(game.RightWord, 5);
-        QCOMPARE(state().PointsA, 25);
+        QCOMPARE(game.cardWords[0]->text(), QStringLiteral("Set0 mot 5"));
+        QVERIFY(game.cardWords[1]->text().isEmpty());
+        QCOMPARE(stackA(), 25);
         type('a');
         QCOMPARE(boxes.size(), size_t(2));
         QCOMPARE(boxes.back().line1, QStringLiteral("Faux!"));
@@ -490,38 +548,56 @@ private Q_SLOTS:
 
     void aStackThatRunsOutIsFedFromTheOther()
     {
-        Snap& game = ready();
-        state().PointsA = 0;
-        state().PointsB = 50;
-        env->scriptRandom(wordDraws({4, 4, 0, 2}));
-        game.Command1->click();
-        QCOMPARE(state().PointsB, 49); // the left pile, fed from B
-        env->clock.advance(Interval);
-        QCOMPARE(state().PointsB, 48);
+        // A gives all but one of her cards away, then her last card turns: left 0, right 5,
+        // and the next left card, 5, comes from B's stack.
+        Snap& game = started(leftCards(25, {5, 5}));
         answerEveryBox();
-        type('a'); // A can still win cards by snapping
-        QCOMPARE(state().PointsA, 2);
-        env->clock.advance(AfterSnapMs); // the left pile from A again
-        QCOMPARE(state().PointsA, 1);
-        QCOMPARE(state().PointsB, 48);
-        env->clock.advance(Interval); // the right pile from B
-        QCOMPARE(state().PointsB, 47);
+        aGivesCardsAway(24);
+        env->clock.advance(AfterSnapMs);
+        QCOMPARE(stackA(), 0);
+        QCOMPARE(stackB(), 49);
+        env->clock.advance(Interval);
+        QCOMPARE(stackB(), 48);
+        env->clock.advance(Interval);
+        QCOMPARE(stackA(), 0);
+        QCOMPARE(stackB(), 47);
+        QCOMPARE(pot(), 3);
+        QVERIFY(matchShowing());
+        // A can still win cards by snapping, and the left pile is hers again.
+        type('a');
+        QCOMPARE(boxes.back().line1, QStringLiteral("Correct!"));
+        QCOMPARE(stackA(), 3);
+        env->clock.advance(AfterSnapMs);
+        QCOMPARE(stackA(), 2);
+        QCOMPARE(stackB(), 47);
 
         // With B's stack empty the right pile is fed from A.
-        state().PointsA += state().PointsB;
-        state().PointsB = 0;
+        game.Command2->click();
+        env->scriptRandom(wordDraws(neverMatching(27)));
+        game.Command1->click();
+        bGivesCardsAway(24);
+        env->clock.advance(AfterSnapMs + Interval);
+        QCOMPARE(stackA(), 48);
+        QCOMPARE(stackB(), 0);
         env->clock.advance(Interval + Interval);
-        QCOMPARE(state().PointsA, 48 - 2);
-        QCOMPARE(game.PotCards, 4);
+        QCOMPARE(stackA(), 48 - 2);
+        QCOMPARE(stackB(), 0);
+        QCOMPARE(pot(), 4);
+        QVERIFY(!game.cardWords[1]->text().isEmpty());
         QVERIFY(invariantBreaks.isEmpty());
     }
 
     void aWrongPressCanEndTheGame()
     {
-        Snap& game = started({3});
-        state().PointsA = 0;
-        state().PointsB = 49;
+        Snap& game = started({});
         answerEveryBox();
+        aGivesCardsAway(24);
+        // Her last card turns; her press on it gives it to B, who then holds all fifty.
+        env->clock.advance(AfterSnapMs);
+        QCOMPARE(stackA(), 0);
+        QCOMPARE(stackB(), 49);
+        boxes.clear();
+        env->sounds.clear();
         type('a');
         QCOMPARE(boxes.size(), size_t(1));
         const BoxShown& end = boxes.front();
@@ -540,13 +616,16 @@ private Q_SLOTS:
 
     void theComputerWinsWithALaugh()
     {
-        started({3, 3}, false);
-        state().PointsA = 0;
-        state().PointsB = 49;
+        // A's last card and the computer's next one match.
+        started(leftCards(25, {0}), false);
         answerEveryBox();
-        env->clock.advance(Interval + snap().Timer4.interval());
+        aGivesCardsAway(24);
+        env->clock.advance(AfterSnapMs);
+        boxes.clear();
+        env->clock.advance(Interval + snap().computerSnapTimer.interval());
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes.front().box, QStringLiteral("WinGame"));
+        QCOMPARE(boxes.front().line1, QStringLiteral("Correct!"));
         QCOMPARE(boxes.front().line2, QStringLiteral("L'ordinateur gagne!"));
         QCOMPARE(boxes.front().tip2, QStringLiteral(" The computer wins! "));
         QCOMPARE(boxes.front().sound, QStringLiteral("laugh.wav"));
@@ -555,12 +634,17 @@ private Q_SLOTS:
 
     void theWinGameBoxStandsOverTheScreen()
     {
-        started({3});
-        state().PointsA = 49;
-        state().PointsB = 0;
+        started(neverMatching(25));
         answerEveryBox();
-        type('l'); // B's wrong press gives A the last card
+        bGivesCardsAway(24);
+        boxes.clear();
+        // B's last card turns and his wrong press gives it to A, who then holds all fifty.
+        env->clock.advance(AfterSnapMs + Interval);
+        QCOMPARE(stackB(), 0);
+        type('l');
         QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes.front().box, QStringLiteral("WinGame"));
+        QCOMPARE(boxes.front().pointsA, 50);
         QCOMPARE(boxes.front().place, QPoint(geometry::px(5160), geometry::px(6060)));
         QVERIFY(!boxes.front().stopShown);
         QCOMPARE(boxes.front().line2, QStringLiteral("Anne gagne!"));
@@ -572,8 +656,8 @@ private Q_SLOTS:
         Snap& game = started({});
         answerEveryBox();
         env->clock.advance(49 * Interval);
-        QCOMPARE(game.PotCards, 50);
-        QCOMPARE(state().PointsA + state().PointsB, 0);
+        QCOMPARE(game.potCount->text(), QStringLiteral("50"));
+        QCOMPARE(stackA() + stackB(), 0);
         env->clock.advance(Interval - 1);
         QVERIFY(boxes.empty());
         env->clock.advance(1);
@@ -598,14 +682,14 @@ private Q_SLOTS:
         Snap& game = started({});
         answerEveryBox();
         env->clock.advance(49 * Interval + 10);
-        QCOMPARE(game.PotCards, 50);
-        game.Command10->click();
-        QCOMPARE(game.Command10->text(), QStringLiteral("Continuer"));
-        QCOMPARE(game.Command10->toolTip(), QStringLiteral(" Continue "));
+        QCOMPARE(game.potCount->text(), QStringLiteral("50"));
+        game.pauseButton->click();
+        QCOMPARE(game.pauseButton->text(), QStringLiteral("Continuer"));
+        QCOMPARE(game.pauseButton->toolTip(), QStringLiteral(" Continue "));
         env->clock.advance(5 * Interval);
         QVERIFY(boxes.empty());
 
-        game.Command10->click();
+        game.pauseButton->click();
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes.front().line1, QStringLiteral("Personne ne gagne !"));
         // Back on the ready screen with nothing running behind it.
@@ -613,7 +697,7 @@ private Q_SLOTS:
         QCOMPARE(game.focusWidget(), game.Command1);
         env->clock.advance(10 * Interval);
         QCOMPARE(boxes.size(), size_t(1));
-        QVERIFY(game.WordBox[0]->text().isEmpty());
+        QVERIFY(game.cardWords[0]->text().isEmpty());
         type('a');
         QCOMPARE(boxes.size(), size_t(1));
     }
@@ -623,38 +707,65 @@ private Q_SLOTS:
         Snap& game = started({3, 3, 5}, false);
         answerEveryBox();
         env->clock.advance(Interval);
-        QVERIFY(game.Timer4.isEnabled()); // the computer is about to snap
-        game.Command10->click();
-        QVERIFY(!game.Timer1.isEnabled() && !game.Timer4.isEnabled());
+        QVERIFY(game.computerSnapTimer.isEnabled()); // the computer is about to snap
+        game.pauseButton->click();
+        QVERIFY(!game.cardTimer.isEnabled() && !game.computerSnapTimer.isEnabled());
         type('a');
         env->clock.advance(5 * Interval);
         QVERIFY(boxes.empty());
-        QCOMPARE(game.WordBox[0]->text(), QStringLiteral("Set0 mot 3"));
+        QCOMPARE(game.cardWords[0]->text(), QStringLiteral("Set0 mot 3"));
 
         // "Continuer" turns a card at once: the match is gone.
-        game.Command10->click();
-        QCOMPARE(game.Command10->text(), QStringLiteral("Pause"));
-        QCOMPARE(game.Command10->toolTip(), QStringLiteral(" Pause "));
-        QCOMPARE(game.WordBox[0]->text(), QStringLiteral("Set0 mot 5"));
-        QCOMPARE(game.focusWidget(), game.PictureBox[0]);
-        QVERIFY(game.SnapArmed && game.Timer1.isEnabled());
+        game.pauseButton->click();
+        QCOMPARE(game.pauseButton->text(), QStringLiteral("Pause"));
+        QCOMPARE(game.pauseButton->toolTip(), QStringLiteral(" Pause "));
+        QCOMPARE(game.cardWords[0]->text(), QStringLiteral("Set0 mot 5"));
+        QCOMPARE(game.focusWidget(), game.cardFrames[0]);
+        QVERIFY(game.cardTimer.isEnabled());
         env->clock.advance(Interval - 1);
-        QCOMPARE(game.PotCards, 3);
+        QCOMPARE(game.potCount->text(), QStringLiteral("3"));
         env->clock.advance(1);
-        QCOMPARE(game.PotCards, 4);
+        QCOMPARE(game.potCount->text(), QStringLiteral("4"));
+        // The keys count again.
+        type('a');
+        QCOMPARE(boxes.size(), size_t(1));
+    }
+
+    // A game stopped while paused leaves no pause behind: the next game's "Pause" pauses.
+    void aGameStoppedWhilePausedLeavesNoPauseBehind()
+    {
+        Snap& game = started({3, 5});
+        game.pauseButton->click();
+        game.Command2->click();
+        QVERIFY(isReady());
+
+        env->scriptRandom(wordDraws({4, 6}));
+        game.Command1->click();
+        QCOMPARE(game.pauseButton->text(), QStringLiteral("Pause"));
+        game.pauseButton->click();
+        QCOMPARE(game.pauseButton->text(), QStringLiteral("Continuer"));
+        env->clock.advance(5 * Interval);
+        QCOMPARE(game.cardWords[0]->text(), QStringLiteral("Set0 mot 4"));
+        QVERIFY(game.cardWords[1]->text().isEmpty());
     }
 
     void stopLeavesTheGameForTheReadyScreen()
     {
-        Snap& game = started({3, 3}, false);
-        env->clock.advance(Interval);
+        // Stopped on a match, with the right pile next and the computer's snap on its way.
+        Snap& game = started({3, 5, 5}, false);
+        env->clock.advance(2 * Interval);
+        QVERIFY(matchShowing());
+        QVERIFY(game.computerSnapTimer.isEnabled());
         game.Command2->click();
         QVERIFY(isReady());
-        QCOMPARE(game.LeftWord, -1);
-        QCOMPARE(game.RightWord, -1);
-        QVERIFY(!state().PhaseFlag);
         env->clock.advance(10 * Interval);
         QVERIFY(env->modalsShown.isEmpty());
+
+        // The next game starts afresh: its first card on the left, of any of the nine words.
+        env->scriptRandom(wordDraws({5}));
+        game.Command1->click();
+        QCOMPARE(game.cardWords[0]->text(), QStringLiteral("Set0 mot 5"));
+        QVERIFY(game.cardWords[1]->text().isEmpty());
     }
 
     // A card's word is spoken 20 ms after it turns: "Arrêter" and a snap in between silence
@@ -738,7 +849,7 @@ private Q_SLOTS:
             names.Command2->click();
         });
         game.Command3->click();
-        QCOMPARE(game.PlayB->text(), QStringLiteral("L'ordinateur (?)"));
+        QCOMPARE(game.playerBCaption->text(), QStringLiteral("L'ordinateur (?)"));
         QCOMPARE(game.focusWidget(), game.Command1);
 
         env->scriptRandom(wordDraws({3, 3}));
@@ -769,7 +880,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.front().line2, QStringLiteral("Anne gagne!"));
         QCOMPARE(boxes.front().pointsA, 26);
         // The computer's pending press is gone.
-        QVERIFY(!game.Timer4.isEnabled());
+        QVERIFY(!game.computerSnapTimer.isEnabled());
         env->clock.advance(AfterSnapMs + Interval);
         QCOMPARE(boxes.size(), size_t(1));
     }
@@ -786,7 +897,7 @@ private Q_SLOTS:
 
     void winPointsAtLoad()
     {
-        verifyResultBoxAtLoad(windows().snap().WinPointsBox, {3615, 2085}, "Label2", "Continue",
+        verifyResultBoxAtLoad(windows().snap().winPointsBox, {3615, 2085}, "Label2", "Continue",
                               geometry::rect(1080, 1200, 1455, 615));
     }
 
@@ -801,17 +912,11 @@ private Q_SLOTS:
     void continueAfterASnapBlanksTheCardsUntilTheNextOneTurnsOnTheLeft()
     {
         QFETCH(int, key);
-        Snap& snap = windows().snap();
-        snap.show();
-        snap.WordBox[0]->setText(QStringLiteral("le chat"));
-        snap.WordBox[1]->setText(QStringLiteral("le chat"));
-        snap.Image1[0]->setPixmap(QPixmap(10, 10));
-        snap.setEnabled(false);
-        state().PhaseFlag = true;
-        int cardsTurned = 0;
-        connect(&snap.Timer1, &Timer::tick, this, [&] { ++cardsTurned; });
+        // Left 3, right 5, left 5: a match on a left card, with the right pile next.
+        Snap& game = started({3, 5, 5, 6});
+        env->clock.advance(2 * Interval);
+        QVERIFY(matchShowing());
 
-        WinPoints& box = snap.WinPointsBox;
         env->responders.push_back([key](QDialog& dialog) {
             QPushButton* button = static_cast<WinPoints&>(dialog).Command1;
             if (key == 0) {
@@ -822,18 +927,17 @@ private Q_SLOTS:
             button->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         });
-        platform::showModal(box);
+        type('a');
 
-        QVERIFY(!box.isVisible());
-        QVERIFY(!state().PhaseFlag);
-        QVERIFY(snap.isEnabled());
-        QVERIFY(snap.WordBox[0]->text().isEmpty());
-        QVERIFY(snap.WordBox[1]->text().isEmpty());
-        QVERIFY(snap.Image1[0]->pixmap().isNull());
-        env->clock.advance(99);
-        QCOMPARE(cardsTurned, 0);
+        QCOMPARE(env->modalsShown, QStringList{QStringLiteral("WinPoints")});
+        QVERIFY(!game.winPointsBox.isVisible());
+        QVERIFY(game.isEnabled());
+        QVERIFY(cardsBlank());
+        env->clock.advance(AfterSnapMs - 1);
+        QVERIFY(cardsBlank());
         env->clock.advance(1);
-        QCOMPARE(cardsTurned, 1);
+        QCOMPARE(game.cardWords[0]->text(), QStringLiteral("Set0 mot 6"));
+        QVERIFY(game.cardWords[1]->text().isEmpty());
     }
 
     // "Continue" lies over "Arrêter": the second click of a double click on it, or any click
@@ -867,7 +971,7 @@ private Q_SLOTS:
             }
         });
         type('a');
-        QVERIFY(!game.WinPointsBox.isVisible());
+        QVERIFY(!game.winPointsBox.isVisible());
         QVERIFY(game.Command2->isVisible());
         env->clock.advance(clickAfterMs);
         QTest::mouseClick(game.Command2, Qt::LeftButton);
@@ -882,18 +986,21 @@ private Q_SLOTS:
         type('a');
         QCOMPARE(boxes.size(), size_t(1));
         QVERIFY(game.isEnabled());
-        QVERIFY(game.WordBox[0]->text().isEmpty());
+        QVERIFY(game.cardWords[0]->text().isEmpty());
         env->clock.advance(AfterSnapMs - 1);
-        QVERIFY(game.WordBox[0]->text().isEmpty());
+        QVERIFY(game.cardWords[0]->text().isEmpty());
         env->clock.advance(1);
-        QCOMPARE(game.WordBox[0]->text(), QStringLiteral("Set0 mot 5"));
+        QCOMPARE(game.cardWords[0]->text(), QStringLiteral("Set0 mot 5"));
     }
 
     void escapeOnWinGameLeadsToTheReadyScreen()
     {
-        started({3});
-        state().PointsA = 0;
-        state().PointsB = 49;
+        started({});
+        answerEveryBox();
+        aGivesCardsAway(24);
+        env->clock.advance(AfterSnapMs);
+        env->responders.clear();
+        boxes.clear();
         answerEveryBox(true);
         type('a');
         QCOMPARE(boxes.size(), size_t(1));
@@ -929,11 +1036,11 @@ private Q_SLOTS:
         };
         QVERIFY(QFileInfo(env->lastSound()).isAbsolute());
         QCOMPARE(lastSoundBytes(), soundOf(2));
-        QCOMPARE(game.WordBox[0]->text(), game.words().words[2].shown);
-        QVERIFY(!game.Image1[0]->pixmap().isNull());
+        QCOMPARE(game.cardWords[0]->text(), game.words().words[2].shown);
+        QVERIFY(!game.cardPictures[0]->pixmap().isNull());
         env->clock.advance(Interval);
         QCOMPARE(lastSoundBytes(), soundOf(7));
-        QVERIFY(!game.Image1[1]->pixmap().isNull());
+        QVERIFY(!game.cardPictures[1]->pixmap().isNull());
     }
 
     void focusGoesToCommencerAfterNotesAndOptions()
