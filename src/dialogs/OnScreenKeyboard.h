@@ -104,7 +104,7 @@ public:
 
     // Captions the letter keys, and the accent keys if any, for CapitalLetters; a keyboard
     // that does not follow the letter case is left alone.
-    void LabelLetterKeys();
+    void labelLetterKeys();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -16,9 +16,9 @@ class ResultBox : public QDialog
 {
     Q_OBJECT
 public:
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* Command1;
+    QLabel* titleLine;
+    QLabel* messageLine;
+    QPushButton* okButton;
 
     // Sets one of the box's lines: its text and its tool tip.
     static void setLine(QLabel* line, const QString& text, const QString& toolTip);

@@ -733,7 +733,7 @@ void MakerWindow::listen()
         return;
     }
     file.close();
-    PlaySoundFile(path);
+    playSoundFile(path);
 }
 
 void MakerWindow::removeVoice()

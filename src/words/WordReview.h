@@ -43,7 +43,7 @@ public:
     // Entering, once the screen has put its buttons away: the first word of the set.
     void enter(const WordSet& set);
     // Shows the next word.
-    void ShowReviewWord();
+    void showReviewWord();
     // "Suivant": the next word, or past the last one the end of the review.
     void step();
     // "Encore": says the word on show again.

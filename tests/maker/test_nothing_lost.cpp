@@ -210,7 +210,7 @@ std::optional<std::vector<int>> whatTheGamesFind(const QString& wordFile, TestEn
     };
     env.messages.clear();
     env.sounds.clear();
-    const SetOrProblem loaded = LoadUserWords(wordFile);
+    const SetOrProblem loaded = loadUserWords(wordFile);
     if (!loaded.set)
         return std::nullopt;
     for (const Word& word : loaded.set->words) {
