@@ -133,8 +133,7 @@ const KeyboardLayout& playerDialogKeyboard()
 }
 
 GetNames::GetNames()
-    : Keyboard(new OnScreenKeyboard(playerDialogKeyboard(), this)), keyboardPanel(Keyboard->letterPanel),
-      Letter(Keyboard->Letter)
+    : Keyboard(new OnScreenKeyboard(playerDialogKeyboard(), this)), Letter(Keyboard->Letter)
 {
     giveDialogFrame(this, QStringLiteral("Ludomot"));
     setBackColour(this, QColor(224, 224, 224));
@@ -179,7 +178,7 @@ GetNames::GetNames()
     cancelButton = makeButton(this, QStringLiteral("Cancel"), ButtonTeal, font, 8640, 2040, 1215, 495);
 
     for (const ExtraKey& key : extraKeys) {
-        QPushButton* button = makeKey(keyboardPanel, QString::fromUtf8(key.caption), key.left, key.top, key.width,
+        QPushButton* button = makeKey(Keyboard->letterPanel, QString::fromUtf8(key.caption), key.left, key.top, key.width,
                                       key.height, extraKeyFont(key));
         button->setToolTip(QString::fromUtf8(key.toolTip));
         button->hide();

@@ -58,7 +58,6 @@ public:
     QPushButton* cancelButton; // "Cancel"
     QPushButton* showKeyboardButton; // shows or hides the keyboard
     OnScreenKeyboard* Keyboard;
-    QWidget* keyboardPanel; // the keyboard's panel
     KeyArray& Letter;
     // The opening tick: fills the dialog from the shared players.
     Timer openingTimer{20};

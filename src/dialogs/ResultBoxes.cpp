@@ -9,14 +9,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-ResultBox::ResultBox(int width, int height, LabelPlace label1, LabelPlace label2, const QString& label2Caption,
+ResultBox::ResultBox(int width, int height, LabelPlace titlePlace, LabelPlace messagePlace, const QString& messageCaption,
                      const QString& buttonCaption, int buttonLeft, int buttonTop)
 {
     giveDialogFrame(this, QStringLiteral("Ludomot"));
     const QFont font = comicSans(14.25);
-    titleLine = makeLabel(this, QStringLiteral("Label1"), font, label1.left, label1.top, label1.width, label1.height,
+    titleLine = makeLabel(this, QStringLiteral("Label1"), font, titlePlace.left, titlePlace.top, titlePlace.width, titlePlace.height,
                        Qt::AlignHCenter | Qt::AlignTop);
-    messageLine = makeLabel(this, label2Caption, font, label2.left, label2.top, label2.width, label2.height,
+    messageLine = makeLabel(this, messageCaption, font, messagePlace.left, messagePlace.top, messagePlace.width, messagePlace.height,
                        Qt::AlignHCenter | Qt::AlignTop);
     okButton = makeButton(this, buttonCaption, ButtonTeal, font, buttonLeft, buttonTop, 1455, 615);
     okButton->setDefault(true);

@@ -43,7 +43,7 @@ protected:
     {
         int left, top, width, height;
     };
-    ResultBox(int width, int height, LabelPlace label1, LabelPlace label2, const QString& label2Caption,
+    ResultBox(int width, int height, LabelPlace titlePlace, LabelPlace messagePlace, const QString& messageCaption,
               const QString& buttonCaption, int buttonLeft, int buttonTop);
 
 private:

@@ -63,7 +63,7 @@ protected:
 
     // "Commencer" with a set loaded, once the ready screen's buttons have gone.
     virtual void startGame() = 0;
-    // The game's own part of Stop: its timers, board and scores back to the ready state.
+    // The game's own part of stop(): its timers, board and scores back to the ready state.
     virtual void stopGame() = 0;
     // Shows the players wherever the screen names them: after the start-up has them, after
     // the player dialog's OK and after "Changer de joueurs".

@@ -48,7 +48,7 @@ public:
     void step();
     // "Encore": says the word on show again.
     void again();
-    // The screen's Stop: the review's controls go, the game's come back.
+    // The screen's stop(): the review's controls go, the game's come back.
     void leave();
 
 Q_SIGNALS:

@@ -10,12 +10,12 @@
 #include <QScreen>
 #include <QTest>
 
-void verifyResultBoxAtLoad(const ResultBox& box, QSize sizeTwips, const QString& label2, const QString& button,
+void verifyResultBoxAtLoad(const ResultBox& box, QSize sizeTwips, const QString& message, const QString& button,
                            QRect buttonRect)
 {
     QCOMPARE(box.size(), QSize(geometry::px(sizeTwips.width()), geometry::px(sizeTwips.height())));
     QCOMPARE(box.titleLine->text(), QStringLiteral("Label1"));
-    QCOMPARE(box.messageLine->text(), label2);
+    QCOMPARE(box.messageLine->text(), message);
     QCOMPARE(box.okButton->text(), button);
     QCOMPARE(box.okButton->geometry(), buttonRect);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
