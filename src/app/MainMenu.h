@@ -20,7 +20,7 @@ public:
     explicit Menu(MenuTargets& targets);
 
     std::array<QPushButton*, 7> SelectGame{};
-    QPushButton* quitButton; // "Sortir"
+    QPushButton* quitButton;  // "Sortir"
     QPushButton* notesButton; // "Notes"
     QPushButton* musicButton; // "Musique"
     std::array<QWidget*, 4> Quarter{};

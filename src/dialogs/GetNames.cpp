@@ -132,8 +132,7 @@ const KeyboardLayout& playerDialogKeyboard()
     return layout;
 }
 
-GetNames::GetNames()
-    : Keyboard(new OnScreenKeyboard(playerDialogKeyboard(), this)), Letter(Keyboard->Letter)
+GetNames::GetNames() : Keyboard(new OnScreenKeyboard(playerDialogKeyboard(), this)), Letter(Keyboard->Letter)
 {
     giveDialogFrame(this, QStringLiteral("Ludomot"));
     setBackColour(this, QColor(224, 224, 224));
@@ -173,13 +172,13 @@ GetNames::GetNames()
     }
 
     showKeyboardButton = makeButton(this, QStringLiteral("Clavier"), ButtonTeal, font, 240, 1920, 1335, 495,
-                          QStringLiteral(" Keyboard "));
+                                    QStringLiteral(" Keyboard "));
     okButton = makeButton(this, QStringLiteral("OK"), ButtonTeal, font, 7080, 2040, 1215, 495);
     cancelButton = makeButton(this, QStringLiteral("Cancel"), ButtonTeal, font, 8640, 2040, 1215, 495);
 
     for (const ExtraKey& key : extraKeys) {
-        QPushButton* button = makeKey(Keyboard->letterPanel, QString::fromUtf8(key.caption), key.left, key.top, key.width,
-                                      key.height, extraKeyFont(key));
+        QPushButton* button = makeKey(Keyboard->letterPanel, QString::fromUtf8(key.caption), key.left, key.top,
+                                      key.width, key.height, extraKeyFont(key));
         button->setToolTip(QString::fromUtf8(key.toolTip));
         button->hide();
         Letter.add(key.number, button);
@@ -255,7 +254,8 @@ void GetNames::onOpeningTimer()
 
     (p.TwoPlayers ? twoPlayersOption : onePlayerOption)->setChecked(true);
     showKeyboard(s.ShowKeyboard);
-    showKeyboardButton->setToolTip(s.ShowKeyboard ? QStringLiteral(" Hide keyboard ") : QStringLiteral(" Show keyboard "));
+    showKeyboardButton->setToolTip(s.ShowKeyboard ? QStringLiteral(" Hide keyboard ")
+                                                  : QStringLiteral(" Show keyboard "));
     updateOkButton();
 }
 

@@ -46,16 +46,16 @@ public:
     GetNames();
 
     QGroupBox* playersGroup;
-    QRadioButton* onePlayerOption; // " 1 joueur"
+    QRadioButton* onePlayerOption;  // " 1 joueur"
     QRadioButton* twoPlayersOption; // " 2 joueurs"
     QLabel* firstNameCaption;
     QLabel* secondNameCaption;
-    QLabel* firstKeyCaption; // "Touche?" of the first player
+    QLabel* firstKeyCaption;  // "Touche?" of the first player
     QLabel* secondKeyCaption; // "Touche?" of the second player
     // 0 and 1: the names; 2 and 3: the snap keys.
     std::array<QLineEdit*, 4> TextBox{};
-    QPushButton* okButton; // "OK"
-    QPushButton* cancelButton; // "Cancel"
+    QPushButton* okButton;           // "OK"
+    QPushButton* cancelButton;       // "Cancel"
     QPushButton* showKeyboardButton; // shows or hides the keyboard
     OnScreenKeyboard* Keyboard;
     KeyArray& Letter;

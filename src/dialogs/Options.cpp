@@ -82,7 +82,8 @@ Options::Options()
     levelGroup->setToolTip(QStringLiteral(" Level of difficulty "));
     geometry::place(levelGroup, 120, 120, 2535, 1695);
     noviceOption = makeOption(levelGroup, QStringLiteral(" Novice"), QStringLiteral(" Beginner "), 120, 420, 1455, 375);
-    moyenOption = makeOption(levelGroup, QStringLiteral(" Moyen"), QStringLiteral(" Intermediate "), 120, 780, 1935, 375);
+    moyenOption =
+        makeOption(levelGroup, QStringLiteral(" Moyen"), QStringLiteral(" Intermediate "), 120, 780, 1935, 375);
     expertOption = makeOption(levelGroup, QStringLiteral(" Expert"), QStringLiteral(" Expert "), 120, 1140, 1215, 375);
 
     speedGroup = new QGroupBox(QStringLiteral("Vitesse"), this);
@@ -91,7 +92,8 @@ Options::Options()
     geometry::place(speedGroup, 2880, 120, 3975, 1455);
     slowCaption = makeLabel(speedGroup, QStringLiteral("Lentement"), font, 120, 390, 1095, 375);
     slowCaption->setToolTip(QStringLiteral(" Slow "));
-    fastCaption = makeLabel(speedGroup, QStringLiteral("Rapidement"), font, 2520, 390, 1335, 375, Qt::AlignRight | Qt::AlignTop);
+    fastCaption =
+        makeLabel(speedGroup, QStringLiteral("Rapidement"), font, 2520, 390, 1335, 375, Qt::AlignRight | Qt::AlignTop);
     fastCaption->setToolTip(QStringLiteral(" Fast "));
     speedSlider = new QScrollBar(Qt::Horizontal, speedGroup);
     speedSlider->setRange(1000, 2500);
@@ -110,11 +112,13 @@ Options::Options()
     usedWordsGroup->hide();
 
     letterCaseGroup = makePanel(this, 3060, 1560, 3135, 735);
-    capitalsOption = makeOption(letterCaseGroup, QStringLiteral(" Majuscules"), QStringLiteral(" Capital letters "), 0, 0, 1695, 345);
-    smallLettersOption = makeOption(letterCaseGroup, QStringLiteral(" Minuscules"), QStringLiteral(" Small letters "), 0, 360, 1695, 345);
+    capitalsOption = makeOption(letterCaseGroup, QStringLiteral(" Majuscules"), QStringLiteral(" Capital letters "), 0,
+                                0, 1695, 345);
+    smallLettersOption = makeOption(letterCaseGroup, QStringLiteral(" Minuscules"), QStringLiteral(" Small letters "),
+                                    0, 360, 1695, 345);
     capitalsOption->setChecked(true);
-    noteButton = makeButton(letterCaseGroup, QStringLiteral("Note"), ButtonTeal, designFont(QStringLiteral("Verdana"), 9.75),
-                          1920, 120, 1095, 495);
+    noteButton = makeButton(letterCaseGroup, QStringLiteral("Note"), ButtonTeal,
+                            designFont(QStringLiteral("Verdana"), 9.75), 1920, 120, 1095, 495);
     noteButton->hide();
 
     showKeyboardCheck = new QCheckBox(QStringLiteral(" Montrer le clavier"), this);

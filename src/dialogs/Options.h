@@ -64,24 +64,24 @@ class Options : public QDialog
 public:
     Options();
 
-    QGroupBox* levelGroup;     // the computer's level
+    QGroupBox* levelGroup;      // the computer's level
     QRadioButton* noviceOption; // " Novice"
-    QRadioButton* moyenOption; // " Moyen"
+    QRadioButton* moyenOption;  // " Moyen"
     QRadioButton* expertOption; // " Expert"
-    QGroupBox* speedGroup;     // Snap's speed
+    QGroupBox* speedGroup;      // Snap's speed
     QLabel* slowCaption;
     QLabel* fastCaption;
     QScrollBar* speedSlider;
     QWidget* usedWordsGroup; // the used-words pair
     QRadioButton* hideUsedWordsOption;
     QRadioButton* keepUsedWordsOption;
-    QWidget* letterCaseGroup;     // letter case
-    QRadioButton* capitalsOption; // " Majuscules"
+    QWidget* letterCaseGroup;         // letter case
+    QRadioButton* capitalsOption;     // " Majuscules"
     QRadioButton* smallLettersOption; // " Minuscules"
-    QPushButton* noteButton; // "Note"
+    QPushButton* noteButton;          // "Note"
     QCheckBox* showKeyboardCheck;     // " Montrer le clavier"
-    QPushButton* okButton; // "OK"
-    QPushButton* cancelButton; // "Cancel"
+    QPushButton* okButton;            // "OK"
+    QPushButton* cancelButton;        // "Cancel"
     // The opening tick: fills the dialog with the options in use, for the game on screen.
     Timer openingTimer{20};
 

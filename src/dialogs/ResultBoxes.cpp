@@ -9,15 +9,15 @@
 #include <QLabel>
 #include <QPushButton>
 
-ResultBox::ResultBox(int width, int height, LabelPlace titlePlace, LabelPlace messagePlace, const QString& messageCaption,
-                     const QString& buttonCaption, int buttonLeft, int buttonTop)
+ResultBox::ResultBox(int width, int height, LabelPlace titlePlace, LabelPlace messagePlace,
+                     const QString& messageCaption, const QString& buttonCaption, int buttonLeft, int buttonTop)
 {
     giveDialogFrame(this, QStringLiteral("Ludomot"));
     const QFont font = comicSans(14.25);
-    titleLine = makeLabel(this, QStringLiteral("Label1"), font, titlePlace.left, titlePlace.top, titlePlace.width, titlePlace.height,
-                       Qt::AlignHCenter | Qt::AlignTop);
-    messageLine = makeLabel(this, messageCaption, font, messagePlace.left, messagePlace.top, messagePlace.width, messagePlace.height,
-                       Qt::AlignHCenter | Qt::AlignTop);
+    titleLine = makeLabel(this, QStringLiteral("Label1"), font, titlePlace.left, titlePlace.top, titlePlace.width,
+                          titlePlace.height, Qt::AlignHCenter | Qt::AlignTop);
+    messageLine = makeLabel(this, messageCaption, font, messagePlace.left, messagePlace.top, messagePlace.width,
+                            messagePlace.height, Qt::AlignHCenter | Qt::AlignTop);
     okButton = makeButton(this, buttonCaption, ButtonTeal, font, buttonLeft, buttonTop, 1455, 615);
     okButton->setDefault(true);
     setFixedSize(geometry::px(width), geometry::px(height));

@@ -21,8 +21,8 @@ public:
     int gameNumber() const { return m_description.number; }
 
     QPushButton* optionsButton; // "Options"
-    QPushButton* notesButton; // "Notes"
-    QPushButton* menuButton; // "Menu"
+    QPushButton* notesButton;   // "Notes"
+    QPushButton* menuButton;    // "Menu"
 
     // Switched on by the menu when it hands over to this game.
     virtual Timer& handOffTimer() = 0;

@@ -26,7 +26,7 @@ public:
 
     Timer HandOffTimer;
     QPushButton* startButton; // "Commencer"
-    QPushButton* stopButton; // "Arrêter"
+    QPushButton* stopButton;  // "Arrêter"
 
     // "Arrêter", the end of a game and the hand-off: the game cleared, then the ready screen
     // with "Commencer" focused.

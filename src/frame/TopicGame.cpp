@@ -21,18 +21,18 @@ constexpr int ReviewWordHeight = 675;
 } // namespace
 
 TopicGame::TopicGame(const TopicGameDescription& description, SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
-    : GameScreen(description.game, dialogs), HandOffTimer(description.game.handOffMs), backToMenuTimer(description.backToMenuMs),
-      m_topicDescription(description), m_topicSet(topicSet)
+    : GameScreen(description.game, dialogs), HandOffTimer(description.game.handOffMs),
+      backToMenuTimer(description.backToMenuMs), m_topicDescription(description), m_topicSet(topicSet)
 {
     const TopicScreenLayout& layout = description.layout;
     startButton = makeGameButton(QStringLiteral("Commencer"), QStringLiteral(" Start "), layout.startButton);
     stopButton = makeGameButton(QStringLiteral("Arrêter"), QStringLiteral(" Stop "), layout.stopButton);
     changePlayersButton = makeGameButton(QStringLiteral("Changer de joueurs"), QStringLiteral(" Change Players "),
-                              layout.changePlayersButton, LongButtonWidth);
+                                         layout.changePlayersButton, LongButtonWidth);
     changeWordsButton = makeGameButton(QStringLiteral("Changer de mots"), QStringLiteral(" Change Words "),
-                              layout.changeWordsButton, LongButtonWidth);
-    reviewButton = makeGameButton(QStringLiteral("Voir les mots"), QStringLiteral(" See the Words "), layout.seeWordsButton,
-                              LongButtonWidth);
+                                       layout.changeWordsButton, LongButtonWidth);
+    reviewButton = makeGameButton(QStringLiteral("Voir les mots"), QStringLiteral(" See the Words "),
+                                  layout.seeWordsButton, LongButtonWidth);
     reviewNextButton = makeGameButton(QStringLiteral("Suivant"), QStringLiteral(" Next "), layout.reviewStepButton);
     ReviewAgainButton = makeGameButton(QStringLiteral("Encore"), QStringLiteral(" Again "), layout.reviewAgainButton);
 
@@ -69,8 +69,8 @@ void TopicGame::attachReview(QWidget* pictureFrame, QLabel* picture, QLabel* wor
     QList<QWidget*> reviewOnly;
     if (pictureFrame == ReviewFrame)
         reviewOnly = {ReviewFrame, ReviewWordBox};
-    Review = new WordReview({pictureFrame, picture, wordBox, reviewNextButton, ReviewAgainButton, std::move(gameControls),
-                             std::move(reviewOnly), std::move(replayingWordBoxes)},
+    Review = new WordReview({pictureFrame, picture, wordBox, reviewNextButton, ReviewAgainButton,
+                             std::move(gameControls), std::move(reviewOnly), std::move(replayingWordBoxes)},
                             this);
     connect(Review, &WordReview::finished, this, &TopicGame::stop);
 }

@@ -30,13 +30,13 @@ public:
     // Back to the menu, one-shot, after the players could not be set.
     Timer backToMenuTimer;
 
-    QPushButton* startButton;          // "Commencer"
+    QPushButton* startButton;         // "Commencer"
     QPushButton* stopButton;          // "Arrêter"
-    QPushButton* changePlayersButton;          // "Changer de joueurs"
-    QPushButton* changeWordsButton;          // "Changer de mots"
-    QPushButton* reviewButton;          // "Voir les mots"
-    QPushButton* reviewNextButton;          // the review's "Suivant" / "Finir"
-    QPushButton* ReviewAgainButton; // the review's "Encore"
+    QPushButton* changePlayersButton; // "Changer de joueurs"
+    QPushButton* changeWordsButton;   // "Changer de mots"
+    QPushButton* reviewButton;        // "Voir les mots"
+    QPushButton* reviewNextButton;    // the review's "Suivant" / "Finir"
+    QPushButton* ReviewAgainButton;   // the review's "Encore"
 
     // The word review; built by the game once its controls exist.
     WordReview* Review = nullptr;

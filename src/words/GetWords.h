@@ -23,7 +23,7 @@ public:
     GetWords();
 
     std::array<QLabel*, TopicLabelCount> FileTitle{};
-    QPushButton* okButton; // "OK"
+    QPushButton* okButton;     // "OK"
     QPushButton* cancelButton; // "Cancel"
     // The opening tick: selects the topic chosen last time.
     Timer openingTimer{20};

@@ -155,8 +155,9 @@ private Q_SLOTS:
     void firstSnapOpeningAsksForTheFirstName()
     {
         withDialog(SnapGame, [](GetNames& d) {
-            for (QWidget* keyControl : {static_cast<QWidget*>(d.firstKeyCaption), static_cast<QWidget*>(d.secondKeyCaption),
-                                        static_cast<QWidget*>(d.TextBox[2]), static_cast<QWidget*>(d.TextBox[3])})
+            for (QWidget* keyControl :
+                 {static_cast<QWidget*>(d.firstKeyCaption), static_cast<QWidget*>(d.secondKeyCaption),
+                  static_cast<QWidget*>(d.TextBox[2]), static_cast<QWidget*>(d.TextBox[3])})
                 QVERIFY(keyControl->isVisible());
             QVERIFY(!d.okButton->isEnabled());
             QVERIFY(d.twoPlayersOption->isChecked());
@@ -349,8 +350,8 @@ private Q_SLOTS:
         setPlayers(QStringLiteral("Anne"), QStringLiteral("Paul"), 'A', 'L');
         withDialog(SnapGame, [](GetNames& d) {
             QCOMPARE(d.focusWidget(), d.TextBox[0]);
-            const QList<QWidget*> expected = {d.TextBox[2], d.TextBox[1], d.showKeyboardButton, d.TextBox[3],
-                                              d.okButton,   d.cancelButton,   d.playersGroup,   d.TextBox[0]};
+            const QList<QWidget*> expected = {d.TextBox[2], d.TextBox[1],   d.showKeyboardButton, d.TextBox[3],
+                                              d.okButton,   d.cancelButton, d.playersGroup,       d.TextBox[0]};
             QList<QWidget*> reached;
             for (qsizetype k = 0; k < expected.size(); ++k) {
                 QTest::keyClick(d.focusWidget(), Qt::Key_Tab);

@@ -337,7 +337,8 @@ private Q_SLOTS:
             QCOMPARE(view.wordBox->text(), screen.words().words[n].shown);
             QCOMPARE(env->lastSound(), QStringLiteral("Farm/Farm%1.wav").arg(n));
             QCOMPARE(screen.reviewNextButton->text(), n == 8 ? QStringLiteral("Finir") : QStringLiteral("Suivant"));
-            QCOMPARE(screen.reviewNextButton->toolTip(), n == 8 ? QStringLiteral(" Finish ") : QStringLiteral(" Next "));
+            QCOMPARE(screen.reviewNextButton->toolTip(),
+                     n == 8 ? QStringLiteral(" Finish ") : QStringLiteral(" Next "));
         }
 
         screen.reviewNextButton->click();

@@ -110,7 +110,8 @@ void Memory::startGame()
 
 void Memory::stopGame()
 {
-    for (Timer* timer : {&verdictTimer, &backToMenuTimer, &computerFirstCardTimer, &computerSecondCardTimer, &pairTimer})
+    for (Timer* timer :
+         {&verdictTimer, &backToMenuTimer, &computerFirstCardTimer, &computerSecondCardTimer, &pairTimer})
         timer->setEnabled(false);
     for (int card = 0; card < CardCount; ++card) {
         if (m_cardState[card] > memory::FaceDown)

@@ -158,7 +158,8 @@ void TicTacToe::startGame()
 
 void TicTacToe::stopGame()
 {
-    for (Timer* timer : {&HandOffTimer, &resultTimer, &flashTimer, &plainFlashTimer, &backToMenuTimer, &computerMoveTimer})
+    for (Timer* timer :
+         {&HandOffTimer, &resultTimer, &flashTimer, &plainFlashTimer, &backToMenuTimer, &computerMoveTimer})
         timer->setEnabled(false);
     const QPixmap blank = gamePicture(QStringLiteral("santa fe stucco.bmp"));
     for (int i = 0; i < SquareCount; ++i) {

@@ -140,7 +140,8 @@ class GuessTest : public QObject
     {
         env->responders.push_back([this, &result](QDialog& box) {
             auto& winGame = static_cast<WinGame&>(box);
-            result = {winGame.messageLine->text(), winGame.messageLine->toolTip(), textColour(winGame.messageLine), env->lastSound()};
+            result = {winGame.messageLine->text(), winGame.messageLine->toolTip(), textColour(winGame.messageLine),
+                      env->lastSound()};
         });
     }
 

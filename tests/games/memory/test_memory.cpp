@@ -277,7 +277,8 @@ private Q_SLOTS:
     {
         Memory& m = ready();
         QVERIFY(allCovered());
-        for (QPushButton* shown : {m.startButton, m.changePlayersButton, m.changeWordsButton, m.optionsButton, m.reviewButton, m.notesButton, m.menuButton})
+        for (QPushButton* shown : {m.startButton, m.changePlayersButton, m.changeWordsButton, m.optionsButton,
+                                   m.reviewButton, m.notesButton, m.menuButton})
             QVERIFY(shown->isVisible());
         QVERIFY(!m.stopButton->isVisible());
         QCOMPARE(m.turnCaption->text(), QString());

@@ -167,8 +167,8 @@ class MillionaireTest : public QObject
     {
         env->responders.push_back([&result](QDialog& dialog) {
             auto& box = static_cast<WinGame&>(dialog);
-            result = {box.titleLine->text(),    box.titleLine->toolTip(), box.messageLine->text(),
-                      box.messageLine->toolTip(), textOf(box.messageLine),    box.pos()};
+            result = {box.titleLine->text(),      box.titleLine->toolTip(), box.messageLine->text(),
+                      box.messageLine->toolTip(), textOf(box.messageLine),  box.pos()};
         });
     }
 

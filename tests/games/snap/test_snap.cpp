@@ -115,9 +115,10 @@ class SnapTest : public QObject
         env->responders.push_back([this, withEscape](QDialog& dialog) {
             auto& box = static_cast<ResultBox&>(dialog);
             const QString name = QString::fromLatin1(dialog.metaObject()->className());
-            boxes.push_back({name, env->clock.now(), box.titleLine->text(), box.messageLine->text(), box.messageLine->toolTip(),
-                             env->lastSound(), stackA(), stackB(), pot(), snap().isEnabled(),
-                             snap().stopButton->isVisible(), dialog.pos() - snap().mapToGlobal(snap().Background->pos()),
+            boxes.push_back({name, env->clock.now(), box.titleLine->text(), box.messageLine->text(),
+                             box.messageLine->toolTip(), env->lastSound(), stackA(), stackB(), pot(),
+                             snap().isEnabled(), snap().stopButton->isVisible(),
+                             dialog.pos() - snap().mapToGlobal(snap().Background->pos()),
                              dialog.rect().contains(box.messageLine->geometry()), cardsBlank()});
             checkInvariant(name);
             if (withEscape)
@@ -318,8 +319,8 @@ private Q_SLOTS:
         QCOMPARE(game.playerACaption->text(), QStringLiteral("Anne (A)"));
         QCOMPARE(game.playerBCaption->text(), QStringLiteral("Paul (L)"));
         QCOMPARE(game.focusWidget(), game.startButton);
-        for (QPushButton* shown :
-             {game.startButton, game.changePlayersButton, game.changeWordsButton, game.optionsButton, game.reviewButton, game.notesButton, game.menuButton})
+        for (QPushButton* shown : {game.startButton, game.changePlayersButton, game.changeWordsButton,
+                                   game.optionsButton, game.reviewButton, game.notesButton, game.menuButton})
             QVERIFY(shown->isVisible());
     }
 
@@ -330,8 +331,9 @@ private Q_SLOTS:
         QVERIFY(game.pauseButton->isVisible());
         QCOMPARE(game.pauseButton->text(), QStringLiteral("Pause"));
         QCOMPARE(game.pauseButton->toolTip(), QStringLiteral(" Pause "));
-        for (QPushButton* hidden : {game.startButton, game.changePlayersButton, game.changeWordsButton, game.optionsButton, game.reviewButton,
-                                    game.notesButton, game.menuButton, game.ReviewAgainButton})
+        for (QPushButton* hidden :
+             {game.startButton, game.changePlayersButton, game.changeWordsButton, game.optionsButton, game.reviewButton,
+              game.notesButton, game.menuButton, game.ReviewAgainButton})
             QVERIFY(!hidden->isVisible());
         QCOMPARE(game.focusWidget(), game.cardFrames[0]);
 

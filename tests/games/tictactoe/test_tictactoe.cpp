@@ -219,7 +219,8 @@ private Q_SLOTS:
             QVERIFY(!shown(c.pictureOutlines[i]) && !shown(c.plainOutlines[i]));
         }
         QVERIFY(!shown(c.PlayerName));
-        for (QPushButton* button : {c.startButton, c.changePlayersButton, c.changeWordsButton, c.optionsButton, c.reviewButton, c.notesButton, c.menuButton})
+        for (QPushButton* button : {c.startButton, c.changePlayersButton, c.changeWordsButton, c.optionsButton,
+                                    c.reviewButton, c.notesButton, c.menuButton})
             QVERIFY(shown(button));
         QVERIFY(!shown(c.stopButton));
         QCOMPARE(c.PlayerName->toolTip(), QStringLiteral("Player's name"));
@@ -250,7 +251,8 @@ private Q_SLOTS:
         QCOMPARE(c.PlayerName->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QVERIFY(shown(c.PlayerName));
         QVERIFY(shown(c.stopButton));
-        for (QPushButton* button : {c.startButton, c.changePlayersButton, c.changeWordsButton, c.optionsButton, c.reviewButton, c.notesButton, c.menuButton})
+        for (QPushButton* button : {c.startButton, c.changePlayersButton, c.changeWordsButton, c.optionsButton,
+                                    c.reviewButton, c.notesButton, c.menuButton})
             QVERIFY(!shown(button));
         QCOMPARE(c.focusWidget(), c.WordBox[0]);
 
