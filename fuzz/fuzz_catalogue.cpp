@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const QByteArray catalogue(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
-    const std::optional<TopicWords> topic = topicFromCatalogue(catalogue, TopicTitleOf(data[0] % BuiltInTopicCount));
+    const std::optional<TopicWords> topic = topicFromCatalogue(catalogue, topicTitleOf(data[0] % BuiltInTopicCount));
     if (topic) {
         for (const NormalisedWord& word : topic->words)
             if (word.capitals.size() != word.shown.size())

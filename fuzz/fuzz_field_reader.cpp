@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // Each field takes at least its delimiter; more fields than characters means a loop.
         if (++fields > text.size() + 1)
             abort();
-        const NormalisedWord word = NormaliseWord(field);
+        const NormalisedWord word = normaliseWord(field);
         if (word.shown.size() != field.size() || word.capitals.size() != field.size())
             abort();
     }

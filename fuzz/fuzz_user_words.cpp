@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::resetRun();
     fuzz::writeFile(wordFile, QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    const SetOrProblem loaded = LoadUserWords(wordFile);
+    const SetOrProblem loaded = loadUserWords(wordFile);
     if (!loaded.set) {
         if (loaded.problem.message.isEmpty() || loaded.problem.reason.isEmpty())
             abort();

@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Ludomot"));
     QApplication::setDesktopFileName(QStringLiteral("org.ludomot.Ludomot"));
     substituteDesignFonts();
-    Randomize();
+    randomize();
 
     startUp(QApplication::applicationDirPath());
 

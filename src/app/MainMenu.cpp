@@ -68,14 +68,14 @@ Menu::Menu(MenuTargets& targets)
     }
 
     const QFont commandFont = comicSans(14.25);
-    Command1 = makeButton(Background, QStringLiteral("Sortir"), ButtonTeal, commandFont, 600, 8760, 1575, 615);
-    Command4 = makeButton(Background, QStringLiteral("Notes"), ButtonTeal, commandFont, 2520, 8760, 1575, 615);
-    Command9 = makeButton(Background, QStringLiteral("Musique"), ButtonTeal, commandFont, 4560, 8760, 1575, 615);
-    connect(Command1, &QPushButton::clicked, this, &Menu::quit);
-    connect(Command4, &QPushButton::clicked, this, [this] { m_targets.help().showModally(); });
+    quitButton = makeButton(Background, QStringLiteral("Sortir"), ButtonTeal, commandFont, 600, 8760, 1575, 615);
+    notesButton = makeButton(Background, QStringLiteral("Notes"), ButtonTeal, commandFont, 2520, 8760, 1575, 615);
+    musicButton = makeButton(Background, QStringLiteral("Musique"), ButtonTeal, commandFont, 4560, 8760, 1575, 615);
+    connect(quitButton, &QPushButton::clicked, this, &Menu::quit);
+    connect(notesButton, &QPushButton::clicked, this, [this] { m_targets.help().showModally(); });
     // Pressed while the music plays.
-    Command9->setCheckable(true);
-    connect(Command9, &QPushButton::clicked, this, &Menu::toggleMusic);
+    musicButton->setCheckable(true);
+    connect(musicButton, &QPushButton::clicked, this, &Menu::toggleMusic);
 
     QPixmap cover(state().PicturesFolder + QStringLiteral("cover.jpg"));
     if (!cover.isNull())
@@ -83,16 +83,16 @@ Menu::Menu(MenuTargets& targets)
     for (int i = 0; i < 4; ++i) {
         Quarter[i] = new QWidget(Background);
         setBackColour(Quarter[i], QColor(192, 192, 192));
-        Picture1[i] = new QLabel(Quarter[i]);
+        quarterPicture[i] = new QLabel(Quarter[i]);
         const QRect pictureRect = geometry::rect(quarterPlaces[i].x(), quarterPlaces[i].y(), quarterPictures[i].width(),
                                                  quarterPictures[i].height());
         if (!cover.isNull())
-            Picture1[i]->setPixmap(cover.copy(pictureRect));
-        Picture1[i]->resize(pictureRect.size());
+            quarterPicture[i]->setPixmap(cover.copy(pictureRect));
+        quarterPicture[i]->resize(pictureRect.size());
     }
 
-    connect(&Timer1, &Timer::tick, this, &Menu::onTimer1);
-    connect(&Timer2, &Timer::tick, this, &Menu::onTimer2);
+    connect(&openingTimer, &Timer::tick, this, &Menu::onOpeningTimer);
+    connect(&coverTimer, &Timer::tick, this, &Menu::onCoverTimer);
     connect(&MusicTimer, &Timer::tick, this, &Menu::onMusicTimer);
 }
 
@@ -112,19 +112,19 @@ void Menu::placeQuarters()
     for (int i = 0; i < 4; ++i) {
         const Box& q = m_quarter[i];
         geometry::place(Quarter[i], q.left, q.top, std::max(q.width, 0), std::max(q.height, 0));
-        geometry::move(Picture1[i], m_pictureOffset[i].x(), m_pictureOffset[i].y());
+        geometry::move(quarterPicture[i], m_pictureOffset[i].x(), m_pictureOffset[i].y());
     }
 }
 
-void Menu::onTimer1()
+void Menu::onOpeningTimer()
 {
-    Timer1.setEnabled(false);
+    openingTimer.setEnabled(false);
     showMenuPicture();
     state().MusicOn = true;
-    Command9->setChecked(true);
+    musicButton->setChecked(true);
     MusicTimer.setInterval(500);
     MusicTimer.setEnabled(true);
-    Timer2.setEnabled(true);
+    coverTimer.setEnabled(true);
 }
 
 void Menu::showMenuPicture()
@@ -134,9 +134,9 @@ void Menu::showMenuPicture()
     Background->setPixmap(QPixmap(state().PicturesFolder + QStringLiteral("menu.jpg")));
 }
 
-void Menu::onTimer2()
+void Menu::onCoverTimer()
 {
-    Timer2.setInterval(20);
+    coverTimer.setInterval(20);
     for (int i = 0; i < 4; ++i) {
         Box& q = m_quarter[i];
         q.width -= StepWidth;
@@ -155,7 +155,7 @@ void Menu::onTimer2()
     if (m_quarter[0].width < CoverGoneBelow || m_quarter[0].height < CoverGoneBelow) {
         for (QWidget* quarter : Quarter)
             quarter->hide();
-        Timer2.setEnabled(false);
+        coverTimer.setEnabled(false);
         return;
     }
     placeQuarters();
@@ -164,14 +164,14 @@ void Menu::onTimer2()
 void Menu::onMusicTimer()
 {
     MusicTimer.setInterval(16050);
-    PlaySound(QStringLiteral("Music.wav"));
+    playSound(QStringLiteral("Music.wav"));
 }
 
 void Menu::toggleMusic()
 {
     SharedState& s = state();
     if (s.MusicOn) {
-        StopSound();
+        stopSound();
         s.MusicOn = false;
         MusicTimer.setEnabled(false);
     } else {
@@ -179,7 +179,7 @@ void Menu::toggleMusic()
         MusicTimer.setEnabled(true);
         s.MusicOn = true;
     }
-    Command9->setChecked(s.MusicOn);
+    musicButton->setChecked(s.MusicOn);
 }
 
 void Menu::welcomeBack(const GameScreen& game)
@@ -198,7 +198,7 @@ void Menu::resumeMusic()
 
 void Menu::openGame(int game)
 {
-    StopSound();
+    stopSound();
     MusicTimer.setEnabled(false);
     state().CurrentGame = game;
     setCursor(Qt::WaitCursor);
@@ -212,7 +212,7 @@ void Menu::openGame(int game)
 
 void Menu::quit()
 {
-    StopSound();
+    stopSound();
     platform::endProgram();
 }
 

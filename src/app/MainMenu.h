@@ -20,14 +20,14 @@ public:
     explicit Menu(MenuTargets& targets);
 
     std::array<QPushButton*, 7> SelectGame{};
-    QPushButton* Command1; // "Sortir"
-    QPushButton* Command4; // "Notes"
-    QPushButton* Command9; // "Musique"
+    QPushButton* quitButton;  // "Sortir"
+    QPushButton* notesButton; // "Notes"
+    QPushButton* musicButton; // "Musique"
     std::array<QWidget*, 4> Quarter{};
-    std::array<QLabel*, 4> Picture1{};
+    std::array<QLabel*, 4> quarterPicture{};
 
-    Timer Timer1{500};
-    Timer Timer2{1000};
+    Timer openingTimer{500};
+    Timer coverTimer{1000};
     Timer MusicTimer{500};
 
     // Puts the four quarters of the cover back over the whole menu picture.
@@ -44,11 +44,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void onTimer1();
+    void onOpeningTimer();
     // The menu picture lies under the closed cover at first: it is read as the cover begins to
     // open, which keeps its decoding out of the way of the first frame.
     void showMenuPicture();
-    void onTimer2();
+    void onCoverTimer();
     void onMusicTimer();
     void toggleMusic();
     void quit();

@@ -69,6 +69,6 @@ void startUp(const QString& executableFolder)
         prepareSoundOutput();
     });
     menu.Background->installEventFilter(afterFirstPaint);
-    menu.Timer1.setEnabled(true);
+    menu.openingTimer.setEnabled(true);
     menu.show();
 }

@@ -10,7 +10,7 @@ std::function<double()> replacement;
 std::function<void()> replacementReseed;
 } // namespace
 
-double Rnd()
+double rnd()
 {
     if (replacement)
         return replacement();
@@ -18,9 +18,9 @@ double Rnd()
     return static_cast<double>(generator() >> 11) * 0x1.0p-53;
 }
 
-int RandomInt(int n) { return static_cast<int>(n * Rnd()); }
+int randomInt(int n) { return static_cast<int>(n * rnd()); }
 
-void Randomize()
+void randomize()
 {
     if (replacementReseed) {
         replacementReseed();

@@ -5,14 +5,14 @@
 #include <functional>
 
 // A uniform draw from [0, 1).
-double Rnd();
+double rnd();
 
-// A random whole number from 0 to n - 1: the whole part of n times Rnd().
-int RandomInt(int n);
+// A random whole number from 0 to n - 1: the whole part of n times rnd().
+int randomInt(int n);
 
 // Seeds the generator from the clock.
-void Randomize();
+void randomize();
 
 // Tests replace the draws (an empty function gives back the generator). reseed, when given,
-// is what Randomize() does instead of seeding the generator, so that a test can see it.
+// is what randomize() does instead of seeding the generator, so that a test can see it.
 void setRandomSource(std::function<double()> source, std::function<void()> reseed = {});

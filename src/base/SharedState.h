@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one record of what the whole program shares: where its data is, the players and the
-// options, and (until each game keeps its own) the turns and scores of the game on screen. It
-// is created with its defaults at start-up and never saved: every run starts from the same
-// values.
+// The one record of what the whole program shares: where its data is, the players, the
+// options and which game is on screen. Each game keeps its own turns and scores. The record is
+// created with its defaults at start-up and never saved: every run starts from the same values.
 
 #include "base/ComputerLevel.h"
 #include "base/Players.h"
 
 #include <QString>
-#include <array>
 
 // Game numbers, as CurrentGame and the help pages use them.
 enum GameNumber : int {
@@ -33,14 +31,8 @@ struct SharedState
 
     Players players;
 
-    // The game on screen, its turns and scores.
+    // The game on screen.
     int CurrentGame = MenuShowing;
-    int CurrentPlayer = 0;
-    int PointsA = 0;
-    int PointsB = 0;
-    std::array<int, 18> PictureOrder{};
-    bool AwaitingMove = false;
-    bool PhaseFlag = false;
 
     // Options, for the run only.
     ComputerLevel Difficulty = ComputerLevel::Moyen;

@@ -168,18 +168,18 @@ void setSoundOutput(SoundOutput* newOutput) { replacement = newOutput; }
 
 void prepareSoundOutput() { output(); }
 
-void PlaySoundFile(const QString& path)
+void playSoundFile(const QString& path)
 {
     if (isPlayableWaveFile(path))
         output().play(path);
 }
 
-void PlaySound(const QString& name) { PlaySoundFile(state().SoundsFolder + name); }
+void playSound(const QString& name) { playSoundFile(state().SoundsFolder + name); }
 
-void StopSound() { PlaySound(QStringLiteral("Blank.wav")); }
+void stopSound() { playSound(QStringLiteral("Blank.wav")); }
 
-void PlayEffect(const QString& name)
+void playEffect(const QString& name)
 {
     if (state().SoundEffectsOn)
-        PlaySound(name);
+        playSound(name);
 }

@@ -10,14 +10,14 @@
 #include <QString>
 
 // Plays SoundsFolder + name ("dingdong.wav", "Farm/Farm3.wav").
-void PlaySound(const QString& name);
+void playSound(const QString& name);
 // Plays the file at path as given (a user's word recording).
-void PlaySoundFile(const QString& path);
+void playSoundFile(const QString& path);
 // Cuts off whatever is playing by playing the silent "Blank.wav".
-void StopSound();
+void stopSound();
 // An effect sound (cheers, bleeps, jingles) from the sounds folder, played only while the
 // sound effects are switched on; spoken words never depend on that switch.
-void PlayEffect(const QString& name);
+void playEffect(const QString& name);
 
 // head: the start of a WAV file (its first 64 KiB hold every header), fileSize: the whole
 // file's size. True when the audio library can play it to its end: a plain PCM recording whose

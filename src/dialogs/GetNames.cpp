@@ -132,9 +132,7 @@ const KeyboardLayout& playerDialogKeyboard()
     return layout;
 }
 
-GetNames::GetNames()
-    : Keyboard(new OnScreenKeyboard(playerDialogKeyboard(), this)), Picture2(Keyboard->letterPanel),
-      Letter(Keyboard->Letter)
+GetNames::GetNames() : Keyboard(new OnScreenKeyboard(playerDialogKeyboard(), this)), Letter(Keyboard->Letter)
 {
     giveDialogFrame(this, QStringLiteral("Ludomot"));
     setBackColour(this, QColor(224, 224, 224));
@@ -142,26 +140,26 @@ GetNames::GetNames()
     geometry::centreOnScreen(this, WindowWidth, HeightAtLoad);
     const QFont font = comicSans(12);
 
-    Frame1 = new QGroupBox(this);
-    geometry::place(Frame1, 120, 120, 2175, 1335);
-    Option1 = new QRadioButton(QStringLiteral(" 1 joueur"), Frame1);
-    Option2 = new QRadioButton(QStringLiteral(" 2 joueurs"), Frame1);
-    Option1->setToolTip(QStringLiteral(" 1 player "));
-    Option2->setToolTip(QStringLiteral(" 2 players "));
-    for (QRadioButton* option : {Option1, Option2})
+    playersGroup = new QGroupBox(this);
+    geometry::place(playersGroup, 120, 120, 2175, 1335);
+    onePlayerOption = new QRadioButton(QStringLiteral(" 1 joueur"), playersGroup);
+    twoPlayersOption = new QRadioButton(QStringLiteral(" 2 joueurs"), playersGroup);
+    onePlayerOption->setToolTip(QStringLiteral(" 1 player "));
+    twoPlayersOption->setToolTip(QStringLiteral(" 2 players "));
+    for (QRadioButton* option : {onePlayerOption, twoPlayersOption})
         option->setFont(font);
-    geometry::place(Option1, 240, 240, 1455, 375);
-    geometry::place(Option2, 240, 720, 1455, 375);
-    Option2->setChecked(true);
-    for (QRadioButton* option : {Option1, Option2})
+    geometry::place(onePlayerOption, 240, 240, 1455, 375);
+    geometry::place(twoPlayersOption, 240, 720, 1455, 375);
+    twoPlayersOption->setChecked(true);
+    for (QRadioButton* option : {onePlayerOption, twoPlayersOption})
         option->installEventFilter(this);
 
-    Label1 = makeLabel(this, QStringLiteral("Nom du premier joueur?"), font, 3000, 240, 2655, 375);
-    Label1->setToolTip(QStringLiteral(" Name of first player? "));
-    Label3 = makeLabel(this, QStringLiteral("Touche?"), font, 4740, 900, 975, 375);
-    Label2 = makeLabel(this, QStringLiteral("Nom du deuxième joueur?"), font, 2880, 1500, 2775, 375);
-    Label2->setToolTip(QStringLiteral(" Name of second player? "));
-    Label4 = makeLabel(this, QStringLiteral("Touche?"), font, 4740, 2100, 975, 375);
+    firstNameCaption = makeLabel(this, QStringLiteral("Nom du premier joueur?"), font, 3000, 240, 2655, 375);
+    firstNameCaption->setToolTip(QStringLiteral(" Name of first player? "));
+    firstKeyCaption = makeLabel(this, QStringLiteral("Touche?"), font, 4740, 900, 975, 375);
+    secondNameCaption = makeLabel(this, QStringLiteral("Nom du deuxième joueur?"), font, 2880, 1500, 2775, 375);
+    secondNameCaption->setToolTip(QStringLiteral(" Name of second player? "));
+    secondKeyCaption = makeLabel(this, QStringLiteral("Touche?"), font, 4740, 2100, 975, 375);
 
     TextBox[0] = makeTextBox(this, 5760, 240, 4335, NameLength, Qt::AlignLeft);
     TextBox[2] = makeTextBox(this, 5760, 840, 615, 1, Qt::AlignCenter);
@@ -173,14 +171,14 @@ GetNames::GetNames()
         connect(TextBox[box], &QLineEdit::textChanged, this, [this, box] { textChanged(box); });
     }
 
-    Command3 = makeButton(this, QStringLiteral("Clavier"), ButtonTeal, font, 240, 1920, 1335, 495,
-                          QStringLiteral(" Keyboard "));
-    Command1 = makeButton(this, QStringLiteral("OK"), ButtonTeal, font, 7080, 2040, 1215, 495);
-    Command2 = makeButton(this, QStringLiteral("Cancel"), ButtonTeal, font, 8640, 2040, 1215, 495);
+    showKeyboardButton = makeButton(this, QStringLiteral("Clavier"), ButtonTeal, font, 240, 1920, 1335, 495,
+                                    QStringLiteral(" Keyboard "));
+    okButton = makeButton(this, QStringLiteral("OK"), ButtonTeal, font, 7080, 2040, 1215, 495);
+    cancelButton = makeButton(this, QStringLiteral("Cancel"), ButtonTeal, font, 8640, 2040, 1215, 495);
 
     for (const ExtraKey& key : extraKeys) {
-        QPushButton* button = makeKey(Picture2, QString::fromUtf8(key.caption), key.left, key.top, key.width,
-                                      key.height, extraKeyFont(key));
+        QPushButton* button = makeKey(Keyboard->letterPanel, QString::fromUtf8(key.caption), key.left, key.top,
+                                      key.width, key.height, extraKeyFont(key));
         button->setToolTip(QString::fromUtf8(key.toolTip));
         button->hide();
         Letter.add(key.number, button);
@@ -192,19 +190,19 @@ GetNames::GetNames()
     markFocusOfPlainControls(this);
     orderTabsByReading(this);
 
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+    connect(onePlayerOption, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             onePlayerChosen();
     });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+    connect(twoPlayersOption, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             twoPlayersChosen();
     });
     connect(&Letter, &KeyArray::clicked, this, &GetNames::letterKey);
-    connect(Command1, &QPushButton::clicked, this, &GetNames::accepted);
-    connect(Command2, &QPushButton::clicked, this, &GetNames::reject);
-    connect(Command3, &QPushButton::clicked, this, &GetNames::keyboardButton);
-    connect(&Timer2, &Timer::tick, this, &GetNames::onTimer2);
+    connect(okButton, &QPushButton::clicked, this, &GetNames::accepted);
+    connect(cancelButton, &QPushButton::clicked, this, &GetNames::reject);
+    connect(showKeyboardButton, &QPushButton::clicked, this, &GetNames::keyboardButton);
+    connect(&openingTimer, &Timer::tick, this, &GetNames::onOpeningTimer);
 }
 
 PlayersOutcome GetNames::showModally(const PlayerQuestions& questions)
@@ -212,21 +210,21 @@ PlayersOutcome GetNames::showModally(const PlayerQuestions& questions)
     m_questions = questions;
     m_outcome = PlayersOutcome::Kept;
     // Nothing of an earlier opening shows while the opening tick is due.
-    Command1->setEnabled(false);
+    okButton->setEnabled(false);
     if (state().players.PlayerAName.isEmpty())
         TextBox[0]->clear();
-    Timer2.setEnabled(true);
+    openingTimer.setEnabled(true);
     platform::showModal(*this);
     return m_outcome;
 }
 
-void GetNames::onTimer2()
+void GetNames::onOpeningTimer()
 {
-    Timer2.setEnabled(false);
+    openingTimer.setEnabled(false);
     CurrentBox = -1;
     const SharedState& s = state();
     const Players& p = s.players;
-    for (QWidget* keyControl : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
+    for (QWidget* keyControl : {static_cast<QWidget*>(firstKeyCaption), static_cast<QWidget*>(secondKeyCaption),
                                 static_cast<QWidget*>(TextBox[2]), static_cast<QWidget*>(TextBox[3])})
         keyControl->setVisible(asksKeys());
 
@@ -254,10 +252,11 @@ void GetNames::onTimer2()
     else
         focusBox(0);
 
-    (p.TwoPlayers ? Option2 : Option1)->setChecked(true);
+    (p.TwoPlayers ? twoPlayersOption : onePlayerOption)->setChecked(true);
     showKeyboard(s.ShowKeyboard);
-    Command3->setToolTip(s.ShowKeyboard ? QStringLiteral(" Hide keyboard ") : QStringLiteral(" Show keyboard "));
-    UpdateOkButton();
+    showKeyboardButton->setToolTip(s.ShowKeyboard ? QStringLiteral(" Hide keyboard ")
+                                                  : QStringLiteral(" Show keyboard "));
+    updateOkButton();
 }
 
 void GetNames::onePlayerChosen()
@@ -273,7 +272,7 @@ void GetNames::onePlayerChosen()
     else if (asksKeys() && TextBox[2]->text().isEmpty())
         focusBox(2);
     else
-        Command1->setFocus();
+        okButton->setFocus();
 }
 
 void GetNames::twoPlayersChosen()
@@ -306,7 +305,7 @@ void GetNames::textChanged(int box)
         TypedKeyB = keyCode(TextBox[3]);
         break;
     }
-    UpdateOkButton();
+    updateOkButton();
 }
 
 void GetNames::checkKeyClash(int box)
@@ -321,14 +320,14 @@ void GetNames::checkKeyClash(int box)
     TextBox[box]->clear();
 }
 
-void GetNames::UpdateOkButton()
+void GetNames::updateOkButton()
 {
-    Command1->setEnabled(playersComplete(asksKeys(), TypedNameA, TypedNameB, TextBox[2]->text(), TextBox[3]->text()));
+    okButton->setEnabled(playersComplete(asksKeys(), TypedNameA, TypedNameB, TextBox[2]->text(), TextBox[3]->text()));
 }
 
 bool GetNames::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == Option1 || watched == Option2) && event->type() == QEvent::KeyPress)
+    if ((watched == onePlayerOption || watched == twoPlayersOption) && event->type() == QEvent::KeyPress)
         return arrowOnOptions(static_cast<QKeyEvent*>(event)->key());
     const auto box = std::find(TextBox.begin(), TextBox.end(), watched);
     if (box == TextBox.end())
@@ -349,9 +348,9 @@ bool GetNames::arrowOnOptions(int key)
     QRadioButton* chosen = nullptr;
     switch (key) {
     case Qt::Key_Up:
-    case Qt::Key_Left: chosen = Option1; break;
+    case Qt::Key_Left: chosen = onePlayerOption; break;
     case Qt::Key_Down:
-    case Qt::Key_Right: chosen = Option2; break;
+    case Qt::Key_Right: chosen = twoPlayersOption; break;
     default: return false;
     }
     if (!chosen->isChecked()) {
@@ -393,7 +392,7 @@ bool GetNames::typedOnKeyboard(int box, QKeyEvent* event)
 
 bool GetNames::runOkIfEnabled()
 {
-    if (!Command1->isEnabled())
+    if (!okButton->isEnabled())
         return false;
     accepted();
     return true;
@@ -489,7 +488,7 @@ void GetNames::keyboardButton()
     const bool shown = height() != geometry::px(HeightWithKeyboard);
     showKeyboard(shown);
     state().ShowKeyboard = shown;
-    Command3->setToolTip(shown ? QStringLiteral(" Hide Keyboard ") : QStringLiteral(" Show Keyboard "));
+    showKeyboardButton->setToolTip(shown ? QStringLiteral(" Hide Keyboard ") : QStringLiteral(" Show Keyboard "));
     if (CurrentBox >= 1 && TextBox[CurrentBox]->isEnabled())
         focusBox(CurrentBox);
     else
@@ -501,7 +500,7 @@ void GetNames::showKeyboard(bool shown)
     setFixedHeight(geometry::px(shown ? HeightWithKeyboard : HeightWithoutKeyboard));
     for (const auto& [number, key] : Letter.keys())
         key->setVisible(shown);
-    Command3->setText(shown ? QStringLiteral("Cacher") : QStringLiteral("Clavier"));
+    showKeyboardButton->setText(shown ? QStringLiteral("Cacher") : QStringLiteral("Clavier"));
 }
 
 void GetNames::focusBox(int box)

@@ -45,23 +45,22 @@ class GetNames : public QDialog
 public:
     GetNames();
 
-    QGroupBox* Frame1;
-    QRadioButton* Option1; // " 1 joueur"
-    QRadioButton* Option2; // " 2 joueurs"
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3; // "Touche?" of the first player
-    QLabel* Label4; // "Touche?" of the second player
+    QGroupBox* playersGroup;
+    QRadioButton* onePlayerOption;  // " 1 joueur"
+    QRadioButton* twoPlayersOption; // " 2 joueurs"
+    QLabel* firstNameCaption;
+    QLabel* secondNameCaption;
+    QLabel* firstKeyCaption;  // "Touche?" of the first player
+    QLabel* secondKeyCaption; // "Touche?" of the second player
     // 0 and 1: the names; 2 and 3: the snap keys.
     std::array<QLineEdit*, 4> TextBox{};
-    QPushButton* Command1; // "OK"
-    QPushButton* Command2; // "Cancel"
-    QPushButton* Command3; // shows or hides the keyboard
+    QPushButton* okButton;           // "OK"
+    QPushButton* cancelButton;       // "Cancel"
+    QPushButton* showKeyboardButton; // shows or hides the keyboard
     OnScreenKeyboard* Keyboard;
-    QWidget* Picture2; // the keyboard's panel
     KeyArray& Letter;
     // The opening tick: fills the dialog from the shared players.
-    Timer Timer2{20};
+    Timer openingTimer{20};
 
     // The text box the keyboard types into: the one that last had the focus; -1 from the
     // opening tick until a box gets it.
@@ -77,7 +76,7 @@ public:
     // The way every game opens the dialog: the opening tick, then the modal window.
     PlayersOutcome showModally(const PlayerQuestions& questions);
 
-    void UpdateOkButton();
+    void updateOkButton();
 
     // Cancel, and every other way of closing the dialog without OK: nothing typed or chosen
     // reaches the shared players.
@@ -87,7 +86,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void onTimer2();
+    void onOpeningTimer();
     void onePlayerChosen();
     void twoPlayersChosen();
     void textChanged(int box);

@@ -16,12 +16,12 @@ Note::Note(QWidget* parent) : QDialog(parent)
     setFixedSize(geometry::px(Width), geometry::px(Height));
 
     const QFont font = designFont(QStringLiteral("Verdana"), 9.75);
-    Label1 = makeLabel(this,
-                       QStringLiteral("Only the on-screen keyboard will be affected by your choice here.  The words "
-                                      "will always appear in lower case, except where an initial capital letter is "
-                                      "required, in which case it will appear automatically."),
-                       font, 120, 120, 3735, 1575);
-    Label1->setWordWrap(true);
-    Command1 = makeButton(this, QStringLiteral("OK"), QColor(192, 192, 192), font, 1560, 1680, 1215, 495);
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    noteText = makeLabel(this,
+                         QStringLiteral("Only the on-screen keyboard will be affected by your choice here.  The words "
+                                        "will always appear in lower case, except where an initial capital letter is "
+                                        "required, in which case it will appear automatically."),
+                         font, 120, 120, 3735, 1575);
+    noteText->setWordWrap(true);
+    okButton = makeButton(this, QStringLiteral("OK"), QColor(192, 192, 192), font, 1560, 1680, 1215, 495);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -13,6 +13,6 @@ class Note : public QDialog
 public:
     explicit Note(QWidget* parent);
 
-    QLabel* Label1;
-    QPushButton* Command1; // "OK"
+    QLabel* noteText;
+    QPushButton* okButton; // "OK"
 };

@@ -183,7 +183,7 @@ bool OnScreenKeyboard::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void OnScreenKeyboard::LabelLetterKeys()
+void OnScreenKeyboard::labelLetterKeys()
 {
     if (!m_layout.followsLetterCase)
         return;

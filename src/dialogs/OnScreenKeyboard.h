@@ -91,7 +91,7 @@ public:
     // the accent panel with its eleven keys.
     OnScreenKeyboard(const KeyboardLayout& layout, QWidget* parent);
 
-    // The panel of the letter keys (the owner's Picture1, Picture2 or Picture3).
+    // The panel of the letter keys (a panel the owner places as its layout says).
     QWidget* letterPanel;
     // The accent keys' panel; nullptr on the keyboards without accents.
     QWidget* FrenchChars = nullptr;
@@ -104,7 +104,7 @@ public:
 
     // Captions the letter keys, and the accent keys if any, for CapitalLetters; a keyboard
     // that does not follow the letter case is left alone.
-    void LabelLetterKeys();
+    void labelLetterKeys();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

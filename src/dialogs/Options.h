@@ -64,26 +64,26 @@ class Options : public QDialog
 public:
     Options();
 
-    QGroupBox* Frame1;     // the computer's level
-    QRadioButton* Option1; // " Novice"
-    QRadioButton* Option2; // " Moyen"
-    QRadioButton* Option3; // " Expert"
-    QGroupBox* Frame2;     // Snap's speed
-    QLabel* Label1;
-    QLabel* Label2;
-    QScrollBar* HScroll1;
-    QWidget* Picture2; // the used-words pair
-    QRadioButton* Option4;
-    QRadioButton* Option5;
-    QWidget* Picture1;     // letter case
-    QRadioButton* Option6; // " Majuscules"
-    QRadioButton* Option7; // " Minuscules"
-    QPushButton* Command3; // "Note"
-    QCheckBox* Check3;     // " Montrer le clavier"
-    QPushButton* Command1; // "OK"
-    QPushButton* Command2; // "Cancel"
+    QGroupBox* levelGroup;      // the computer's level
+    QRadioButton* noviceOption; // " Novice"
+    QRadioButton* moyenOption;  // " Moyen"
+    QRadioButton* expertOption; // " Expert"
+    QGroupBox* speedGroup;      // Snap's speed
+    QLabel* slowCaption;
+    QLabel* fastCaption;
+    QScrollBar* speedSlider;
+    QWidget* usedWordsGroup; // the used-words pair
+    QRadioButton* hideUsedWordsOption;
+    QRadioButton* keepUsedWordsOption;
+    QWidget* letterCaseGroup;         // letter case
+    QRadioButton* capitalsOption;     // " Majuscules"
+    QRadioButton* smallLettersOption; // " Minuscules"
+    QPushButton* noteButton;          // "Note"
+    QCheckBox* showKeyboardCheck;     // " Montrer le clavier"
+    QPushButton* okButton;            // "OK"
+    QPushButton* cancelButton;        // "Cancel"
     // The opening tick: fills the dialog with the options in use, for the game on screen.
-    Timer Timer1{20};
+    Timer openingTimer{20};
 
     // The way every game opens the dialog, with its own groups: the opening tick, then the
     // modal window. The options as OK left them, those of the groups not shown as they were;
@@ -91,7 +91,7 @@ public:
     std::optional<ChosenOptions> showModally(const OptionGroups& groups);
 
 private:
-    void onTimer1();
+    void onOpeningTimer();
     void accepted();
     void showNote();
 

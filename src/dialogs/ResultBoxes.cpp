@@ -9,22 +9,22 @@
 #include <QLabel>
 #include <QPushButton>
 
-ResultBox::ResultBox(int width, int height, LabelPlace label1, LabelPlace label2, const QString& label2Caption,
-                     const QString& buttonCaption, int buttonLeft, int buttonTop)
+ResultBox::ResultBox(int width, int height, LabelPlace titlePlace, LabelPlace messagePlace,
+                     const QString& messageCaption, const QString& buttonCaption, int buttonLeft, int buttonTop)
 {
     giveDialogFrame(this, QStringLiteral("Ludomot"));
     const QFont font = comicSans(14.25);
-    Label1 = makeLabel(this, QStringLiteral("Label1"), font, label1.left, label1.top, label1.width, label1.height,
-                       Qt::AlignHCenter | Qt::AlignTop);
-    Label2 = makeLabel(this, label2Caption, font, label2.left, label2.top, label2.width, label2.height,
-                       Qt::AlignHCenter | Qt::AlignTop);
-    Command1 = makeButton(this, buttonCaption, ButtonTeal, font, buttonLeft, buttonTop, 1455, 615);
-    Command1->setDefault(true);
+    titleLine = makeLabel(this, QStringLiteral("Label1"), font, titlePlace.left, titlePlace.top, titlePlace.width,
+                          titlePlace.height, Qt::AlignHCenter | Qt::AlignTop);
+    messageLine = makeLabel(this, messageCaption, font, messagePlace.left, messagePlace.top, messagePlace.width,
+                            messagePlace.height, Qt::AlignHCenter | Qt::AlignTop);
+    okButton = makeButton(this, buttonCaption, ButtonTeal, font, buttonLeft, buttonTop, 1455, 615);
+    okButton->setDefault(true);
     setFixedSize(geometry::px(width), geometry::px(height));
     geometry::centreOnScreen(this, width, height);
 }
 
-void ResultBox::reject() { Command1->click(); }
+void ResultBox::reject() { okButton->click(); }
 
 void ResultBox::showEvent(QShowEvent* event)
 {
@@ -66,15 +66,15 @@ WinGame::WinGame()
     : ResultBox(3945, 2340, {0, 240, 3975, 375}, {0, 840, 3975, 615}, QStringLiteral("Label2"), QStringLiteral("OK"),
                 1320, 1560)
 {
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void announceWinner(WinGame& box, const Players& players, int winner, bool spaceAtEnd)
 {
     const bool computer = players.isComputer(winner);
     const WinnerLine line = winnerLine(players.name(winner), computer, spaceAtEnd);
-    setTextColour(box.Label2, playerColour(winner));
-    PlayEffect(computer ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
-    ResultBox::setLine(box.Label1, QString(), QString());
-    ResultBox::setLine(box.Label2, line.caption, line.toolTip);
+    setTextColour(box.messageLine, playerColour(winner));
+    playEffect(computer ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
+    ResultBox::setLine(box.titleLine, QString(), QString());
+    ResultBox::setLine(box.messageLine, line.caption, line.toolTip);
 }

@@ -16,9 +16,9 @@ class ResultBox : public QDialog
 {
     Q_OBJECT
 public:
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* Command1;
+    QLabel* titleLine;
+    QLabel* messageLine;
+    QPushButton* okButton;
 
     // Sets one of the box's lines: its text and its tool tip.
     static void setLine(QLabel* line, const QString& text, const QString& toolTip);
@@ -43,7 +43,7 @@ protected:
     {
         int left, top, width, height;
     };
-    ResultBox(int width, int height, LabelPlace label1, LabelPlace label2, const QString& label2Caption,
+    ResultBox(int width, int height, LabelPlace titlePlace, LabelPlace messagePlace, const QString& messageCaption,
               const QString& buttonCaption, int buttonLeft, int buttonTop);
 
 private:

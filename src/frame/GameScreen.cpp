@@ -21,13 +21,13 @@ GameScreen::GameScreen(const GameDescription& description, SharedDialogs& dialog
       m_description(description), m_dialogs(dialogs)
 {
     const GameDescription& d = description;
-    Command5 = makeGameButton(QStringLiteral("Options"), d.optionsTip, d.optionsButton, LongButtonWidth);
-    Command7 = makeGameButton(QStringLiteral("Notes"), d.notesTip, d.notesButton, LongButtonWidth);
-    Command8 = makeGameButton(QStringLiteral("Menu"), d.menuTip, d.menuButton, LongButtonWidth);
+    optionsButton = makeGameButton(QStringLiteral("Options"), d.optionsTip, d.optionsButton, LongButtonWidth);
+    notesButton = makeGameButton(QStringLiteral("Notes"), d.notesTip, d.notesButton, LongButtonWidth);
+    menuButton = makeGameButton(QStringLiteral("Menu"), d.menuTip, d.menuButton, LongButtonWidth);
     setFrameButtonsVisible(d.frameButtonsShownAtLoad);
-    connect(Command8, &QPushButton::clicked, this, &GameScreen::backToMenu);
-    connect(Command5, &QPushButton::clicked, this, &GameScreen::showOptions);
-    connect(Command7, &QPushButton::clicked, this, &GameScreen::showNotes);
+    connect(menuButton, &QPushButton::clicked, this, &GameScreen::backToMenu);
+    connect(optionsButton, &QPushButton::clicked, this, &GameScreen::showOptions);
+    connect(notesButton, &QPushButton::clicked, this, &GameScreen::showNotes);
 }
 
 QPushButton* GameScreen::makeGameButton(const QString& caption, const QString& tip, QPoint place, int widthTwips)
@@ -41,7 +41,7 @@ QPushButton* GameScreen::makeGameButton(const QString& caption, const QString& t
 
 void GameScreen::setFrameButtonsVisible(bool visible)
 {
-    for (QPushButton* button : {Command5, Command7, Command8})
+    for (QPushButton* button : {optionsButton, notesButton, menuButton})
         button->setVisible(visible);
 }
 
@@ -56,7 +56,7 @@ void GameScreen::showOptions()
 void GameScreen::afterOptionsClosed()
 {
     for (OnScreenKeyboard* keyboard : findChildren<OnScreenKeyboard*>())
-        keyboard->LabelLetterKeys();
+        keyboard->labelLetterKeys();
 }
 
 void GameScreen::showNotes()

@@ -20,9 +20,9 @@ public:
     const GameDescription& description() const { return m_description; }
     int gameNumber() const { return m_description.number; }
 
-    QPushButton* Command5; // "Options"
-    QPushButton* Command7; // "Notes"
-    QPushButton* Command8; // "Menu"
+    QPushButton* optionsButton; // "Options"
+    QPushButton* notesButton;   // "Notes"
+    QPushButton* menuButton;    // "Menu"
 
     // Switched on by the menu when it hands over to this game.
     virtual Timer& handOffTimer() = 0;

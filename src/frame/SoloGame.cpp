@@ -4,37 +4,37 @@
 #include <QPushButton>
 
 SoloGame::SoloGame(const SoloGameDescription& description, SharedDialogs& dialogs)
-    : GameScreen(description.game, dialogs), Timer1(description.game.handOffMs)
+    : GameScreen(description.game, dialogs), HandOffTimer(description.game.handOffMs)
 {
-    Command1 = makeGameButton(QStringLiteral("Commencer"), QStringLiteral(" Start "), description.startButton);
-    Command1->show();
-    Command2 = makeGameButton(QStringLiteral("Arrêter"), QStringLiteral(" Stop "), description.stopButton);
+    startButton = makeGameButton(QStringLiteral("Commencer"), QStringLiteral(" Start "), description.startButton);
+    startButton->show();
+    stopButton = makeGameButton(QStringLiteral("Arrêter"), QStringLiteral(" Stop "), description.stopButton);
 
-    connect(&Timer1, &Timer::tick, this, &SoloGame::ResetScreen);
-    connect(Command1, &QPushButton::clicked, this, &SoloGame::onStart);
-    connect(Command2, &QPushButton::clicked, this, &SoloGame::ResetScreen);
+    connect(&HandOffTimer, &Timer::tick, this, &SoloGame::resetScreen);
+    connect(startButton, &QPushButton::clicked, this, &SoloGame::onStart);
+    connect(stopButton, &QPushButton::clicked, this, &SoloGame::resetScreen);
 }
 
-void SoloGame::ResetScreen()
+void SoloGame::resetScreen()
 {
-    Timer1.setEnabled(false);
+    HandOffTimer.setEnabled(false);
     clearGame();
-    Command1->show();
+    startButton->show();
     setFrameButtonsVisible(true);
-    Command2->hide();
-    Command1->setFocus();
+    stopButton->hide();
+    startButton->setFocus();
 }
 
 void SoloGame::onStart()
 {
     // Pressed on a screen shown again before its hand-off has reset it: the reset comes first.
-    if (Timer1.isEnabled())
-        ResetScreen();
-    Command1->hide();
+    if (HandOffTimer.isEnabled())
+        resetScreen();
+    startButton->hide();
     setFrameButtonsVisible(false);
     // Shown before the game begins, so that a game that cannot begin can take it away again.
-    Command2->show();
+    stopButton->show();
     startGame();
 }
 
-void SoloGame::focusAfterDialogs() { Command1->setFocus(); }
+void SoloGame::focusAfterDialogs() { startButton->setFocus(); }

@@ -2,7 +2,7 @@
 #pragma once
 // The Millionaire quiz, hangman and jigsaw: one-player games that draw their own topics. They
 // share their ready screen ("Commencer" with the frame buttons), the way into play ("Arrêter"
-// alone) and back, and the menu's hand-off, their Timer1, which readies the screen. Each game
+// alone) and back, and the menu's hand-off, their HandOffTimer, which readies the screen. Each game
 // adds its board and its play.
 
 #include "frame/GameScreen.h"
@@ -22,18 +22,18 @@ class SoloGame : public GameScreen
 public:
     SoloGame(const SoloGameDescription& description, SharedDialogs& dialogs);
 
-    Timer& handOffTimer() override { return Timer1; }
+    Timer& handOffTimer() override { return HandOffTimer; }
 
-    Timer Timer1;
-    QPushButton* Command1; // "Commencer"
-    QPushButton* Command2; // "Arrêter"
+    Timer HandOffTimer;
+    QPushButton* startButton; // "Commencer"
+    QPushButton* stopButton;  // "Arrêter"
 
     // "Arrêter", the end of a game and the hand-off: the game cleared, then the ready screen
     // with "Commencer" focused.
-    void ResetScreen();
+    void resetScreen();
 
 protected:
-    // The game's own part of ResetScreen: its timers off, its board and scores cleared.
+    // The game's own part of resetScreen: its timers off, its board and scores cleared.
     virtual void clearGame() = 0;
     // "Commencer", once the ready screen has made way for "Arrêter": the game begins.
     virtual void startGame() = 0;

@@ -21,19 +21,19 @@ constexpr int ReviewWordHeight = 675;
 } // namespace
 
 TopicGame::TopicGame(const TopicGameDescription& description, SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
-    : GameScreen(description.game, dialogs), HandOffTimer(description.game.handOffMs), Timer3(description.backToMenuMs),
-      m_topicDescription(description), m_topicSet(topicSet)
+    : GameScreen(description.game, dialogs), HandOffTimer(description.game.handOffMs),
+      backToMenuTimer(description.backToMenuMs), m_topicDescription(description), m_topicSet(topicSet)
 {
     const TopicScreenLayout& layout = description.layout;
-    Command1 = makeGameButton(QStringLiteral("Commencer"), QStringLiteral(" Start "), layout.startButton);
-    Command2 = makeGameButton(QStringLiteral("Arrêter"), QStringLiteral(" Stop "), layout.stopButton);
-    Command3 = makeGameButton(QStringLiteral("Changer de joueurs"), QStringLiteral(" Change Players "),
-                              layout.changePlayersButton, LongButtonWidth);
-    Command4 = makeGameButton(QStringLiteral("Changer de mots"), QStringLiteral(" Change Words "),
-                              layout.changeWordsButton, LongButtonWidth);
-    Command6 = makeGameButton(QStringLiteral("Voir les mots"), QStringLiteral(" See the Words "), layout.seeWordsButton,
-                              LongButtonWidth);
-    Command9 = makeGameButton(QStringLiteral("Suivant"), QStringLiteral(" Next "), layout.reviewStepButton);
+    startButton = makeGameButton(QStringLiteral("Commencer"), QStringLiteral(" Start "), layout.startButton);
+    stopButton = makeGameButton(QStringLiteral("Arrêter"), QStringLiteral(" Stop "), layout.stopButton);
+    changePlayersButton = makeGameButton(QStringLiteral("Changer de joueurs"), QStringLiteral(" Change Players "),
+                                         layout.changePlayersButton, LongButtonWidth);
+    changeWordsButton = makeGameButton(QStringLiteral("Changer de mots"), QStringLiteral(" Change Words "),
+                                       layout.changeWordsButton, LongButtonWidth);
+    reviewButton = makeGameButton(QStringLiteral("Voir les mots"), QStringLiteral(" See the Words "),
+                                  layout.seeWordsButton, LongButtonWidth);
+    reviewNextButton = makeGameButton(QStringLiteral("Suivant"), QStringLiteral(" Next "), layout.reviewStepButton);
     ReviewAgainButton = makeGameButton(QStringLiteral("Encore"), QStringLiteral(" Again "), layout.reviewAgainButton);
 
     if (layout.reviewCard) {
@@ -52,15 +52,15 @@ TopicGame::TopicGame(const TopicGameDescription& description, SharedDialogs& dia
 
     connect(&HandOffTimer, &Timer::tick, this, &TopicGame::onHandOff);
     connect(&TimerStartup, &Timer::tick, this, &TopicGame::onTimerStartup);
-    connect(&Timer3, &Timer::tick, this, [this] {
-        Timer3.setEnabled(false);
+    connect(&backToMenuTimer, &Timer::tick, this, [this] {
+        backToMenuTimer.setEnabled(false);
         backToMenu();
     });
-    connect(Command1, &QPushButton::clicked, this, &TopicGame::onStart);
-    connect(Command2, &QPushButton::clicked, this, &TopicGame::Stop);
-    connect(Command3, &QPushButton::clicked, this, &TopicGame::onChangePlayers);
-    connect(Command4, &QPushButton::clicked, this, &TopicGame::onChangeWords);
-    connect(Command6, &QPushButton::clicked, this, &TopicGame::onSeeWords);
+    connect(startButton, &QPushButton::clicked, this, &TopicGame::onStart);
+    connect(stopButton, &QPushButton::clicked, this, &TopicGame::stop);
+    connect(changePlayersButton, &QPushButton::clicked, this, &TopicGame::onChangePlayers);
+    connect(changeWordsButton, &QPushButton::clicked, this, &TopicGame::onChangeWords);
+    connect(reviewButton, &QPushButton::clicked, this, &TopicGame::onSeeWords);
 }
 
 void TopicGame::attachReview(QWidget* pictureFrame, QLabel* picture, QLabel* wordBox, QList<QWidget*> gameControls,
@@ -69,10 +69,10 @@ void TopicGame::attachReview(QWidget* pictureFrame, QLabel* picture, QLabel* wor
     QList<QWidget*> reviewOnly;
     if (pictureFrame == ReviewFrame)
         reviewOnly = {ReviewFrame, ReviewWordBox};
-    Review = new WordReview({pictureFrame, picture, wordBox, Command9, ReviewAgainButton, std::move(gameControls),
-                             std::move(reviewOnly), std::move(replayingWordBoxes)},
+    Review = new WordReview({pictureFrame, picture, wordBox, reviewNextButton, ReviewAgainButton,
+                             std::move(gameControls), std::move(reviewOnly), std::move(replayingWordBoxes)},
                             this);
-    connect(Review, &WordReview::finished, this, &TopicGame::Stop);
+    connect(Review, &WordReview::finished, this, &TopicGame::stop);
 }
 
 void TopicGame::onHandOff()
@@ -86,7 +86,7 @@ bool TopicGame::askPlayers()
     switch (dialogs().getNames().showModally(m_topicDescription.players)) {
     case PlayersOutcome::Accepted: showPlayers(); return true;
     case PlayersOutcome::Kept: return true;
-    case PlayersOutcome::Unusable: Timer3.setEnabled(true); return false;
+    case PlayersOutcome::Unusable: backToMenuTimer.setEnabled(true); return false;
     }
     return false;
 }
@@ -111,33 +111,33 @@ bool TopicGame::startUp()
     unsetCursor();
     const bool asksNothing = sharedPlayersComplete(m_topicDescription.players) && m_topicSet;
     if (!sharedPlayersComplete(m_topicDescription.players) && !askPlayers())
-        return false; // Timer3 takes the game back to the menu
+        return false; // backToMenuTimer takes the game back to the menu
     showPlayers();
 
     if (!m_topicSet && !chooseTopic()) {
         backToMenu();
         return false;
     }
-    Stop();
+    stop();
     return asksNothing;
 }
 
 void TopicGame::setReadyButtonsVisible(bool visible)
 {
-    for (QPushButton* button : {Command1, Command3, Command4, Command6})
+    for (QPushButton* button : {startButton, changePlayersButton, changeWordsButton, reviewButton})
         button->setVisible(visible);
     setFrameButtonsVisible(visible);
 }
 
-void TopicGame::Stop()
+void TopicGame::stop()
 {
     setReadyButtonsVisible(true);
-    Command2->hide();
+    stopButton->hide();
     if (Review)
         Review->leave();
     stopGame();
     setEnabled(true);
-    Command1->setFocus();
+    startButton->setFocus();
 }
 
 void TopicGame::onStart()
@@ -155,17 +155,17 @@ void TopicGame::onStart()
         return;
     }
     setReadyButtonsVisible(false);
-    Command9->hide();
+    reviewNextButton->hide();
     ReviewAgainButton->hide();
-    Command2->show();
+    stopButton->show();
     startGame();
 }
 
 void TopicGame::focusAfterDialogs()
 {
     // A screen opened for the first time has no "Commencer" yet.
-    if (!Command1->isHidden())
-        Command1->setFocus();
+    if (!startButton->isHidden())
+        startButton->setFocus();
 }
 
 void TopicGame::showWhoseTurn(QLabel* label, const QString& caption, int player)
@@ -192,6 +192,6 @@ void TopicGame::onChangeWords()
 void TopicGame::onSeeWords()
 {
     setReadyButtonsVisible(false);
-    Command2->show();
+    stopButton->show();
     Review->enter(words());
 }

@@ -28,21 +28,21 @@ public:
     // The start-up, once the window has painted.
     Timer TimerStartup{500};
     // Back to the menu, one-shot, after the players could not be set.
-    Timer Timer3;
+    Timer backToMenuTimer;
 
-    QPushButton* Command1;          // "Commencer"
-    QPushButton* Command2;          // "Arrêter"
-    QPushButton* Command3;          // "Changer de joueurs"
-    QPushButton* Command4;          // "Changer de mots"
-    QPushButton* Command6;          // "Voir les mots"
-    QPushButton* Command9;          // the review's "Suivant" / "Finir"
-    QPushButton* ReviewAgainButton; // the review's "Encore"
+    QPushButton* startButton;         // "Commencer"
+    QPushButton* stopButton;          // "Arrêter"
+    QPushButton* changePlayersButton; // "Changer de joueurs"
+    QPushButton* changeWordsButton;   // "Changer de mots"
+    QPushButton* reviewButton;        // "Voir les mots"
+    QPushButton* reviewNextButton;    // the review's "Suivant" / "Finir"
+    QPushButton* ReviewAgainButton;   // the review's "Encore"
 
     // The word review; built by the game once its controls exist.
     WordReview* Review = nullptr;
 
     // "Arrêter", and every other way back to the ready screen.
-    void Stop();
+    void stop();
 
     // The set being played. The ready screen always has one: a game reaches it only once a set
     // is chosen, and a set is only ever replaced by another.
@@ -63,7 +63,7 @@ protected:
 
     // "Commencer" with a set loaded, once the ready screen's buttons have gone.
     virtual void startGame() = 0;
-    // The game's own part of Stop: its timers, board and scores back to the ready state.
+    // The game's own part of stop(): its timers, board and scores back to the ready state.
     virtual void stopGame() = 0;
     // Shows the players wherever the screen names them: after the start-up has them, after
     // the player dialog's OK and after "Changer de joueurs".

@@ -70,13 +70,13 @@ Help::Help()
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     const QFont font = comicSans(12);
-    Picture1 = makeLabel(pageArea, QString(), font, 120, 120, 7485, 5175);
-    setBackColour(Picture1, QApplication::palette().color(QPalette::Base));
-    Picture1->setTextFormat(Qt::PlainText);
+    pageText = makeLabel(pageArea, QString(), font, 120, 120, 7485, 5175);
+    setBackColour(pageText, QApplication::palette().color(QPalette::Base));
+    pageText->setTextFormat(Qt::PlainText);
 
-    ComBack = makeButton(Picture1, QStringLiteral("Back"), ButtonTeal, font, 840, 4080, 1455, 615);
-    ComNext = makeButton(Picture1, QStringLiteral("Next"), ButtonTeal, font, 3000, 4080, 1455, 615);
-    ComClose = makeButton(Picture1, QStringLiteral("Close"), ButtonTeal, font, 5160, 4080, 1455, 615);
+    ComBack = makeButton(pageText, QStringLiteral("Back"), ButtonTeal, font, 840, 4080, 1455, 615);
+    ComNext = makeButton(pageText, QStringLiteral("Next"), ButtonTeal, font, 3000, 4080, 1455, 615);
+    ComClose = makeButton(pageText, QStringLiteral("Close"), ButtonTeal, font, 5160, 4080, 1455, 615);
     connect(ComBack, &QPushButton::clicked, this, [this] { showPage(HelpPage - 1); });
     connect(ComNext, &QPushButton::clicked, this, [this] { showPage(HelpPage + 1); });
     connect(ComClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -85,7 +85,7 @@ Help::Help()
     linkFont.setUnderline(true);
     // The link is reached with Tab too, and opened with Enter or Space; the window's focus frame
     // shows it, as on the dialog's other plain controls.
-    HyperLabel = new ChoiceLabel(Picture1, ChoiceLabel::FocusMark::ByWindow);
+    HyperLabel = new ChoiceLabel(pageText, ChoiceLabel::FocusMark::ByWindow);
     HyperLabel->setText(AboutLinkCaption);
     HyperLabel->setFont(linkFont);
     geometry::place(HyperLabel, 0, 3360, 4455, 495);
@@ -97,8 +97,8 @@ Help::Help()
     connect(HyperLabel, &ChoiceLabel::chosen, this, &Help::onLinkClicked);
     markFocusOfPlainControls(this);
 
-    connect(&Timer1, &Timer::tick, this, &Help::onTimer1);
-    connect(&Timer2, &Timer::tick, this, &Help::onTimer2);
+    connect(&openingTimer, &Timer::tick, this, &Help::onOpeningTimer);
+    connect(&webPageTimer, &Timer::tick, this, &Help::onWebPageTimer);
 
     adjustSize();
     geometry::centreOnScreen(this, geometry::twips(width()), geometry::twips(height()));
@@ -114,23 +114,23 @@ QAction* Help::addPageItem(QMenu* menu, const QString& caption, int page)
 void Help::showPage(int page)
 {
     HelpPage = page;
-    ShowHelpPage();
+    showHelpPage();
 }
 
-void Help::ShowHelpPage()
+void Help::showHelpPage()
 {
     ComBack->setEnabled(HelpPage > GeneralPage);
     ComNext->setEnabled(HelpPage < AboutPage);
     HyperLabel->setVisible(HelpPage == AboutPage);
-    Picture1->setText(helpPageText(HelpPage));
+    pageText->setText(helpPageText(HelpPage));
 }
 
-void Help::onTimer1()
+void Help::onOpeningTimer()
 {
-    Timer1.setEnabled(false);
+    openingTimer.setEnabled(false);
     HelpPage = state().CurrentGame;
     ComNext->setFocus();
-    ShowHelpPage();
+    showHelpPage();
 }
 
 void Help::onEffects()
@@ -145,12 +145,12 @@ void Help::onLinkClicked()
     setTextColour(HyperLabel, LinkVisited);
     setCursor(Qt::WaitCursor);
     HyperLabel->setCursor(Qt::WaitCursor);
-    Timer2.setEnabled(true);
+    webPageTimer.setEnabled(true);
 }
 
-void Help::onTimer2()
+void Help::onWebPageTimer()
 {
-    Timer2.setEnabled(false);
+    webPageTimer.setEnabled(false);
     platform::openUrl(aboutPageUrl());
     unsetCursor();
     HyperLabel->setCursor(Qt::PointingHandCursor);
@@ -158,6 +158,6 @@ void Help::onTimer2()
 
 void Help::showModally()
 {
-    Timer1.setEnabled(true);
+    openingTimer.setEnabled(true);
     platform::showModal(*this);
 }

@@ -35,20 +35,20 @@ public:
     QMenu* mnuSound;
     QAction* mnuEffects;
 
-    QLabel* Picture1; // the page text, with the buttons and the link over it
+    QLabel* pageText; // the page text, with the buttons and the link over it
     QPushButton* ComBack;
     QPushButton* ComNext;
     QPushButton* ComClose;
     ChoiceLabel* HyperLabel;
 
     // Opening: the page of the game on screen.
-    Timer Timer1{20};
+    Timer openingTimer{20};
     // Opens the web page once the hourglass shows.
-    Timer Timer2{20};
+    Timer webPageTimer{20};
 
     int HelpPage = 0;
 
-    void ShowHelpPage();
+    void showHelpPage();
 
     // Opens the window modally on the page of CurrentGame; returns when it is closed.
     void showModally();
@@ -56,8 +56,8 @@ public:
 private:
     QAction* addPageItem(QMenu* menu, const QString& caption, int page);
     void showPage(int page);
-    void onTimer1();
-    void onTimer2();
+    void onOpeningTimer();
+    void onWebPageTimer();
     void onEffects();
     void onLinkClicked();
 };

@@ -55,7 +55,7 @@ BuiltInWords::BuiltInWords(const QString& dataFolder)
     for (const CatalogueTopic& topic : *topics) {
         for (int n = 0; n < WordsPerTopic; ++n) {
             const QString stem = topic.folder + u'/' + topic.folder + QString::number(n);
-            m_words.push_back({NormaliseWord(topic.words[std::size_t(n)]).shown, topic.title.simplified(),
+            m_words.push_back({normaliseWord(topic.words[std::size_t(n)]).shown, topic.title.simplified(),
                                dataFolder + QStringLiteral("Pictures/") + stem + QStringLiteral(".jpg"),
                                dataFolder + QStringLiteral("Sounds/") + stem + QStringLiteral(".wav")});
             m_folded.push_back(foldedForSearch(m_words.back().word));

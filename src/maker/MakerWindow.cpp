@@ -1205,7 +1205,7 @@ void MakerWindow::listen()
         return;
     }
     file.close();
-    PlaySoundFile(path);
+    playSoundFile(path);
 }
 
 void MakerWindow::removeVoice()

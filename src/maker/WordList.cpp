@@ -44,7 +44,7 @@ void moveEntry(WordList& list, int from, int to)
 QString untypeableCharacters(const QString& word)
 {
     // A right single quotation mark reaches the games as an apostrophe.
-    const QString shown = NormaliseWord(word).shown;
+    const QString shown = normaliseWord(word).shown;
     QString untypeable;
     for (const QChar c : shown) {
         if (!isTypeableCharacter(c) && !untypeable.contains(c))

@@ -94,42 +94,42 @@ GetWords::GetWords()
     markFocusOfPlainControls(this);
     moveTabStopTo(0);
 
-    Command1 = makeButton(this, QStringLiteral("OK"), ButtonTeal, font, 3600, 6960, 1455, 525);
-    Command2 = makeButton(this, QStringLiteral("Cancel"), ButtonTeal, font, 7530, 6960, 1455, 525);
+    okButton = makeButton(this, QStringLiteral("OK"), ButtonTeal, font, 3600, 6960, 1455, 525);
+    cancelButton = makeButton(this, QStringLiteral("Cancel"), ButtonTeal, font, 7530, 6960, 1455, 525);
     // Enter belongs to the chooser, not to whichever button has the focus.
-    for (QPushButton* button : {Command1, Command2})
+    for (QPushButton* button : {okButton, cancelButton})
         button->installEventFilter(this);
     installEventFilter(this);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { chooseTopic(SelectedTopic); });
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(&Timer1, &Timer::tick, this, &GetWords::onTimer1);
+    connect(okButton, &QPushButton::clicked, this, [this] { chooseTopic(SelectedTopic); });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(&openingTimer, &Timer::tick, this, &GetWords::onOpeningTimer);
 }
 
 std::optional<WordSet> GetWords::showModally()
 {
     m_chosen.reset();
-    Timer1.setEnabled(true);
+    openingTimer.setEnabled(true);
     platform::showModal(*this);
     return std::exchange(m_chosen, std::nullopt);
 }
 
-void GetWords::onTimer1()
+void GetWords::onOpeningTimer()
 {
-    Timer1.setEnabled(false);
+    openingTimer.setEnabled(false);
     paintAllBlack();
     const int last = TopicIndex;
     if (last < 0) {
         SelectedTopic = NoTopicSelected;
-        Command1->setEnabled(false);
+        okButton->setEnabled(false);
         moveTabStopTo(0);
-        Command2->setFocus();
+        cancelButton->setFocus();
     } else {
         SelectedTopic = last;
         setTextColour(FileTitle[static_cast<std::size_t>(last)], Selected);
-        Command1->setEnabled(true);
+        okButton->setEnabled(true);
         moveTabStopTo(last);
-        Command1->setFocus();
+        okButton->setFocus();
     }
 }
 
@@ -153,7 +153,7 @@ void GetWords::selectTopic(int i)
     QLabel* label = FileTitle[static_cast<std::size_t>(i)];
     setTextColour(label, Selected);
     SelectedTopic = i;
-    Command1->setEnabled(true);
+    okButton->setEnabled(true);
     // A keyboard user on the topics stays with the one selected.
     const bool onTopics = std::find(FileTitle.begin(), FileTitle.end(), focusWidget()) != FileTitle.end();
     moveTabStopTo(i);
@@ -173,17 +173,17 @@ void GetWords::chooseTopic(int k)
         return;
     SetOrProblem loaded;
     if (k == OtherTopic) {
-        const QString path = OpenUserFile(this, LastListFolder);
+        const QString path = openUserFile(this, LastListFolder);
         if (path.isEmpty())
             return;
         LastListFolder = QFileInfo(path).absolutePath() + u'/';
-        loaded = LoadUserWords(path);
+        loaded = loadUserWords(path);
     } else {
-        loaded = LoadTopic(state().AppFolder, TopicTitleOf(k));
+        loaded = loadTopic(state().AppFolder, topicTitleOf(k));
     }
     if (!loaded.set) {
         // The set in use stays as it was, and the chooser stays open to choose again.
-        ReportSetError(loaded.problem);
+        reportSetError(loaded.problem);
         return;
     }
     TopicIndex = k == OtherTopic ? -1 : k;

@@ -23,10 +23,10 @@ public:
     GetWords();
 
     std::array<QLabel*, TopicLabelCount> FileTitle{};
-    QPushButton* Command1; // "OK"
-    QPushButton* Command2; // "Cancel"
+    QPushButton* okButton;     // "OK"
+    QPushButton* cancelButton; // "Cancel"
     // The opening tick: selects the topic chosen last time.
-    Timer Timer1{20};
+    Timer openingTimer{20};
 
     // The label chosen by a click, by the arrow keys or by tabbing onto the topics; -1 for none.
     int SelectedTopic = 0;
@@ -49,7 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void onTimer1();
+    void onOpeningTimer();
     void paintAllBlack();
     bool handleKey(int key);
     // An arrow key: the next topic by the grid of TopicGrid.h, selected and focused.

@@ -100,13 +100,13 @@ const std::array<TopicLabel, TopicLabelCount>& labels()
 
 const TopicLabel& topicLabel(int index) { return labels().at(static_cast<std::size_t>(index)); }
 
-QString TopicTitleOf(int i)
+QString topicTitleOf(int i)
 {
     // The two-line labels break their caption with a run of spaces; the title has one.
     return topicLabel(i).caption.simplified();
 }
 
-QString ShortTopicTitle(const QString& title)
+QString shortTopicTitle(const QString& title)
 {
     static const QStringList numberedEndings = {QStringLiteral("(1)"), QStringLiteral("(2)"), QStringLiteral("(3)"),
                                                 QStringLiteral("(4)"), QStringLiteral("(5)")};
@@ -125,7 +125,7 @@ int drawTopic(int lastTopic)
 {
     int topic;
     do
-        topic = RandomInt(BuiltInTopicCount);
+        topic = randomInt(BuiltInTopicCount);
     while (topic == lastTopic);
     return topic;
 }

@@ -19,11 +19,11 @@ struct TopicLabel
 const TopicLabel& topicLabel(int index);
 
 // The catalogue title of built-in topic i (0 to 77).
-QString TopicTitleOf(int i);
+QString topicTitleOf(int i);
 
 // A topic's title as the one-player games show it: "Adjectifs (1)" reads "Adjectifs", the two
 // sets of kitchen things read alike, and the three number sets read "Les nombres".
-QString ShortTopicTitle(const QString& title);
+QString shortTopicTitle(const QString& title);
 
 // A built-in topic (0 to 77) other than lastTopic, for the one-player games, which never ask
 // twice running from the same topic.

@@ -123,12 +123,12 @@ namespace {
 // are in file order. An empty field is never drawn, having no place there.
 std::array<int, WordsPerSet> drawNineEntries(qsizetype usableEntries)
 {
-    Randomize();
+    randomize();
     std::array<int, WordsPerSet> drawn{};
     for (int i = 0; i < WordsPerSet; ++i) {
         int r = 0;
         do
-            r = RandomInt(static_cast<int>(usableEntries));
+            r = randomInt(static_cast<int>(usableEntries));
         while (std::find(drawn.begin(), drawn.begin() + i, r) != drawn.begin() + i);
         drawn[i] = r;
     }
@@ -160,13 +160,13 @@ void holdRecordings(WordSet& set, const std::array<QString, WordsPerSet>& record
 
 } // namespace
 
-QString OpenUserFile(QWidget* owner, const QString& lastFolder)
+QString openUserFile(QWidget* owner, const QString& lastFolder)
 {
     return platform::openFile(owner, QStringLiteral("Open"), firstFolderOfFileDialog(lastFolder), wordFileFilter(),
                               MakerNote);
 }
 
-SetOrProblem LoadUserWords(const QString& path)
+SetOrProblem loadUserWords(const QString& path)
 {
     const UserFileReading reading = readUserFile(path);
     if (!reading.entries)
@@ -186,7 +186,7 @@ SetOrProblem LoadUserWords(const QString& path)
     std::array<QString, WordsPerSet> recordings;
     const std::array<int, WordsPerSet> drawn = drawNineEntries(entries.words.size());
     for (int i = 0; i < WordsPerSet; ++i) {
-        const NormalisedWord word = NormaliseWord(entries.words[drawn[i]]);
+        const NormalisedWord word = normaliseWord(entries.words[drawn[i]]);
         set.words[i].shown = word.shown;
         set.words[i].capitals = word.capitals;
         const int m = entries.numbers[drawn[i]];

@@ -18,12 +18,12 @@ class QWidget;
 // The file dialog of "Autres" over owner, opened in lastFolder (the folder of the list chosen
 // last in this run), or where the user keeps files when that is empty. The chosen file; empty
 // when the user cancels.
-QString OpenUserFile(QWidget* owner, const QString& lastFolder);
+QString openUserFile(QWidget* owner, const QString& lastFolder);
 
 // Reads the word file at path and draws nine of its entries at random, afresh from the clock:
 // the set with each word's picture read and its recording kept as it is now, or why the file
 // cannot be used.
-SetOrProblem LoadUserWords(const QString& path);
+SetOrProblem loadUserWords(const QString& path);
 
 // The usable entries of a word file, each with its number in the file. An empty field
 // ("a,,b") keeps its number, so every later word keeps its own picture and recording, but it is

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-int WordFontSize(int length, bool capitals)
+int wordFontSize(int length, bool capitals)
 {
     // Capitals are wider, so they step down sooner.
     if (capitals)
@@ -15,7 +15,7 @@ int WordFontSize(int length, bool capitals)
     return length <= 18 ? 22 : length <= 22 ? 20 : 18;
 }
 
-QRect CentrePicture(QSize picture, QSize frame)
+QRect centrePicture(QSize picture, QSize frame)
 {
     const QSize shown = picture.width() > frame.width() || picture.height() > frame.height()
                             ? picture.scaled(frame, Qt::KeepAspectRatio)
@@ -27,7 +27,7 @@ void showWordIn(QLabel* wordBox, const Word& word)
 {
     const QString text = shownWord(word);
     QFont font = wordBox->font();
-    font.setPointSize(WordFontSize(static_cast<int>(text.size()), state().CapitalLetters));
+    font.setPointSize(wordFontSize(static_cast<int>(text.size()), state().CapitalLetters));
     wordBox->setFont(font);
     wordBox->setText(text);
 }
@@ -38,7 +38,7 @@ void showPictureIn(QLabel* picture, const QPixmap& pixmap, const QWidget* frame)
         picture->clear();
         return;
     }
-    const QRect place = CentrePicture(pixmap.size(), frame->contentsRect().size());
+    const QRect place = centrePicture(pixmap.size(), frame->contentsRect().size());
     if (place.isEmpty()) {
         picture->clear();
         return;

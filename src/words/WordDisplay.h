@@ -13,15 +13,15 @@ struct Word;
 
 // The font size in points of a large word box for a text of length characters, shown in
 // capitals or as written.
-int WordFontSize(int length, bool capitals);
+int wordFontSize(int length, bool capitals);
 
 // Where a picture of the given size stands inside a frame: in the middle, and scaled down
 // (keeping its proportions) when it would not fit. Sizes in pixels.
-QRect CentrePicture(QSize picture, QSize frame);
+QRect centrePicture(QSize picture, QSize frame);
 
 // Shows a word in a large word box, at the size its length asks for.
 void showWordIn(QLabel* wordBox, const Word& word);
 
-// Shows a picture in its frame's picture box, placed by CentrePicture. A null picture leaves
+// Shows a picture in its frame's picture box, placed by centrePicture. A null picture leaves
 // the box empty.
 void showPictureIn(QLabel* picture, const QPixmap& pixmap, const QWidget* frame);

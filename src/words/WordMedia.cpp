@@ -20,7 +20,7 @@ CardPicture cardPicture(const Word& word)
 void playWord(const Word& word)
 {
     if (!word.recording.isEmpty())
-        PlaySoundFile(word.recording);
+        playSoundFile(word.recording);
 }
 
 QString shownWord(const Word& word) { return state().CapitalLetters ? word.capitals : word.shown; }

@@ -42,10 +42,10 @@ void WordReview::enter(const WordSet& set)
     m_controls.stepButton->show();
     ReviewIndex = -1;
     ReviewMode = true;
-    ShowReviewWord();
+    showReviewWord();
 }
 
-void WordReview::ShowReviewWord()
+void WordReview::showReviewWord()
 {
     const Word& word = m_set.words[++ReviewIndex];
     showWordIn(m_controls.wordBox, word);
@@ -59,7 +59,7 @@ void WordReview::ShowReviewWord()
 void WordReview::step()
 {
     if (ReviewIndex + 1 < WordsPerSet) {
-        ShowReviewWord();
+        showReviewWord();
         return;
     }
     m_controls.stepButton->hide();

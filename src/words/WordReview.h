@@ -43,12 +43,12 @@ public:
     // Entering, once the screen has put its buttons away: the first word of the set.
     void enter(const WordSet& set);
     // Shows the next word.
-    void ShowReviewWord();
+    void showReviewWord();
     // "Suivant": the next word, or past the last one the end of the review.
     void step();
     // "Encore": says the word on show again.
     void again();
-    // The screen's Stop: the review's controls go, the game's come back.
+    // The screen's stop(): the review's controls go, the game's come back.
     void leave();
 
 Q_SIGNALS:

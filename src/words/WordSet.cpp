@@ -12,7 +12,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-NormalisedWord NormaliseWord(const QString& word)
+NormalisedWord normaliseWord(const QString& word)
 {
     NormalisedWord result;
     result.shown.reserve(word.size());
@@ -38,7 +38,7 @@ std::optional<TopicWords> topicFromCatalogue(const QByteArray& catalogue, const 
         return std::nullopt;
     TopicWords topic{found->folder, {}};
     for (int k = 0; k < WordsPerSet; ++k)
-        topic.words[k] = NormaliseWord(found->words[k]);
+        topic.words[k] = normaliseWord(found->words[k]);
     return topic;
 }
 
@@ -57,24 +57,24 @@ std::optional<SetProblem> readSetPictures(WordSet& set, const std::array<QString
     return std::nullopt;
 }
 
-int DrawPlayableWord(const WordSet& set, const std::function<bool(const Word&)>& playable)
+int drawPlayableWord(const WordSet& set, const std::function<bool(const Word&)>& playable)
 {
     if (std::none_of(set.words.begin(), set.words.end(), playable))
         return -1;
     int n = 0;
     do
-        n = RandomInt(WordsPerSet);
+        n = randomInt(WordsPerSet);
     while (!playable(set.words[n]));
     return n;
 }
 
-void ReportSetError(const SetProblem& problem)
+void reportSetError(const SetProblem& problem)
 {
     platform::beep();
     platform::message(QApplication::activeWindow(), problem.text());
 }
 
-SetOrProblem LoadTopic(const QString& dataFolder, const QString& title)
+SetOrProblem loadTopic(const QString& dataFolder, const QString& title)
 {
     const QString catalogueName = QStringLiteral("Words_f.txt");
     const std::optional<QByteArray> catalogue = readCatalogueFile(dataFolder + catalogueName);
@@ -84,7 +84,7 @@ SetOrProblem LoadTopic(const QString& dataFolder, const QString& title)
     if (!topic)
         return {std::nullopt, {InvalidFileMessage, catalogueName + QStringLiteral(" has no topic ") + title + u'.'}};
 
-    WordSet set{title, ShortTopicTitle(title), {}, {}};
+    WordSet set{title, shortTopicTitle(title), {}, {}};
     const QString& folder = topic->folder;
     std::array<QString, WordsPerSet> pictures;
     for (int n = 0; n < WordsPerSet; ++n) {
@@ -102,15 +102,15 @@ SetOrProblem LoadTopic(const QString& dataFolder, const QString& title)
     return {std::move(set), {}};
 }
 
-std::optional<WordSet> LoadOtherRandomTopic(int& lastTopic, const std::function<bool(const WordSet&)>& playable)
+std::optional<WordSet> loadOtherRandomTopic(int& lastTopic, const std::function<bool(const WordSet&)>& playable)
 {
     constexpr int Attempts = 3;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         const int topic = drawTopic(lastTopic);
         lastTopic = topic;
-        SetOrProblem loaded = LoadTopic(state().AppFolder, TopicTitleOf(topic));
+        SetOrProblem loaded = loadTopic(state().AppFolder, topicTitleOf(topic));
         if (!loaded.set)
-            ReportSetError(loaded.problem);
+            reportSetError(loaded.problem);
         else if (!playable || playable(*loaded.set))
             return std::move(loaded.set);
     }

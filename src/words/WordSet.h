@@ -26,7 +26,7 @@ struct NormalisedWord
 
 // A right single quotation mark becomes an apostrophe; the capitals form shifts a to z and
 // every code above 223 down by 32 (so "ç" gives "Ç", "÷" gives "×" and "ÿ" gives "ß"), and "œ" gives "Œ".
-NormalisedWord NormaliseWord(const QString& word);
+NormalisedWord normaliseWord(const QString& word);
 
 struct Word
 {
@@ -46,7 +46,7 @@ struct WordSet
     // A built-in topic's title as the catalogue spells it; for a word file, its name without
     // ".txt".
     QString title;
-    // The title as the one-player games show it (ShortTopicTitle).
+    // The title as the one-player games show it (shortTopicTitle).
     QString shortTitle;
     std::array<Word, WordsPerSet> words;
     // A word file's recordings, copied as they were at load: they go with the last copy of the
@@ -85,7 +85,7 @@ std::optional<TopicWords> topicFromCatalogue(const QByteArray& catalogue, const 
 // The built-in topic of that title from the data folder (ending in "/"): the words from its
 // catalogue "Words_f.txt", the pictures from Pictures/, the recordings from Sounds/. Every
 // picture is read, and the first that cannot be shown is the problem.
-SetOrProblem LoadTopic(const QString& dataFolder, const QString& title);
+SetOrProblem loadTopic(const QString& dataFolder, const QString& title);
 
 // Reads the pictures at the given paths into the words of set, in order. The problem, when one
 // cannot be shown: missing, too large or unreadable, with its file's name.
@@ -95,14 +95,14 @@ std::optional<SetProblem> readSetPictures(WordSet& set, const std::array<QString
 // game's last topic, which it becomes. A topic that will not load (the user is told), or that
 // playable() (when given) finds no use for, gives way to another; nothing when three in a row
 // have failed, the data being then plainly damaged.
-std::optional<WordSet> LoadOtherRandomTopic(int& lastTopic, const std::function<bool(const WordSet&)>& playable = {});
+std::optional<WordSet> loadOtherRandomTopic(int& lastTopic, const std::function<bool(const WordSet&)>& playable = {});
 
 // Draws a word of the set at random again and again until playable() takes it: its number, or
 // -1 when playable() takes no word of the set (the caller then draws another set).
-int DrawPlayableWord(const WordSet& set, const std::function<bool(const Word&)>& playable);
+int drawPlayableWord(const WordSet& set, const std::function<bool(const Word&)>& playable);
 
 // Beep, and a message box titled "Ludomot" that says what went wrong and why.
-void ReportSetError(const SetProblem& problem);
+void reportSetError(const SetProblem& problem);
 
 inline const QString InvalidFileMessage = QStringLiteral("  Invalid file ! ");
 inline const QString PicturesNotFoundMessage = QStringLiteral("  Picture(s) not found ! ");

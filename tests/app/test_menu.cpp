@@ -27,7 +27,7 @@ class MenuTest : public QObject
     {
         Menu& menu = windows().menu();
         menu.closeCover();
-        menu.Timer1.setEnabled(true);
+        menu.openingTimer.setEnabled(true);
         menu.show();
         return menu;
     }
@@ -60,9 +60,9 @@ private Q_SLOTS:
         Menu& menu = startedMenu();
         for (QWidget* quarter : menu.Quarter)
             QVERIFY(quarter->isVisible());
-        const QPoint pictureOnScreen = menu.Picture1[3]->mapTo(menu.Background, QPoint(0, 0));
+        const QPoint pictureOnScreen = menu.quarterPicture[3]->mapTo(menu.Background, QPoint(0, 0));
 
-        // The menu picture under the cover is read as the cover begins to open (Timer1).
+        // The menu picture under the cover is read as the cover begins to open (openingTimer).
         env->clock.advance(499);
         QVERIFY(menu.Background->pixmap().isNull());
         env->clock.advance(1);
@@ -72,36 +72,36 @@ private Q_SLOTS:
         QCOMPARE(menu.Quarter[0]->width(), geometry::px(6960 - 60));
         QCOMPARE(menu.Quarter[3]->x(), geometry::px(6945 + 60));
         // The picture of a moving quarter stays where it was on the screen.
-        QCOMPARE(menu.Picture1[3]->mapTo(menu.Background, QPoint(0, 0)), pictureOnScreen);
+        QCOMPARE(menu.quarterPicture[3]->mapTo(menu.Background, QPoint(0, 0)), pictureOnScreen);
 
         env->clock.advance(114 * 20); // the 115th tick: 60 twips wide, still showing
         QVERIFY(menu.Quarter[0]->isVisible());
         env->clock.advance(20); // the 116th
         for (QWidget* quarter : menu.Quarter)
             QVERIFY(!quarter->isVisible());
-        QVERIFY(!menu.Timer2.isEnabled());
+        QVERIFY(!menu.coverTimer.isEnabled());
     }
 
     void musiqueTwiceLeavesTheMusicAsItWas()
     {
         Menu& menu = startedMenu();
         // "Musique" shows pressed while the music is on.
-        QVERIFY(!menu.Command9->isChecked());
+        QVERIFY(!menu.musicButton->isChecked());
         env->clock.advance(1000);
         QVERIFY(state().MusicOn);
-        QVERIFY(menu.Command9->isChecked());
+        QVERIFY(menu.musicButton->isChecked());
 
-        menu.Command9->click();
+        menu.musicButton->click();
         QVERIFY(!state().MusicOn);
-        QVERIFY(!menu.Command9->isChecked());
+        QVERIFY(!menu.musicButton->isChecked());
         QCOMPARE(env->lastSound(), QStringLiteral("Blank.wav"));
         env->clock.advance(20000);
         QCOMPARE(musicRequests(), 1);
 
-        menu.Command9->setFocus();
-        QTest::keyClick(menu.Command9, Qt::Key_Space);
+        menu.musicButton->setFocus();
+        QTest::keyClick(menu.musicButton, Qt::Key_Space);
         QVERIFY(state().MusicOn);
-        QVERIFY(menu.Command9->isChecked());
+        QVERIFY(menu.musicButton->isChecked());
         env->clock.advance(20);
         QCOMPARE(musicRequests(), 2);
         env->clock.advance(16050);
@@ -137,7 +137,7 @@ private Q_SLOTS:
             QCOMPARE(state().CurrentGame, game);
             QCOMPARE(screen.gameNumber(), game);
             QVERIFY(screen.isVisible());
-            screen.Command8->click();
+            screen.menuButton->click();
             QCOMPARE(state().CurrentGame, 0);
             QVERIFY(menu.isVisible());
             QVERIFY(!screen.isVisible());
@@ -151,9 +151,9 @@ private Q_SLOTS:
     {
         Menu& menu = startedMenu();
         env->clock.advance(1000);
-        menu.Command9->click();
+        menu.musicButton->click();
         menu.SelectGame[5]->click();
-        windows().hangman().Command8->click();
+        windows().hangman().menuButton->click();
         env->clock.advance(40000);
         QCOMPARE(musicRequests(), 1);
     }
@@ -161,7 +161,7 @@ private Q_SLOTS:
     void sortirAndClosingTheMenuEndTheProgramAfterSilence()
     {
         Menu& menu = startedMenu();
-        menu.Command1->click();
+        menu.quitButton->click();
         QCOMPARE(env->programEnds, 1);
         QCOMPARE(env->lastSound(), QStringLiteral("Blank.wav"));
         menu.close();
@@ -180,7 +180,7 @@ private Q_SLOTS:
     {
         Menu& menu = windows().menu();
         QList<QPushButton*> buttons{menu.SelectGame.begin(), menu.SelectGame.end()};
-        buttons << menu.Command1 << menu.Command4 << menu.Command9;
+        buttons << menu.quitButton << menu.notesButton << menu.musicButton;
         for (QPushButton* button : buttons) {
             button->ensurePolished();
             const QColor caption = button->palette().color(QPalette::ButtonText);

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int FarmTopic = 19;
 
-// A draw that makes RandomInt(n) give r.
+// A draw that makes randomInt(n) give r.
 double drawFor(int r, int n) { return (r + 0.5) / n; }
 
 } // namespace
@@ -41,7 +41,7 @@ class PlayersAcrossGamesTest : public QObject
         for (int card = 0; card < memory::CardCount; ++card)
             deal.push_back(drawFor(card, memory::CardCount));
         env->scriptRandom(deal);
-        memory.Command1->click();
+        memory.startButton->click();
         return memory;
     }
 
@@ -62,7 +62,7 @@ class PlayersAcrossGamesTest : public QObject
                 orders.push_back(drawFor(n, 9));
         }
         env->scriptRandom(orders);
-        ticTacToe.Command1->click();
+        ticTacToe.startButton->click();
         return ticTacToe;
     }
 
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QCOMPARE(ticTacToe.PlayerName->text(), QStringLiteral("Player: Anne"));
         playTicTacToe(ticTacToe, {0, 3, 1, 4, 2});
         QCOMPARE(state().players.LastWinner, 1);
-        ticTacToe.Command8->click();
+        ticTacToe.menuButton->click();
 
         // Anne won: Paul opens memory, and takes all nine pairs.
         Memory& memory = startMemory();
@@ -104,7 +104,7 @@ private Q_SLOTS:
             memoryTurn(memory, pair, pair + 9);
         QCOMPARE(env->modalsShown.count(QStringLiteral("WinGame")), 2);
         QCOMPARE(state().players.LastWinner, 2);
-        memory.Command8->click();
+        memory.menuButton->click();
 
         // Paul won: Anne opens tic-tac-toe again, though she opened the game before.
         QCOMPARE(startTicTacToe().PlayerName->text(), QStringLiteral("Player: Anne"));

@@ -170,7 +170,7 @@ class WindowManagerTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        data.writeCatalogue(DataFolder::record(TopicTitleOf(0), QStringLiteral("Set0")));
+        data.writeCatalogue(DataFolder::record(topicTitleOf(0), QStringLiteral("Set0")));
         data.writePictures(QStringLiteral("Set0"), 9, true);
     }
 

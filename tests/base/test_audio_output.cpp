@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Real sound output: a WAV played through the program's sound routines reaches the audio
-// server, and StopSound cuts it off; and a program that played a recording the audio library
+// server, and stopSound cuts it off; and a program that played a recording the audio library
 // cannot finish loading still ends. Run by with-pulseaudio.sh, which starts a private server
 // whose null sink we record from its monitor.
 
@@ -35,7 +35,7 @@ void writeWav(const QString& path, const WaveSpec& spec)
 }
 
 // The child process of the tests that the program ends: with "--through-check", the files are
-// played by PlaySoundFile, which checks them first; with "--straight-to-output", they are
+// played by playSoundFile, which checks them first; with "--straight-to-output", they are
 // handed to the speakers as they are. One every 300 ms; 300 ms after the last the program
 // ends as the menu's "Sortir" ends it, and must then leave.
 constexpr int PlayEvery = 300;
@@ -54,7 +54,7 @@ int playThenEnd(int argc, char** argv)
     for (int i = 0; i < args.size(); ++i) {
         QTimer::singleShot(PlayEvery * i, &app, [&, i] {
             if (throughCheck)
-                PlaySoundFile(args[i]);
+                playSoundFile(args[i]);
             else
                 speakers->play(args[i]);
         });
@@ -123,12 +123,12 @@ private Q_SLOTS:
         QVERIFY(recentLevel(200) < 0.01);
 
         QElapsedTimer sincePlay;
-        PlaySound(QStringLiteral("tone.wav"));
+        playSound(QStringLiteral("tone.wav"));
         sincePlay.start();
         // A 0.5 sine has an RMS of about 0.35.
         QTRY_VERIFY_WITH_TIMEOUT(recentLevel(100) > 0.2, 3000);
 
-        StopSound();
+        stopSound();
         QTRY_VERIFY_WITH_TIMEOUT(recentLevel(100) < 0.01, 3000);
         // The six-second tone was cut off long before its end.
         QVERIFY(sincePlay.elapsed() < 4000);
@@ -153,9 +153,9 @@ private Q_SLOTS:
         const QString path = folder.filePath(QStringLiteral("taken.wav"));
         writeWav(path, spec);
         QTRY_VERIFY_WITH_TIMEOUT(recentLevel(200) < 0.01, 3000);
-        PlaySoundFile(path);
+        playSoundFile(path);
         QTRY_VERIFY_WITH_TIMEOUT(recentLevel(100) > 0.2, 3000);
-        StopSound();
+        stopSound();
         QTRY_VERIFY_WITH_TIMEOUT(recentLevel(100) < 0.01, 3000);
     }
 

@@ -21,13 +21,13 @@ private Q_SLOTS:
 
     void playsFilesThatExistAndSkipsTheOthersInSilence()
     {
-        PlaySound(QStringLiteral("dingdong.wav"));
-        PlaySound(QStringLiteral("nothing here.wav"));
-        PlaySound(QStringLiteral("Alphabet/Alphabet65.wav"));
-        PlaySound(QStringLiteral("NoSuchFolder/NoSuchFolder0.wav"));
-        PlaySoundFile(state().SoundsFolder + QStringLiteral("uhu.wav"));
-        PlaySoundFile(QStringLiteral("/no/such/user/file0.wav"));
-        StopSound();
+        playSound(QStringLiteral("dingdong.wav"));
+        playSound(QStringLiteral("nothing here.wav"));
+        playSound(QStringLiteral("Alphabet/Alphabet65.wav"));
+        playSound(QStringLiteral("NoSuchFolder/NoSuchFolder0.wav"));
+        playSoundFile(state().SoundsFolder + QStringLiteral("uhu.wav"));
+        playSoundFile(QStringLiteral("/no/such/user/file0.wav"));
+        stopSound();
         QCOMPARE(env->sounds, (QStringList{"dingdong.wav", "Alphabet/Alphabet65.wav", "uhu.wav", "Blank.wav"}));
         QCOMPARE(env->beeps, 0);
         QVERIFY(env->messages.isEmpty());
@@ -36,7 +36,7 @@ private Q_SLOTS:
     void stopIsSilentWithoutTheBlankSound()
     {
         state().SoundsFolder = QStringLiteral("/no/such/folder/");
-        StopSound();
+        stopSound();
         QVERIFY(env->sounds.isEmpty());
     }
 };

@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(topics.size(), BuiltInTopicCount);
         QSet<QString> expected;
         for (int i = 0; i < BuiltInTopicCount; ++i)
-            expected.insert(TopicTitleOf(i));
+            expected.insert(topicTitleOf(i));
         QSet<QString> titles;
         QSet<QString> folders;
         for (const Topic& topic : topics) {
@@ -275,8 +275,8 @@ private Q_SLOTS:
     void everyTopicLoads()
     {
         for (int i = 0; i < BuiltInTopicCount; ++i) {
-            const SetOrProblem loaded = LoadTopic(state().AppFolder, TopicTitleOf(i));
-            QVERIFY2(loaded.set, qPrintable(TopicTitleOf(i) + u' ' + loaded.problem.text()));
+            const SetOrProblem loaded = loadTopic(state().AppFolder, topicTitleOf(i));
+            QVERIFY2(loaded.set, qPrintable(topicTitleOf(i) + u' ' + loaded.problem.text()));
         }
     }
 

@@ -203,10 +203,10 @@ private Q_SLOTS:
         QCOMPARE(keys[number]->text(), atLoad);
 
         state().CapitalLetters = false;
-        keyboard->LabelLetterKeys();
+        keyboard->labelLetterKeys();
         QCOMPARE(keys[number]->text(), small);
         state().CapitalLetters = true;
-        keyboard->LabelLetterKeys();
+        keyboard->labelLetterKeys();
         QCOMPARE(keys[number]->text(), capitals);
     }
 

@@ -57,9 +57,9 @@ class OptionsTest : public QObject
         players.PlayerBKey = '?';
         giveTopicGames(loadedTopic(19));
         Snap& snap = windows().snap();
-        snap.Command1->click();
+        snap.startButton->click();
         const std::pair<int, int> timers{snap.cardTimer.interval(), snap.computerSnapTimer.interval()};
-        snap.Command2->click();
+        snap.stopButton->click();
         return timers;
     }
 
@@ -109,16 +109,16 @@ private Q_SLOTS:
         // Guess-what first: what it shows must not stay for the next game.
         withOptions(GuessGame, [](Options&) {});
         withOptions(game, [&](Options& o) {
-            QCOMPARE(o.Frame1->isVisible(), true);
-            QCOMPARE(o.Frame2->isVisible(), speed);
-            QCOMPARE(o.Picture2->isVisible(), usedWords);
-            QCOMPARE(o.Picture1->isVisible(), letterCase);
-            QCOMPARE(o.Check3->isVisible(), keyboard);
+            QCOMPARE(o.levelGroup->isVisible(), true);
+            QCOMPARE(o.speedGroup->isVisible(), speed);
+            QCOMPARE(o.usedWordsGroup->isVisible(), usedWords);
+            QCOMPARE(o.letterCaseGroup->isVisible(), letterCase);
+            QCOMPARE(o.showKeyboardCheck->isVisible(), keyboard);
             // The note explains the letter case of the games typed on a keyboard.
-            QCOMPARE(o.Command3->isVisible(), keyboard);
+            QCOMPARE(o.noteButton->isVisible(), keyboard);
             if (usedWords)
-                QCOMPARE(o.Option4->text(), firstUsedWordsCaption);
-            QCOMPARE(o.focusWidget(), o.Command1);
+                QCOMPARE(o.hideUsedWordsOption->text(), firstUsedWordsCaption);
+            QCOMPARE(o.focusWidget(), o.okButton);
         });
     }
 
@@ -163,13 +163,13 @@ private Q_SLOTS:
         s.HideUsedWords = false;
         s.ShowKeyboard = true;
         withOptions(GuessGame, [](Options& o) {
-            QVERIFY(o.Option1->isChecked());
-            QCOMPARE(o.HScroll1->value(), 2200);
-            QVERIFY(o.Option6->isChecked());
-            QVERIFY(o.Option5->isChecked());
-            QCOMPARE(o.Option5->text(), QStringLiteral(" Cacher les mots"));
-            QCOMPARE(o.Option5->toolTip(), QStringLiteral(" Hide the words "));
-            QVERIFY(o.Check3->isChecked());
+            QVERIFY(o.noviceOption->isChecked());
+            QCOMPARE(o.speedSlider->value(), 2200);
+            QVERIFY(o.capitalsOption->isChecked());
+            QVERIFY(o.keepUsedWordsOption->isChecked());
+            QCOMPARE(o.keepUsedWordsOption->text(), QStringLiteral(" Cacher les mots"));
+            QCOMPARE(o.keepUsedWordsOption->toolTip(), QStringLiteral(" Hide the words "));
+            QVERIFY(o.showKeyboardCheck->isChecked());
         });
     }
 
@@ -199,7 +199,7 @@ private Q_SLOTS:
         state().players.TwoPlayers = twoPlayers;
         state().Difficulty = ComputerLevel::Moyen;
         withOptions(game, [&](Options& o) {
-            const QRadioButton* levels[] = {o.Option1, o.Option2, o.Option3};
+            const QRadioButton* levels[] = {o.noviceOption, o.moyenOption, o.expertOption};
             for (int level = 1; level <= 3; ++level) {
                 QCOMPARE(levels[level - 1]->isEnabled(), enabled);
                 QCOMPARE(levels[level - 1]->isChecked(), level == checked);
@@ -232,14 +232,14 @@ private Q_SLOTS:
         QFETCH(int, delay);
         state().players.TwoPlayers = level == 0;
         withOptions(SnapGame, [&](Options& o) {
-            o.HScroll1->setValue(scrollValue);
+            o.speedSlider->setValue(scrollValue);
             if (level == 1)
-                o.Option1->click();
+                o.noviceOption->click();
             if (level == 2)
-                o.Option2->click();
+                o.moyenOption->click();
             if (level == 3)
-                o.Option3->click();
-            o.Command1->click();
+                o.expertOption->click();
+            o.okButton->click();
         });
         QCOMPARE(state().SpeedInterval, speed);
         QCOMPARE(int(state().Difficulty), difficulty);
@@ -251,8 +251,8 @@ private Q_SLOTS:
         windows().snap();
         state().players.TwoPlayers = false;
         withOptions(TicTacToeGame, [](Options& o) {
-            o.Option1->click();
-            o.Command1->click();
+            o.noviceOption->click();
+            o.okButton->click();
         });
         QCOMPARE(snapTimersOfTheNextGame(), std::make_pair(1500, 1350));
     }
@@ -280,10 +280,10 @@ private Q_SLOTS:
         QFETCH(bool, capitals);
         QFETCH(bool, keyboard);
         withOptions(game, [](Options& o) {
-            o.Option5->setChecked(true);
-            o.Option6->setChecked(true);
-            o.Check3->setChecked(true);
-            o.Command1->click();
+            o.keepUsedWordsOption->setChecked(true);
+            o.capitalsOption->setChecked(true);
+            o.showKeyboardCheck->setChecked(true);
+            o.okButton->click();
         });
         QCOMPARE(state().HideUsedWords, hideUsed);
         QCOMPARE(state().CapitalLetters, capitals);
@@ -302,12 +302,12 @@ private Q_SLOTS:
         state().players.TwoPlayers = false;
         const Snapshot before = options();
         withOptions(game, [](Options& o) {
-            o.HScroll1->setValue(1000);
-            o.Option3->click();
-            o.Option5->setChecked(true);
-            o.Option6->setChecked(true);
-            o.Check3->setChecked(true);
-            o.Command2->click();
+            o.speedSlider->setValue(1000);
+            o.expertOption->click();
+            o.keepUsedWordsOption->setChecked(true);
+            o.capitalsOption->setChecked(true);
+            o.showKeyboardCheck->setChecked(true);
+            o.cancelButton->click();
         });
         QVERIFY(options() == before);
         QCOMPARE(snapTimersOfTheNextGame(), std::make_pair(1500, 900));
@@ -326,10 +326,10 @@ private Q_SLOTS:
         bool closed = false;
         withOptions(HangmanGame, [&](Options& o) {
             QApplication::setActiveWindow(&o);
-            QCOMPARE(QApplication::focusWidget(), o.Command1);
-            o.Option7->setChecked(true);
+            QCOMPARE(QApplication::focusWidget(), o.okButton);
+            o.smallLettersOption->setChecked(true);
             if (!ok)
-                o.Command2->setFocus();
+                o.cancelButton->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             closed = !o.isVisible();
         });
@@ -350,22 +350,22 @@ private Q_SLOTS:
             };
             QVERIFY(!frame->isVisible());
             // Tab reaches the speed bar, and the arrow keys move it.
-            for (int tab = 0; tab < 10 && QApplication::focusWidget() != o.HScroll1; ++tab)
+            for (int tab = 0; tab < 10 && QApplication::focusWidget() != o.speedSlider; ++tab)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), o.HScroll1);
+            QCOMPARE(QApplication::focusWidget(), o.speedSlider);
             QVERIFY(frame->isVisible());
-            const int speed = o.HScroll1->value();
-            QTest::keyClick(o.HScroll1, Qt::Key_Right);
-            QCOMPARE(o.HScroll1->value(), speed + 30); // towards "Rapidement"
-            QCOMPARE(frame->geometry(), around(o.HScroll1));
+            const int speed = o.speedSlider->value();
+            QTest::keyClick(o.speedSlider, Qt::Key_Right);
+            QCOMPARE(o.speedSlider->value(), speed + 30); // towards "Rapidement"
+            QCOMPARE(frame->geometry(), around(o.speedSlider));
             // Its dots show on the dialog, in the text's colour.
             const QImage shot = o.grab().toImage();
-            const QPoint corner = around(o.HScroll1).topLeft();
+            const QPoint corner = around(o.speedSlider).topLeft();
             QCOMPARE(shot.pixelColor(corner), QColor(Qt::black));
-            o.Option6->setFocus();
-            QCOMPARE(frame->geometry(), around(o.Option6));
+            o.capitalsOption->setFocus();
+            QCOMPARE(frame->geometry(), around(o.capitalsOption));
             // The buttons draw their own mark.
-            o.Command1->setFocus();
+            o.okButton->setFocus();
             QVERIFY(!frame->isVisible());
         });
     }
@@ -375,7 +375,7 @@ private Q_SLOTS:
         QPoint expected;
         withOptions(JigsawGame, [&](Options& o) {
             expected = o.frameGeometry().topLeft() + QPoint(geometry::px(1620), geometry::px(900));
-            o.Command3->click();
+            o.noteButton->click();
         });
         QCOMPARE(env->modalsShown, (QStringList{QStringLiteral("Options"), QStringLiteral("Note")}));
         QCOMPARE(windows().options().findChild<Note*>()->pos(), expected);
@@ -397,38 +397,38 @@ private Q_SLOTS:
                 env->clock.advance(20);
                 auto& o = static_cast<Options&>(dialog);
                 act(o);
-                o.Command1->click();
+                o.okButton->click();
             });
-            screen.Command5->click();
+            screen.optionsButton->click();
         };
         const auto players = [&](bool twoPlayers) {
             env->responders.push_back([this, twoPlayers](QDialog& dialog) {
                 env->clock.advance(20);
                 auto& names = static_cast<GetNames&>(dialog);
                 if (twoPlayers) {
-                    names.Option2->click();
+                    names.twoPlayersOption->click();
                     QTest::keyClicks(names.TextBox[1], QStringLiteral("paul"));
                 } else {
-                    names.Option1->click();
+                    names.onePlayerOption->click();
                 }
-                names.Command1->click();
+                names.okButton->click();
             });
-            screen.Command3->click();
+            screen.changePlayersButton->click();
         };
 
-        options([](Options& o) { o.Option1->click(); });
+        options([](Options& o) { o.noviceOption->click(); });
         QCOMPARE(state().Difficulty, ComputerLevel::Novice);
         players(true);
         QVERIFY(state().players.TwoPlayers);
         options([](Options& o) {
-            for (QRadioButton* level : {o.Option1, o.Option2, o.Option3})
+            for (QRadioButton* level : {o.noviceOption, o.moyenOption, o.expertOption})
                 QVERIFY(!level->isChecked() && !level->isEnabled());
         });
         QCOMPARE(state().Difficulty, ComputerLevel::Novice);
 
         players(false);
         QCOMPARE(state().players.PlayerBName, ComputerName);
-        options([](Options& o) { QVERIFY(o.Option1->isChecked() && o.Option1->isEnabled()); });
+        options([](Options& o) { QVERIFY(o.noviceOption->isChecked() && o.noviceOption->isEnabled()); });
         QCOMPARE(state().Difficulty, ComputerLevel::Novice);
         QCOMPARE(env->modalsShown,
                  (QStringList{QStringLiteral("Options"), QStringLiteral("GetNames"), QStringLiteral("Options"),
@@ -448,10 +448,10 @@ private Q_SLOTS:
         env->responders.push_back([this](QDialog& dialog) {
             env->clock.advance(20);
             auto& o = static_cast<Options&>(dialog);
-            o.Option7->setChecked(true);
-            o.Command1->click();
+            o.smallLettersOption->setChecked(true);
+            o.okButton->click();
         });
-        screen.Command5->click();
+        screen.optionsButton->click();
         QCOMPARE(env->modalsShown, QStringList{QStringLiteral("Options")});
         QVERIFY(!state().CapitalLetters);
         QCOMPARE(keyboard->Letter[65]->text(), QStringLiteral("a"));

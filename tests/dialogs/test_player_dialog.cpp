@@ -62,7 +62,7 @@ class PlayerDialogTest : public QObject
             env->clock.advance(20);
             act(static_cast<GetNames&>(dialog));
         });
-        static_cast<TopicGame&>(windows().game(game)).Command3->click();
+        static_cast<TopicGame&>(windows().game(game)).changePlayersButton->click();
     }
 
     static void setPlayers(const QString& a, const QString& b, int keyA = 0, int keyB = 0)
@@ -155,17 +155,18 @@ private Q_SLOTS:
     void firstSnapOpeningAsksForTheFirstName()
     {
         withDialog(SnapGame, [](GetNames& d) {
-            for (QWidget* keyControl : {static_cast<QWidget*>(d.Label3), static_cast<QWidget*>(d.Label4),
-                                        static_cast<QWidget*>(d.TextBox[2]), static_cast<QWidget*>(d.TextBox[3])})
+            for (QWidget* keyControl :
+                 {static_cast<QWidget*>(d.firstKeyCaption), static_cast<QWidget*>(d.secondKeyCaption),
+                  static_cast<QWidget*>(d.TextBox[2]), static_cast<QWidget*>(d.TextBox[3])})
                 QVERIFY(keyControl->isVisible());
-            QVERIFY(!d.Command1->isEnabled());
-            QVERIFY(d.Option2->isChecked());
+            QVERIFY(!d.okButton->isEnabled());
+            QVERIFY(d.twoPlayersOption->isChecked());
             QCOMPARE(d.focusWidget(), d.TextBox[0]);
             QCOMPARE(d.CurrentBox, 0);
         });
         withDialog(GuessGame, [](GetNames& d) {
             QVERIFY(!d.TextBox[2]->isVisible());
-            QVERIFY(!d.Label4->isVisible());
+            QVERIFY(!d.secondKeyCaption->isVisible());
         });
     }
 
@@ -266,7 +267,7 @@ private Q_SLOTS:
     {
         withDialog(SnapGame, [](GetNames& d) {
             QTest::keyClicks(d.TextBox[0], QStringLiteral("anne"));
-            d.Option1->click();
+            d.onePlayerOption->click();
             QCOMPARE(d.TextBox[1]->text(), QStringLiteral("L'ordinateur"));
             QCOMPARE(d.TextBox[1]->toolTip(), QStringLiteral("Computer"));
             QVERIFY(!d.TextBox[1]->isEnabled());
@@ -274,8 +275,8 @@ private Q_SLOTS:
             QVERIFY(!d.TextBox[3]->isEnabled());
             QCOMPARE(d.focusWidget(), d.TextBox[2]);
             QTest::keyClicks(d.TextBox[2], QStringLiteral("q"));
-            QVERIFY(d.Command1->isEnabled());
-            d.Command1->click();
+            QVERIFY(d.okButton->isEnabled());
+            d.okButton->click();
         });
         const SharedState& s = state();
         QVERIFY(!s.players.TwoPlayers);
@@ -291,8 +292,8 @@ private Q_SLOTS:
         setPlayers(QStringLiteral("Anne"), QStringLiteral("Paul"));
         withDialog(MemoryGame, [](GetNames& d) {
             d.TextBox[1]->setFocus();
-            d.Option1->click();
-            QCOMPARE(d.focusWidget(), d.Command1);
+            d.onePlayerOption->click();
+            QCOMPARE(d.focusWidget(), d.okButton);
             typeOnScreen(d, QStringLiteral("x"));
             d.Letter[DeleteKey]->click();
             QCOMPARE(d.TextBox[1]->text(), QStringLiteral("L'ordinateur"));
@@ -305,13 +306,13 @@ private Q_SLOTS:
         setPlayers(QStringLiteral("Anne"), QStringLiteral("L'ordinateur"), 'A', '?');
         withDialog(SnapGame, [](GetNames& d) {
             QCOMPARE(d.TextBox[3]->text(), QStringLiteral("?"));
-            d.Option2->click();
+            d.twoPlayersOption->click();
             QCOMPARE(d.TextBox[1]->text(), QString());
             QVERIFY(d.TextBox[1]->isEnabled());
             QCOMPARE(d.TextBox[3]->text(), QString());
             QCOMPARE(d.focusWidget(), d.TextBox[1]);
-            QVERIFY(!d.Command1->isEnabled());
-            d.Command2->click();
+            QVERIFY(!d.okButton->isEnabled());
+            d.cancelButton->click();
         });
         // Cancel takes the switch back with everything else.
         QVERIFY(!state().players.TwoPlayers);
@@ -325,18 +326,18 @@ private Q_SLOTS:
         state().players.TwoPlayers = false;
         setPlayers(QStringLiteral("Anne"), ComputerName);
         withDialog(MemoryGame, [](GetNames& d) {
-            d.Option1->setFocus();
-            QTest::keyClick(d.Option1, Qt::Key_Down);
-            QVERIFY(d.Option2->isChecked());
+            d.onePlayerOption->setFocus();
+            QTest::keyClick(d.onePlayerOption, Qt::Key_Down);
+            QVERIFY(d.twoPlayersOption->isChecked());
             QCOMPARE(d.focusWidget(), d.TextBox[1]);
             QTest::keyClicks(d.focusWidget(), QStringLiteral("paul"));
             QCOMPARE(d.TextBox[1]->text(), QStringLiteral("Paul"));
 
-            d.Option2->setFocus();
-            QTest::keyClick(d.Option2, Qt::Key_Left);
-            QVERIFY(d.Option1->isChecked());
+            d.twoPlayersOption->setFocus();
+            QTest::keyClick(d.twoPlayersOption, Qt::Key_Left);
+            QVERIFY(d.onePlayerOption->isChecked());
             QCOMPARE(d.TextBox[1]->text(), ComputerName);
-            QCOMPARE(d.focusWidget(), d.Command1);
+            QCOMPARE(d.focusWidget(), d.okButton);
         });
     }
 
@@ -349,13 +350,13 @@ private Q_SLOTS:
         setPlayers(QStringLiteral("Anne"), QStringLiteral("Paul"), 'A', 'L');
         withDialog(SnapGame, [](GetNames& d) {
             QCOMPARE(d.focusWidget(), d.TextBox[0]);
-            const QList<QWidget*> expected = {d.TextBox[2], d.TextBox[1], d.Command3, d.TextBox[3],
-                                              d.Command1,   d.Command2,   d.Frame1,   d.TextBox[0]};
+            const QList<QWidget*> expected = {d.TextBox[2], d.TextBox[1],   d.showKeyboardButton, d.TextBox[3],
+                                              d.okButton,   d.cancelButton, d.playersGroup,       d.TextBox[0]};
             QList<QWidget*> reached;
             for (qsizetype k = 0; k < expected.size(); ++k) {
                 QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
                 QWidget* focus = d.focusWidget();
-                reached.append(focus->parentWidget() == d.Frame1 ? d.Frame1 : focus);
+                reached.append(focus->parentWidget() == d.playersGroup ? d.playersGroup : focus);
             }
             QCOMPARE(reached, expected);
         });
@@ -375,7 +376,7 @@ private Q_SLOTS:
         QCOMPARE(state().players.PlayerAKey, 0);
         QCOMPARE(state().players.PlayerBKey, 0);
         // The game stays: its way back to the menu is not armed.
-        QVERIFY(!static_cast<TopicGame&>(windows().game(TicTacToeGame)).Timer3.isEnabled());
+        QVERIFY(!static_cast<TopicGame&>(windows().game(TicTacToeGame)).backToMenuTimer.isEnabled());
     }
 
     void okOnSnapShowsThePlayersWithTheirKeys()
@@ -385,7 +386,7 @@ private Q_SLOTS:
             QTest::keyClicks(d.TextBox[1], QStringLiteral("paul"));
             QTest::keyClicks(d.TextBox[2], QStringLiteral("a"));
             QTest::keyClicks(d.TextBox[3], QStringLiteral("l"));
-            d.Command1->click();
+            d.okButton->click();
         });
         Snap& snap = windows().snap();
         QCOMPARE(snap.playerACaption->text(), QStringLiteral("Anne (A)"));
@@ -439,7 +440,7 @@ private Q_SLOTS:
         QWidget* focus = nullptr;
         QLineEdit* expected = nullptr;
         withDialog(game, [&](GetNames& d) {
-            QCOMPARE(d.Command1->isEnabled(), complete);
+            QCOMPARE(d.okButton->isEnabled(), complete);
             d.TextBox[from]->setFocus();
             QTest::keyClick(d.TextBox[from], Qt::Key_Return);
             open = d.isVisible();
@@ -530,14 +531,14 @@ private Q_SLOTS:
     {
         withDialog(MemoryGame, [](GetNames& d) {
             QCOMPARE(d.height(), geometry::px(2700));
-            QCOMPARE(d.Command3->text(), QStringLiteral("Clavier"));
-            QCOMPARE(d.Command3->toolTip(), QStringLiteral(" Show keyboard "));
+            QCOMPARE(d.showKeyboardButton->text(), QStringLiteral("Clavier"));
+            QCOMPARE(d.showKeyboardButton->toolTip(), QStringLiteral(" Show keyboard "));
             QVERIFY(!d.Letter['a']->isVisible());
-            d.Command3->click();
+            d.showKeyboardButton->click();
             QCOMPARE(d.height(), geometry::px(3885));
             QVERIFY(state().ShowKeyboard);
-            QCOMPARE(d.Command3->text(), QStringLiteral("Cacher"));
-            QCOMPARE(d.Command3->toolTip(), QStringLiteral(" Hide Keyboard "));
+            QCOMPARE(d.showKeyboardButton->text(), QStringLiteral("Cacher"));
+            QCOMPARE(d.showKeyboardButton->toolTip(), QStringLiteral(" Hide Keyboard "));
             for (int key : {0, 1, 2, 3, 32, 39, 45, 97, 122})
                 QVERIFY(d.Letter[key]->isVisible());
             QCOMPARE(d.focusWidget(), d.TextBox[0]);
@@ -545,11 +546,11 @@ private Q_SLOTS:
         // Shown again at the next opening, as ShowKeyboard says.
         withDialog(SnapGame, [](GetNames& d) {
             QCOMPARE(d.height(), geometry::px(3885));
-            QCOMPARE(d.Command3->toolTip(), QStringLiteral(" Hide keyboard "));
+            QCOMPARE(d.showKeyboardButton->toolTip(), QStringLiteral(" Hide keyboard "));
             QVERIFY(d.Letter['m']->isVisible());
-            d.Command3->click();
+            d.showKeyboardButton->click();
             QCOMPARE(d.height(), geometry::px(2700));
-            QCOMPARE(d.Command3->toolTip(), QStringLiteral(" Show Keyboard "));
+            QCOMPARE(d.showKeyboardButton->toolTip(), QStringLiteral(" Show Keyboard "));
             QVERIFY(!d.Letter['m']->isVisible());
         });
         QVERIFY(!state().ShowKeyboard);
@@ -592,7 +593,7 @@ private Q_SLOTS:
                     QTest::keyClicks(d.TextBox[2], QStringLiteral("a"));
                     QTest::keyClicks(d.TextBox[3], QStringLiteral("p"));
                 }
-                d.Command1->click();
+                d.okButton->click();
             });
         }
         GameScreen& screen = windows().game(game);
@@ -601,10 +602,10 @@ private Q_SLOTS:
             QTest::keyClicks(d.TextBox[0], QStringLiteral("x"));
             if (emptyFirstName)
                 d.TextBox[0]->clear();
-            d.Command2->click();
+            d.cancelButton->click();
         });
         // An unusable answer arms the game's way back to the menu.
-        QCOMPARE(static_cast<TopicGame&>(screen).Timer3.isEnabled(), backToMenu);
+        QCOMPARE(static_cast<TopicGame&>(screen).backToMenuTimer.isEnabled(), backToMenu);
         // Cancel never hands over what was typed.
         QCOMPARE(state().players.PlayerAName, accepted ? QStringLiteral("Anne") : QString());
         env->clock.advance(game == TicTacToeGame ? 299 : 19);
@@ -641,12 +642,12 @@ private Q_SLOTS:
             if (twoPlayers)
                 QTest::keyClicks(d.TextBox[1], QStringLiteral("paul"));
             else
-                d.Option1->click();
+                d.onePlayerOption->click();
             if (keys)
                 QTest::keyClicks(d.TextBox[2], QStringLiteral("a"));
             if (keys && twoPlayers)
                 QTest::keyClicks(d.TextBox[3], QStringLiteral("p"));
-            d.Command1->click();
+            d.okButton->click();
         });
         const SharedState before = state();
         QCOMPARE(before.players.TwoPlayers, twoPlayers);
@@ -660,8 +661,8 @@ private Q_SLOTS:
         const QStringList shownBefore = screenTexts();
 
         withDialog(game, [&](GetNames& d) {
-            (twoPlayers ? d.Option1 : d.Option2)->click();
-            d.Command2->click();
+            (twoPlayers ? d.onePlayerOption : d.twoPlayersOption)->click();
+            d.cancelButton->click();
         });
         const SharedState& after = state();
         QCOMPARE(after.players.TwoPlayers, before.players.TwoPlayers);
@@ -670,7 +671,7 @@ private Q_SLOTS:
         QCOMPARE(after.players.PlayerAKey, before.players.PlayerAKey);
         QCOMPARE(after.players.PlayerBKey, before.players.PlayerBKey);
         QCOMPARE(screenTexts(), shownBefore);
-        QVERIFY(!screen.Timer3.isEnabled());
+        QVERIFY(!screen.backToMenuTimer.isEnabled());
         env->clock.advance(1000);
         QVERIFY(screen.isVisible());
         QCOMPARE(state().CurrentGame, game);
@@ -681,8 +682,8 @@ private Q_SLOTS:
         // " 1 joueur" with a first name typed leaves the focus on OK: Enter accepts.
         withDialog(MemoryGame, [](GetNames& d) {
             QTest::keyClicks(d.TextBox[0], QStringLiteral("anne"));
-            d.Option1->click();
-            QCOMPARE(QApplication::focusWidget(), d.Command1);
+            d.onePlayerOption->click();
+            QCOMPARE(QApplication::focusWidget(), d.okButton);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QVERIFY(!d.isVisible());
         });
@@ -691,8 +692,8 @@ private Q_SLOTS:
 
         // On the keyboard button, Enter shows the keys as a click does.
         withDialog(MemoryGame, [](GetNames& d) {
-            d.Command3->setFocus();
-            QTest::keyClick(d.Command3, Qt::Key_Enter, Qt::KeypadModifier);
+            d.showKeyboardButton->setFocus();
+            QTest::keyClick(d.showKeyboardButton, Qt::Key_Enter, Qt::KeypadModifier);
             QVERIFY(d.Letter['a']->isVisibleTo(&d));
             QVERIFY(d.isVisible());
         });
@@ -773,7 +774,7 @@ private Q_SLOTS:
     {
         windows().game(GuessGame).show();
         withDialog(GuessGame, [](GetNames& d) { QTest::keyClick(&d, Qt::Key_Escape); });
-        QVERIFY(static_cast<TopicGame&>(windows().game(GuessGame)).Timer3.isEnabled());
+        QVERIFY(static_cast<TopicGame&>(windows().game(GuessGame)).backToMenuTimer.isEnabled());
     }
 };
 

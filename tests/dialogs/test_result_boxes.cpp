@@ -49,11 +49,11 @@ private Q_SLOTS:
         box.placeOver(*background, 4500, 3000);
         const QPoint placed = game.mapToGlobal(background->pos()) + QPoint(geometry::px(4500), geometry::px(3000));
 
-        box.Label1->setText(QStringLiteral("Bravo !"));
+        box.titleLine->setText(QStringLiteral("Bravo !"));
         QPoint shownAt;
         env->responders.push_back([&shownAt](QDialog& dialog) {
             shownAt = dialog.pos();
-            static_cast<WinGame&>(dialog).Command1->click();
+            static_cast<WinGame&>(dialog).okButton->click();
         });
         platform::showModal(box);
         QCOMPARE(shownAt, placed);
@@ -68,7 +68,7 @@ private Q_SLOTS:
         box.show();
         QCOMPARE(box.x(), placed.x());
         QCOMPARE(box.y(), game.mapToGlobal(background->pos()).y() + geometry::px(1200));
-        QCOMPARE(box.Label1->text(), QStringLiteral("Bravo !"));
+        QCOMPARE(box.titleLine->text(), QStringLiteral("Bravo !"));
     }
 
     void theWinnerIsNamedInTheirColourWithTheirSound_data()
@@ -112,14 +112,14 @@ private Q_SLOTS:
         QFETCH(QString, sound);
         const Players players{.TwoPlayers = twoPlayers, .PlayerAName = QStringLiteral("Anne"), .PlayerBName = second};
         WinGame& box = *winGame;
-        ResultBox::setLine(box.Label1, QStringLiteral("Correct!"), QStringLiteral(" Correct! "));
+        ResultBox::setLine(box.titleLine, QStringLiteral("Correct!"), QStringLiteral(" Correct! "));
 
         announceWinner(box, players, winner, spaceAtEnd);
-        QCOMPARE(box.Label1->text(), QString());
-        QCOMPARE(box.Label1->toolTip(), QString());
-        QCOMPARE(box.Label2->text(), caption);
-        QCOMPARE(box.Label2->toolTip(), tip);
-        QCOMPARE(box.Label2->palette().color(QPalette::WindowText), colour);
+        QCOMPARE(box.titleLine->text(), QString());
+        QCOMPARE(box.titleLine->toolTip(), QString());
+        QCOMPARE(box.messageLine->text(), caption);
+        QCOMPARE(box.messageLine->toolTip(), tip);
+        QCOMPARE(box.messageLine->palette().color(QPalette::WindowText), colour);
         QCOMPARE(env->sounds, QStringList{sound});
     }
 };

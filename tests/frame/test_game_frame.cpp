@@ -115,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(screen.Background->palette().color(QPalette::Window), colour);
         QCOMPARE(screen.Background->size(), QSize(geometry::px(background.width()), geometry::px(background.height())));
         QCOMPARE(screen.size(), QSize(geometry::px(13935), geometry::px(10305)));
-        const QPushButton* buttons[3] = {screen.Command5, screen.Command7, screen.Command8};
+        const QPushButton* buttons[3] = {screen.optionsButton, screen.notesButton, screen.menuButton};
         const QStringList captions{"Options", "Notes", "Menu"};
         for (int b = 0; b < 3; ++b) {
             QCOMPARE(buttons[b]->text(), captions[b]);
@@ -192,10 +192,10 @@ private Q_SLOTS:
         windows().getWords().TopicIndex = FarmTopic;
 
         auto& solo = openFromMenu<SoloGame>(env->clock, game);
-        solo.Command1->click();
+        solo.startButton->click();
         env->clock.advance(2000);
-        solo.Command2->click();
-        solo.Command8->click();
+        solo.stopButton->click();
+        solo.menuButton->click();
         QCOMPARE(state().CurrentGame, 0);
         QCOMPARE(windows().topicSet()->title, QStringLiteral("La ferme"));
         QCOMPARE(windows().getWords().TopicIndex, FarmTopic);
@@ -227,10 +227,10 @@ private Q_SLOTS:
         GameScreen& screen = openFromMenu(env->clock, game);
         auto* topicGame = qobject_cast<TopicGame*>(&screen);
         auto* soloGame = qobject_cast<SoloGame*>(&screen);
-        QPushButton* commencer = topicGame ? topicGame->Command1 : soloGame->Command1;
-        QPushButton* arreter = topicGame ? topicGame->Command2 : soloGame->Command2;
-        screen.Command8->setFocus();
-        QTest::keyClick(screen.Command8, Qt::Key_Space);
+        QPushButton* commencer = topicGame ? topicGame->startButton : soloGame->startButton;
+        QPushButton* arreter = topicGame ? topicGame->stopButton : soloGame->stopButton;
+        screen.menuButton->setFocus();
+        QTest::keyClick(screen.menuButton, Qt::Key_Space);
         QVERIFY(!screen.isVisible());
 
         windows().menu().SelectGame[game - 1]->click();
@@ -294,8 +294,8 @@ private Q_SLOTS:
         auto& hangman = openFromMenu<Hangman>(env->clock, HangmanGame);
         QApplication::setActiveWindow(&hangman);
         QVERIFY(QTest::qWaitForWindowActive(&hangman));
-        hangman.Command8->setFocus();
-        QTest::keyClick(hangman.Command8, Qt::Key_Tab);
+        hangman.menuButton->setFocus();
+        QTest::keyClick(hangman.menuButton, Qt::Key_Tab);
         QCOMPARE(hangman.focusWidget(), hangman.Keyboard.Letter['A']);
         QTest::keyClick(hangman.focusWidget(), Qt::Key_Right);
         QCOMPARE(hangman.focusWidget(), hangman.Keyboard.Letter['B']);
@@ -307,7 +307,7 @@ private Q_SLOTS:
         QCOMPARE(hangman.focusWidget(), hangman.Keyboard.Letter['M']);
         // Out of the keys with Tab, and back onto the one last reached.
         QTest::keyClick(hangman.focusWidget(), Qt::Key_Tab);
-        QCOMPARE(hangman.focusWidget(), hangman.Command1);
+        QCOMPARE(hangman.focusWidget(), hangman.startButton);
         QTest::keyClick(hangman.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(hangman.focusWidget(), hangman.Keyboard.Letter['M']);
         // A used key is passed over.
@@ -328,15 +328,15 @@ private Q_SLOTS:
         players.PlayerBKey = 'L';
         giveTopicGames(loadedTopic(FarmTopic));
         auto& snap = openFromMenu<Snap>(env->clock, SnapGame);
-        snap.Command8->click();
+        snap.menuButton->click();
         windows().topicSet().reset();
 
         windows().menu().SelectGame[SnapGame - 1]->click();
         env->modalsShown.clear();
-        QTest::keyClick(snap.Command1, Qt::Key_Return);
+        QTest::keyClick(snap.startButton, Qt::Key_Return);
         env->clock.advance(1000);
         QCOMPARE(env->modalsShown, QStringList{QStringLiteral("GetWords")});
-        QVERIFY(!snap.Command2->isVisible());
+        QVERIFY(!snap.stopButton->isVisible());
     }
 
     void windowStateTravelsBetweenMenuAndGame()
@@ -347,7 +347,7 @@ private Q_SLOTS:
         menu.openGame(SnapGame);
         Snap& snap = windows().snap();
         QVERIFY(snap.isMaximized());
-        snap.Command8->click();
+        snap.menuButton->click();
         QVERIFY(menu.isMaximized());
 
         menu.showNormal();
@@ -355,7 +355,7 @@ private Q_SLOTS:
         QVERIFY(!snap.isMaximized());
         QCOMPARE(snap.size(), QSize(geometry::px(13935), geometry::px(10305)));
         snap.showMaximized();
-        snap.Command8->click();
+        snap.menuButton->click();
         QVERIFY(menu.isMaximized());
     }
 

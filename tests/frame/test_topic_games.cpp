@@ -111,7 +111,7 @@ class TopicGamesTest : public QObject
                 names.TextBox[2]->setText(QStringLiteral("A"));
                 names.TextBox[3]->setText(QStringLiteral("L"));
             }
-            names.Command1->click();
+            names.okButton->click();
         };
     }
 
@@ -121,7 +121,7 @@ class TopicGamesTest : public QObject
             env->clock.advance(20);
             auto& chooser = static_cast<GetWords&>(dialog);
             chooser.selectTopic(topic);
-            chooser.Command1->click();
+            chooser.okButton->click();
         };
     }
 
@@ -176,10 +176,10 @@ class TopicGamesTest : public QObject
     {
         const ReviewView view = reviewViewOf(game);
         QList<Reviewed> reviewed;
-        screen.Command6->click();
+        screen.reviewButton->click();
         for (int n = 0; n < 9; ++n) {
             if (n > 0)
-                screen.Command9->click();
+                screen.reviewNextButton->click();
             const QLabel* picture = view.frame->findChild<QLabel*>();
             reviewed.append({view.wordBox->text(), picture->pixmap().toImage(), env->lastSound()});
         }
@@ -243,11 +243,11 @@ private Q_SLOTS:
         state().MusicOn = true;
         env->responders = {cancel()};
         TopicGame& screen = openFromMenu(game);
-        QVERIFY(screen.Timer3.isEnabled());
+        QVERIFY(screen.backToMenuTimer.isEnabled());
         QCOMPARE(env->modalsShown, QStringList{QStringLiteral("GetNames")});
 
-        // The way back waits for the game's own Timer3.
-        env->clock.advance(screen.Timer3.interval() - 1);
+        // The way back waits for the game's own backToMenuTimer.
+        env->clock.advance(screen.backToMenuTimer.interval() - 1);
         QVERIFY(screen.isVisible());
         env->clock.advance(1);
         expectBackAtTheMenuWithItsMusic(screen);
@@ -265,7 +265,7 @@ private Q_SLOTS:
 
         // With CurrentGame cleared, the menu's "Notes" opens the general page.
         env->responders.push_back([this](QDialog&) { env->clock.advance(20); });
-        windows().menu().Command4->click();
+        windows().menu().notesButton->click();
         QCOMPARE(windows().help().HelpPage, 0);
     }
 
@@ -301,7 +301,7 @@ private Q_SLOTS:
         bool stillOpen = false;
         env->responders = {
             chooseWordFile(data.writeWordFile(QStringLiteral("Perso"), entries, withoutPictures), stillOpen)};
-        screen.Command4->click();
+        screen.changeWordsButton->click();
         QCOMPARE(env->messages, QStringList{message});
         QCOMPARE(env->beeps, 1);
         QVERIFY(stillOpen);
@@ -311,7 +311,7 @@ private Q_SLOTS:
         QCOMPARE(state().CurrentGame, game);
         QCOMPARE(shownButtons(screen), readyButtons);
         QCOMPARE(screen.words().title, QStringLiteral("La ferme"));
-        screen.Command6->click();
+        screen.reviewButton->click();
         QCOMPARE(env->lastSound(), QStringLiteral("Farm/Farm0.wav"));
     }
 
@@ -323,7 +323,7 @@ private Q_SLOTS:
         TopicGame& screen = openFromMenu(game);
         const ReviewView view = reviewViewOf(game);
 
-        screen.Command6->click();
+        screen.reviewButton->click();
         QCOMPARE(shownButtons(screen),
                  (QStringList{QStringLiteral("Arrêter"), QStringLiteral("Encore"), QStringLiteral("Suivant")}));
         QVERIFY(!view.frame->isHidden());
@@ -332,17 +332,18 @@ private Q_SLOTS:
 
         for (int n = 0; n < 9; ++n) {
             if (n > 0)
-                screen.Command9->click();
+                screen.reviewNextButton->click();
             QCOMPARE(screen.Review->ReviewIndex, n);
             QCOMPARE(view.wordBox->text(), screen.words().words[n].shown);
             QCOMPARE(env->lastSound(), QStringLiteral("Farm/Farm%1.wav").arg(n));
-            QCOMPARE(screen.Command9->text(), n == 8 ? QStringLiteral("Finir") : QStringLiteral("Suivant"));
-            QCOMPARE(screen.Command9->toolTip(), n == 8 ? QStringLiteral(" Finish ") : QStringLiteral(" Next "));
+            QCOMPARE(screen.reviewNextButton->text(), n == 8 ? QStringLiteral("Finir") : QStringLiteral("Suivant"));
+            QCOMPARE(screen.reviewNextButton->toolTip(),
+                     n == 8 ? QStringLiteral(" Finish ") : QStringLiteral(" Next "));
         }
 
-        screen.Command9->click();
+        screen.reviewNextButton->click();
         QCOMPARE(shownButtons(screen), readyButtons);
-        QCOMPARE(screen.Command9->text(), QStringLiteral("Suivant"));
+        QCOMPARE(screen.reviewNextButton->text(), QStringLiteral("Suivant"));
         QVERIFY(!screen.Review->ReviewMode);
         for (QWidget* control : view.gameControls)
             QVERIFY(!control->isHidden());
@@ -356,14 +357,14 @@ private Q_SLOTS:
         QFETCH(int, game);
         givePlayersAndTopic(FarmTopic);
         TopicGame& screen = openFromMenu(game);
-        screen.Command6->click();
-        screen.Command9->click();
-        screen.Command9->click();
+        screen.reviewButton->click();
+        screen.reviewNextButton->click();
+        screen.reviewNextButton->click();
         QCOMPARE(screen.Review->ReviewIndex, 2);
 
-        screen.Command2->click();
+        screen.stopButton->click();
         QCOMPARE(shownButtons(screen), readyButtons);
-        screen.Command6->click();
+        screen.reviewButton->click();
         QCOMPARE(screen.Review->ReviewIndex, 0);
         QCOMPARE(reviewViewOf(game).wordBox->text(), screen.words().words[0].shown);
     }
@@ -374,8 +375,8 @@ private Q_SLOTS:
         QFETCH(int, game);
         givePlayersAndTopic(FarmTopic);
         TopicGame& screen = openFromMenu(game);
-        screen.Command6->click();
-        screen.Command9->click();
+        screen.reviewButton->click();
+        screen.reviewNextButton->click();
         env->sounds.clear();
 
         screen.ReviewAgainButton->click();
@@ -421,8 +422,8 @@ private Q_SLOTS:
         env->sounds.clear();
         screen.ReviewAgainButton->click();
         QCOMPARE(env->sounds, QStringList{reviewed.back().sound});
-        QCOMPARE(screen.Command9->text(), QStringLiteral("Finir"));
-        screen.Command9->click();
+        QCOMPARE(screen.reviewNextButton->text(), QStringLiteral("Finir"));
+        screen.reviewNextButton->click();
         QCOMPARE(shownButtons(screen), readyButtons);
 
         // The first word removed: every later word's picture and recording take the number
@@ -480,7 +481,7 @@ private Q_SLOTS:
         QTest::keyClick(opener, Qt::Key_Space);
         QCOMPARE(env->modalsShown, QStringList{dialog});
         QVERIFY(screen.isVisible());
-        QCOMPARE(screen.focusWidget(), screen.Command1);
+        QCOMPARE(screen.focusWidget(), screen.startButton);
     }
 
     // Every dialog and box wears the same frame: a title bar with its title and a close
@@ -512,22 +513,22 @@ private Q_SLOTS:
             static_cast<GetNames&>(dialog).TextBox[0]->setText(QStringLiteral("Zoé"));
             dialog.close();
         });
-        screen.Command3->click();
+        screen.changePlayersButton->click();
         env->responders.push_back([](QDialog& dialog) {
             QTest::mouseClick(static_cast<GetWords&>(dialog).FileTitle[3], Qt::LeftButton);
             dialog.close();
         });
-        screen.Command4->click();
+        screen.changeWordsButton->click();
         env->responders.push_back([](QDialog& dialog) {
-            static_cast<Options&>(dialog).Option6->setChecked(true);
+            static_cast<Options&>(dialog).capitalsOption->setChecked(true);
             dialog.close();
         });
-        screen.Command5->click();
+        screen.optionsButton->click();
 
         QCOMPARE(env->modalsShown,
                  (QStringList{QStringLiteral("GetNames"), QStringLiteral("GetWords"), QStringLiteral("Options")}));
         QCOMPARE(state().players.PlayerAName, QStringLiteral("Anne"));
-        QCOMPARE(screen.words().title, TopicTitleOf(FarmTopic));
+        QCOMPARE(screen.words().title, topicTitleOf(FarmTopic));
         QVERIFY(!state().CapitalLetters);
         QVERIFY(screen.isVisible());
     }
@@ -539,8 +540,8 @@ private Q_SLOTS:
         Guessing& guess = static_cast<Guessing&>(openFromMenu(GuessGame));
         // A review looked at and left: its last word is the one a click would say again.
         for (TopicGame* screen : {static_cast<TopicGame*>(&snap), static_cast<TopicGame*>(&guess)}) {
-            screen->Command6->click();
-            screen->Command2->click();
+            screen->reviewButton->click();
+            screen->stopButton->click();
         }
         env->sounds.clear();
         for (QLabel* box : {snap.cardWords[0], snap.cardWords[1],
@@ -554,7 +555,7 @@ private Q_SLOTS:
         givePlayersAndTopic(FarmTopic);
         state().CapitalLetters = true;
         TopicGame& screen = openFromMenu(MemoryGame);
-        screen.Command6->click();
+        screen.reviewButton->click();
         QCOMPARE(reviewViewOf(MemoryGame).wordBox->text(), screen.words().words[0].capitals);
     }
 };

@@ -6,7 +6,6 @@
 
 #include "TestEnvironment.h"
 
-#include "base/SharedState.h"
 #include "games/guess/GuessAnswerField.h"
 #include "games/jigsaw/JigsawAnswerField.h"
 
@@ -96,7 +95,6 @@ private Q_SLOTS:
         auto* field = new JigsawAnswerField(window.get());
         field->resize(400, 40);
         field->maskAnswer(QStringLiteral("le maïs"));
-        state().AwaitingMove = true;
         field->setEnabled(true);
         field->setFocus();
         QTest::keyClicks(field, QStringLiteral("ma"));

@@ -55,7 +55,7 @@ class HelpTest : public QObject
             env->clock.advance(20);
             auto& help = static_cast<Help&>(dialog);
             seen = {help.HelpPage, help.ComBack->isEnabled(), help.ComNext->isEnabled(),
-                    firstLineOf(help.Picture1->text())};
+                    firstLineOf(help.pageText->text())};
         });
     }
 
@@ -63,7 +63,7 @@ class HelpTest : public QObject
     {
         Help& help = windows().help();
         help.HelpPage = page;
-        help.ShowHelpPage();
+        help.showHelpPage();
         return help;
     }
 
@@ -77,7 +77,7 @@ private Q_SLOTS:
         Menu& menu = windows().menu();
         Seen seen;
         expectHelp(seen);
-        QTest::mouseClick(menu.Command4, Qt::LeftButton);
+        QTest::mouseClick(menu.notesButton, Qt::LeftButton);
         QCOMPARE(env->modalsShown, QStringList{QStringLiteral("Help")});
         QCOMPARE(seen.page, 0);
         QVERIFY(!seen.backEnabled);
@@ -107,7 +107,7 @@ private Q_SLOTS:
         GameScreen& screen = windows().game(game);
         Seen seen;
         expectHelp(seen);
-        screen.Command7->click();
+        screen.notesButton->click();
         QCOMPARE(seen.page, game);
         QVERIFY(seen.backEnabled);
         QVERIFY(seen.nextEnabled);
@@ -118,22 +118,22 @@ private Q_SLOTS:
     {
         state().CurrentGame = MillionaireGame;
         Millionaire& quiz = windows().millionaire();
-        quiz.Command5->setFocus();
-        quiz.Command7->click();
-        QCOMPARE(quiz.focusWidget(), static_cast<QWidget*>(quiz.Command1));
+        quiz.optionsButton->setFocus();
+        quiz.notesButton->click();
+        QCOMPARE(quiz.focusWidget(), static_cast<QWidget*>(quiz.startButton));
     }
 
     void nextStepsThroughEveryPageToTheAboutPage()
     {
         Help& help = helpOn(GeneralPage);
         QVERIFY(help.HyperLabel->isHidden());
-        QStringList seenTexts{help.Picture1->text()};
+        QStringList seenTexts{help.pageText->text()};
         for (int page = 1; page < HelpPageCount; ++page) {
             QTest::mouseClick(help.ComNext, Qt::LeftButton);
             QCOMPARE(help.HelpPage, page);
-            QCOMPARE(help.Picture1->text(), helpPageText(page));
-            QVERIFY(!seenTexts.contains(help.Picture1->text()));
-            seenTexts.append(help.Picture1->text());
+            QCOMPARE(help.pageText->text(), helpPageText(page));
+            QVERIFY(!seenTexts.contains(help.pageText->text()));
+            seenTexts.append(help.pageText->text());
             QCOMPARE(help.ComNext->isEnabled(), page < AboutPage);
             QVERIFY(help.ComBack->isEnabled());
             QCOMPARE(help.HyperLabel->isHidden(), page != AboutPage);
@@ -198,12 +198,12 @@ private Q_SLOTS:
         for (const auto& [item, page] : items) {
             item->trigger();
             QCOMPARE(help.HelpPage, page);
-            QCOMPARE(help.Picture1->text(), helpPageText(page));
+            QCOMPARE(help.pageText->text(), helpPageText(page));
         }
         // Opening the "Sound Effects" menu is enough for its page.
         Q_EMIT help.mnuSound->aboutToShow();
         QCOMPARE(help.HelpPage, int(SoundEffectsPage));
-        QVERIFY(help.Picture1->text().contains(QStringLiteral("\"Sound Effects\" menu")));
+        QVERIFY(help.pageText->text().contains(QStringLiteral("\"Sound Effects\" menu")));
     }
 
     void twoClicksOnSoundEffectsLeaveThemAsTheyWere()
@@ -307,11 +307,11 @@ private Q_SLOTS:
     {
         QFETCH(int, page);
         Help& help = helpOn(page);
-        const QStringList lines = help.Picture1->text().split(u'\n');
+        const QStringList lines = help.pageText->text().split(u'\n');
         QVERIFY(lines.size() <= 12);
-        const QFontMetrics metrics(help.Picture1->font());
+        const QFontMetrics metrics(help.pageText->font());
         const int bottom = page == AboutPage ? help.HyperLabel->y() : help.ComNext->y();
-        QVERIFY2(metrics.boundingRect(QRect(0, 0, 10000, 10000), 0, help.Picture1->text()).height() <= bottom,
+        QVERIFY2(metrics.boundingRect(QRect(0, 0, 10000, 10000), 0, help.pageText->text()).height() <= bottom,
                  "the text runs into the buttons");
         for (const QString& line : lines) {
             QVERIFY2(line.size() <= 70, qPrintable(line));

@@ -99,13 +99,13 @@ class ListRoundTripTest : public QObject
     // at 250 x 180 and that entry's recording, or none.
     void checkGamesLoad(const QString& path, const WordList& list, const std::vector<QColor>& colours)
     {
-        const SetOrProblem loaded = LoadUserWords(path);
+        const SetOrProblem loaded = loadUserWords(path);
         QVERIFY2(loaded.set, qPrintable(loaded.problem.text()));
         std::vector<int> drawn;
         for (const Word& word : loaded.set->words) {
             // The list's entry of that word: the words of these lists are all different.
             const auto entry = std::find_if(list.begin(), list.end(), [&word](const ListEntry& candidate) {
-                return NormaliseWord(candidate.word).shown == word.shown;
+                return normaliseWord(candidate.word).shown == word.shown;
             });
             QVERIFY2(entry != list.end(), qPrintable(word.shown));
             const int m = int(entry - list.begin());

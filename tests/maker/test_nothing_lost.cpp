@@ -197,12 +197,6 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// What the games find at wordFile: the list is loaded by their own loader, and each word drawn
-// shows its own picture and plays its own recording; then every entry, by the games' own
-// naming and picture reader, in order: the number that its word, its picture and its recording
-// all stand for, or -1 where they do not agree (another word's picture or recording). Nothing
-// when the games refuse the list or a word drawn shows another's picture or plays another's
-// recording.
 // The n of codedWord(n); -1 for another word.
 int numberOf(const QString& word)
 {
@@ -224,10 +218,16 @@ bool eachWordIsItsOwn(const WordSet& set, TestEnvironment& env)
     return true;
 }
 
+// What the games find at wordFile: the list is loaded by their own loader, and each word drawn
+// shows its own picture and plays its own recording; then every entry, by the games' own
+// naming and picture reader, in order: the number that its word, its picture and its recording
+// all stand for, or -1 where they do not agree (another word's picture or recording). Nothing
+// when the games refuse the list or a word drawn shows another's picture or plays another's
+// recording.
 std::optional<std::vector<int>> whatTheGamesFind(const QString& wordFile, TestEnvironment& env)
 {
     env.messages.clear();
-    const SetOrProblem loaded = LoadUserWords(wordFile);
+    const SetOrProblem loaded = loadUserWords(wordFile);
     if (!loaded.set || !eachWordIsItsOwn(*loaded.set, env))
         return std::nullopt;
     const std::optional<UserFileEntries> entries = readUserFileEntries(wordFile);
@@ -649,7 +649,7 @@ private Q_SLOTS:
     void aGameWithTheListLoadedKeepsEachWordWithItsOwnPictureAndVoice()
     {
         QCOMPARE(saveList(codedList(12), chosenPath()), QString());
-        const SetOrProblem inTheGame = LoadUserWords(wordFile());
+        const SetOrProblem inTheGame = loadUserWords(wordFile());
         QVERIFY(inTheGame.set);
         QVERIFY(eachWordIsItsOwn(*inTheGame.set, *env));
 

@@ -196,7 +196,7 @@ private Q_SLOTS:
         file.close();
         Listener listener;
         setSoundOutput(&listener);
-        PlaySoundFile(path);
+        playSoundFile(path);
         setSoundOutput(nullptr);
         QCOMPARE(listener.played, QStringList{path});
     }

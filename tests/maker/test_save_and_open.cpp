@@ -193,7 +193,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(wordFile));
 
         // The games refuse it with their message, as they refuse any unfinished list.
-        const SetOrProblem loaded = LoadUserWords(wordFile);
+        const SetOrProblem loaded = loadUserWords(wordFile);
         QVERIFY(!loaded.set);
         QCOMPARE(loaded.problem.message, QStringLiteral("  Invalid file ! "));
 

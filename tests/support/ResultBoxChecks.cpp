@@ -10,14 +10,14 @@
 #include <QScreen>
 #include <QTest>
 
-void verifyResultBoxAtLoad(const ResultBox& box, QSize sizeTwips, const QString& label2, const QString& button,
+void verifyResultBoxAtLoad(const ResultBox& box, QSize sizeTwips, const QString& message, const QString& button,
                            QRect buttonRect)
 {
     QCOMPARE(box.size(), QSize(geometry::px(sizeTwips.width()), geometry::px(sizeTwips.height())));
-    QCOMPARE(box.Label1->text(), QStringLiteral("Label1"));
-    QCOMPARE(box.Label2->text(), label2);
-    QCOMPARE(box.Command1->text(), button);
-    QCOMPARE(box.Command1->geometry(), buttonRect);
+    QCOMPARE(box.titleLine->text(), QStringLiteral("Label1"));
+    QCOMPARE(box.messageLine->text(), message);
+    QCOMPARE(box.okButton->text(), button);
+    QCOMPARE(box.okButton->geometry(), buttonRect);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QVERIFY(qAbs(box.geometry().center().x() - screen.center().x()) <= 1);
 }

@@ -9,5 +9,5 @@ class QString;
 
 // The box's size (twips), its placeholder lines, its button's caption and place (pixels), and
 // that it starts centred on the screen. Fails the running test on the first difference.
-void verifyResultBoxAtLoad(const ResultBox& box, QSize sizeTwips, const QString& label2, const QString& button,
+void verifyResultBoxAtLoad(const ResultBox& box, QSize sizeTwips, const QString& message, const QString& button,
                            QRect buttonRect);

@@ -68,9 +68,9 @@ struct TestEnvironment
     std::deque<std::function<void(QDialog&)>> responders;
     QStringList modalsShown; // class names of the windows shown modally
 
-    // Draws for Rnd(), used in order; past their end the draws come from a fixed seed.
+    // Draws for rnd(), used in order; past their end the draws come from a fixed seed.
     void scriptRandom(std::vector<double> draws);
-    // A deterministic stream of draws. Reseeding from the clock (Randomize) reseeds it from
+    // A deterministic stream of draws. Reseeding from the clock (randomize) reseeds it from
     // the virtual clock's time, so that two reseeds at one moment give the same draws.
     void seedRandom(unsigned seed);
 

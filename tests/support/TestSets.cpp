@@ -16,8 +16,8 @@ WordSet loadedOrStop(SetOrProblem loaded, const QString& what)
 
 } // namespace
 
-WordSet loadedTopic(const QString& title) { return loadedOrStop(LoadTopic(state().AppFolder, title), title); }
+WordSet loadedTopic(const QString& title) { return loadedOrStop(loadTopic(state().AppFolder, title), title); }
 
-WordSet loadedTopic(int topic) { return loadedTopic(TopicTitleOf(topic)); }
+WordSet loadedTopic(int topic) { return loadedTopic(topicTitleOf(topic)); }
 
-WordSet loadedUserWords(const QString& path) { return loadedOrStop(LoadUserWords(path), path); }
+WordSet loadedUserWords(const QString& path) { return loadedOrStop(loadUserWords(path), path); }

@@ -430,9 +430,9 @@ class BadInputTest : public QObject
     SetOrProblem run(const Row& row, const QString& path)
     {
         switch (row.loader) {
-        case Loader::UserFile: return LoadUserWords(path);
-        case Loader::Catalogue: return LoadTopic(data->path(), QStringLiteral("Le jardin"));
-        case Loader::Recording: PlaySoundFile(path); break;
+        case Loader::UserFile: return loadUserWords(path);
+        case Loader::Catalogue: return loadTopic(data->path(), QStringLiteral("Le jardin"));
+        case Loader::Recording: playSoundFile(path); break;
         }
         return {};
     }
@@ -582,7 +582,7 @@ private Q_SLOTS:
             data->writeWordFile(QStringLiteral("Grand"), {"a", "b", "c", "d", "e", "f", "g", "h", "i"});
         for (int m = 0; m < 9; ++m)
             writeBytes(data->userFolder() + QStringLiteral("Grand%1.jpg").arg(m), flatJpeg(4000, 3000));
-        const SetOrProblem loaded = LoadUserWords(file);
+        const SetOrProblem loaded = loadUserWords(file);
         QVERIFY(loaded.set);
         // Held at the size of the largest frame any screen shows it in, and so shown everywhere.
         QCOMPARE(wordPicture(loaded.set->words[0]).size(), QSize(485, 364));
@@ -594,7 +594,7 @@ private Q_SLOTS:
     {
         const QString file =
             wordFileWithPictures(*data, QStringLiteral("Portable"), {uprightPhotoLyingDown(halves({4000, 3000}))});
-        const SetOrProblem loaded = LoadUserWords(file);
+        const SetOrProblem loaded = loadUserWords(file);
         QVERIFY(loaded.set);
         // Upright and fitted as it stands: the band on top, red on the left.
         const QImage shown = wordPicture(loaded.set->words[0]).toImage();

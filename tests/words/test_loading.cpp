@@ -112,22 +112,22 @@ private Q_SLOTS:
         QFETCH(QString, word);
         QFETCH(QString, shown);
         QFETCH(QString, capitals);
-        const NormalisedWord result = NormaliseWord(word);
+        const NormalisedWord result = ::normaliseWord(word);
         QCOMPARE(result.shown, shown);
         QCOMPARE(result.capitals, capitals);
     }
 
     void titlesOfTheTwoLineLabelsHaveOneSpace()
     {
-        QCOMPARE(TopicTitleOf(28), QStringLiteral("La maison (intérieur)"));
+        QCOMPARE(topicTitleOf(28), QStringLiteral("La maison (intérieur)"));
         QCOMPARE(topicLabel(28).caption,
                  QStringLiteral("La maison") + QString(16, u' ') + QStringLiteral("(intérieur)"));
-        QCOMPARE(TopicTitleOf(43), QStringLiteral("La chambre des enfants"));
-        QCOMPARE(TopicTitleOf(27), QStringLiteral("l'horreur"));
+        QCOMPARE(topicTitleOf(43), QStringLiteral("La chambre des enfants"));
+        QCOMPARE(topicTitleOf(27), QStringLiteral("l'horreur"));
         const QList<int> twoLine{28, 29, 30, 31, 38, 39, 43, 50, 53};
         for (int i = 0; i < BuiltInTopicCount; ++i) {
-            QCOMPARE(TopicTitleOf(i) == topicLabel(i).caption, !twoLine.contains(i));
-            QVERIFY(!TopicTitleOf(i).contains(QStringLiteral("  ")));
+            QCOMPARE(topicTitleOf(i) == topicLabel(i).caption, !twoLine.contains(i));
+            QVERIFY(!topicTitleOf(i).contains(QStringLiteral("  ")));
         }
         QCOMPARE(topicLabel(10).toolTip, QStringLiteral(" Clothes (3)"));
         QCOMPARE(topicLabel(OtherTopic).caption, QStringLiteral("Autres"));
@@ -147,15 +147,15 @@ private Q_SLOTS:
         // Decoys first: the label's caption with its run of spaces, and a capital L.
         writeCatalogue(record(topicLabel(28).caption, QStringLiteral("Decoy1"))
                        + record(QStringLiteral("L'horreur"), QStringLiteral("Decoy2"))
-                       + record(TopicTitleOf(topic == 28 ? 27 : 28), QLatin1String(topic == 28 ? "Horror" : "Inside"))
-                       + record(TopicTitleOf(topic), folder));
+                       + record(topicTitleOf(topic == 28 ? 27 : 28), QLatin1String(topic == 28 ? "Horror" : "Inside"))
+                       + record(topicTitleOf(topic), folder));
         writePictures(folder);
 
-        const SetOrProblem loaded = LoadTopic(app(), TopicTitleOf(topic));
+        const SetOrProblem loaded = loadTopic(app(), topicTitleOf(topic));
 
         QVERIFY(loaded.set);
         const WordSet& set = *loaded.set;
-        QCOMPARE(set.title, TopicTitleOf(topic));
+        QCOMPARE(set.title, topicTitleOf(topic));
         QCOMPARE(set.words[0].shown, folder + QStringLiteral(" mot 0"));
         QCOMPARE(set.words[8].shown, folder + QStringLiteral(" mot 8"));
         QCOMPARE(set.words[8].capitals, folder.toUpper() + QStringLiteral(" MOT 8"));
@@ -175,7 +175,7 @@ private Q_SLOTS:
                                       "arbre");
         writeCatalogue(bytes);
         writePictures(QStringLiteral("Garden"));
-        const SetOrProblem loaded = LoadTopic(app(), QStringLiteral("Le jardin"));
+        const SetOrProblem loaded = loadTopic(app(), QStringLiteral("Le jardin"));
         QVERIFY(loaded.set);
         QCOMPARE(loaded.set->words[3].shown, QStringLiteral("l'arbre"));
         QCOMPARE(loaded.set->words[3].capitals, QStringLiteral("L'ARBRE"));
@@ -183,14 +183,14 @@ private Q_SLOTS:
 
     void aMissingCatalogueIsAnInvalidFile()
     {
-        expectProblem(LoadTopic(app(), QStringLiteral("Le jardin")), InvalidFileMessage,
+        expectProblem(loadTopic(app(), QStringLiteral("Le jardin")), InvalidFileMessage,
                       QStringLiteral("Words_f.txt cannot be read."));
     }
 
     void aTitleNotInTheCatalogueIsAnInvalidFile()
     {
         writeCatalogue(record(QStringLiteral("Le jardin"), QStringLiteral("Garden")));
-        expectProblem(LoadTopic(app(), QStringLiteral("Le zoo (1)")), InvalidFileMessage,
+        expectProblem(loadTopic(app(), QStringLiteral("Le zoo (1)")), InvalidFileMessage,
                       QStringLiteral("Words_f.txt has no topic Le zoo (1)."));
     }
 
@@ -199,7 +199,7 @@ private Q_SLOTS:
         QByteArray bytes = record(QStringLiteral("Le jardin"), QStringLiteral("Garden"));
         bytes.chop(bytes.size() - bytes.indexOf("Garden mot 5"));
         writeCatalogue(bytes);
-        expectProblem(LoadTopic(app(), QStringLiteral("Le jardin")), InvalidFileMessage,
+        expectProblem(loadTopic(app(), QStringLiteral("Le jardin")), InvalidFileMessage,
                       QStringLiteral("Words_f.txt has no topic Le jardin."));
     }
 
@@ -220,7 +220,7 @@ private Q_SLOTS:
             picture.write("not a jpeg at all");
         }
         // A file that is there says so: it is not reported as not found.
-        expectProblem(LoadTopic(app(), QStringLiteral("Le jardin")),
+        expectProblem(loadTopic(app(), QStringLiteral("Le jardin")),
                       broken ? QStringLiteral("  Picture(s) unreadable ! ")
                              : QStringLiteral("  Picture(s) not found ! "),
                       broken ? QStringLiteral("Garden4.jpg") : QStringLiteral("Garden8.jpg"));

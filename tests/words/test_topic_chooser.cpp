@@ -176,9 +176,9 @@ private Q_SLOTS:
         const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QCOMPARE(chooser.SelectedTopic, -1);
             QVERIFY(blueLabels(chooser).empty());
-            QVERIFY(!chooser.Command1->isEnabled());
-            QCOMPARE(chooser.focusWidget(), chooser.Command2);
-            QTest::keyClick(chooser.Command2, Qt::Key_Return);
+            QVERIFY(!chooser.okButton->isEnabled());
+            QCOMPARE(chooser.focusWidget(), chooser.cancelButton);
+            QTest::keyClick(chooser.cancelButton, Qt::Key_Return);
             QTest::keyClick(label(chooser, 3), Qt::Key_Enter);
             stillOpen = chooser.isVisible();
         });
@@ -202,10 +202,10 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, shown);
         withChooser([&](GetWords& chooser) {
-            QTest::keyClick(chooser.Command2, Qt::Key(key));
+            QTest::keyClick(chooser.cancelButton, Qt::Key(key));
             QCOMPARE(chooser.SelectedTopic, shown);
             QCOMPARE(blueLabels(chooser), std::set<int>{shown});
-            QVERIFY(chooser.Command1->isEnabled());
+            QVERIFY(chooser.okButton->isEnabled());
             QCOMPARE(chooser.focusWidget(), label(chooser, shown));
         });
     }
@@ -213,14 +213,14 @@ private Q_SLOTS:
     void enterLoadsTheTopicTheArrowsShow()
     {
         const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
-            QTest::keyClick(chooser.Command2, Qt::Key_Down);
+            QTest::keyClick(chooser.cancelButton, Qt::Key_Down);
             QTest::keyClick(chooser.focusWidget(), Qt::Key_Right);
             QCOMPARE(blueLabels(chooser), std::set<int>{16});
             QTest::keyClick(chooser.focusWidget(), Qt::Key_Return);
             QVERIFY(!chooser.isVisible());
         });
         QVERIFY(set);
-        QCOMPARE(set->title, TopicTitleOf(16));
+        QCOMPARE(set->title, topicTitleOf(16));
         QCOMPARE(chooser().TopicIndex, 16);
     }
 
@@ -232,20 +232,20 @@ private Q_SLOTS:
             // Focus events come only to the active window, as they do to the user's.
             chooser.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&chooser));
-            QCOMPARE(chooser.focusWidget(), chooser.Command2);
+            QCOMPARE(chooser.focusWidget(), chooser.cancelButton);
             QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab);
             QCOMPARE(chooser.focusWidget(), label(chooser, 0));
             QCOMPARE(blueLabels(chooser), std::set<int>{0});
-            QVERIFY(chooser.Command1->isEnabled());
+            QVERIFY(chooser.okButton->isEnabled());
             QTest::keyClick(chooser.focusWidget(), Qt::Key_Down);
             QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab);
-            QCOMPARE(chooser.focusWidget(), chooser.Command1);
+            QCOMPARE(chooser.focusWidget(), chooser.okButton);
             QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab);
-            QCOMPARE(chooser.focusWidget(), chooser.Command2);
+            QCOMPARE(chooser.focusWidget(), chooser.cancelButton);
             QTest::keyClick(chooser.focusWidget(), Qt::Key_Tab);
             QCOMPARE(chooser.focusWidget(), label(chooser, 1));
             QTest::keyClick(chooser.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(chooser.focusWidget(), chooser.Command2);
+            QCOMPARE(chooser.focusWidget(), chooser.cancelButton);
             QCOMPARE(blueLabels(chooser), std::set<int>{1});
         });
     }
@@ -257,8 +257,8 @@ private Q_SLOTS:
             QTest::mouseClick(label(chooser, 28), Qt::LeftButton);
             QCOMPARE(blueLabels(chooser), std::set<int>{28});
             QCOMPARE(chooser.SelectedTopic, 28);
-            QVERIFY(chooser.Command1->isEnabled());
-            chooser.Command1->click();
+            QVERIFY(chooser.okButton->isEnabled());
+            chooser.okButton->click();
         });
         // The two-line label's title has a single space.
         QVERIFY(set);
@@ -285,7 +285,7 @@ private Q_SLOTS:
         bool closed = false;
         const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QTest::mouseClick(label(chooser, 40), Qt::LeftButton);
-            chooser.Command2->click();
+            chooser.cancelButton->click();
             closed = !chooser.isVisible();
         });
         QVERIFY(closed);
@@ -311,7 +311,7 @@ private Q_SLOTS:
         const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QCOMPARE(blueLabels(chooser), std::set<int>{75});
             QCOMPARE(chooser.SelectedTopic, 75);
-            QVERIFY(chooser.Command1->isEnabled());
+            QVERIFY(chooser.okButton->isEnabled());
             QTest::keyClick(&chooser, Qt::Key_Return);
         });
         QVERIFY(set);
@@ -329,7 +329,7 @@ private Q_SLOTS:
             QTest::mouseDClick(label(chooser, OtherTopic), Qt::LeftButton);
             stillOpen = chooser.isVisible();
             blue = blueLabels(chooser);
-            chooser.Command2->click();
+            chooser.cancelButton->click();
         });
         QCOMPARE(env->fileDialogs.size(), 1);
         QVERIFY(stillOpen);
@@ -344,7 +344,7 @@ private Q_SLOTS:
         chooser().TopicIndex = 5;
         const std::optional<WordSet> set = withChooser([&](GetWords& chooser) {
             QTest::mouseClick(label(chooser, OtherTopic), Qt::LeftButton);
-            chooser.Command1->click();
+            chooser.okButton->click();
             QVERIFY(!chooser.isVisible());
         });
         QVERIFY(set);
@@ -353,7 +353,7 @@ private Q_SLOTS:
         withChooser([&](GetWords& chooser) {
             QVERIFY(blueLabels(chooser).empty());
             QCOMPARE(chooser.SelectedTopic, -1);
-            QVERIFY(!chooser.Command1->isEnabled());
+            QVERIFY(!chooser.okButton->isEnabled());
         });
     }
 

@@ -11,7 +11,7 @@
 Q_DECLARE_METATYPE(std::vector<double>)
 
 namespace {
-// The draw that makes RandomInt(n) give k.
+// The draw that makes randomInt(n) give k.
 double drawFor(int k, int n) { return (k + 0.5) / n; }
 } // namespace
 
@@ -49,7 +49,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, title);
         QFETCH(QString, shown);
-        QCOMPARE(ShortTopicTitle(title), shown);
+        QCOMPARE(::shortTopicTitle(title), shown);
     }
 
     void topicDrawAvoidsTheLastTopic_data()

@@ -97,7 +97,7 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A draw that makes RandomInt(n) give r.
+// A draw that makes randomInt(n) give r.
 double drawFor(int r, int n) { return (r + 0.5) / n; }
 
 } // namespace
@@ -112,7 +112,7 @@ class UserWordsTest : public QObject
     // The file's set; the test stops when it does not load.
     WordSet loaded(const QString& path)
     {
-        SetOrProblem result = LoadUserWords(path);
+        SetOrProblem result = loadUserWords(path);
         if (!result.set)
             qFatal("%s", qPrintable(result.problem.text()));
         return std::move(*result.set);
@@ -157,7 +157,7 @@ private Q_SLOTS:
         const std::vector<int> first = drawnEntries(loaded(file));
         // Draws taken in between do not matter: at the same moment the load draws the same.
         for (int i = 0; i < 5; ++i)
-            RandomInt(1000);
+            randomInt(1000);
         QCOMPARE(drawnEntries(loaded(file)), first);
         // A moment later it draws differently.
         env->clock.advance(1);
@@ -179,7 +179,7 @@ private Q_SLOTS:
     {
         QFETCH(int, entries);
         QFETCH(QString, reason);
-        const SetOrProblem result = LoadUserWords(folder->wordFile(QStringLiteral("Liste"), entries));
+        const SetOrProblem result = loadUserWords(folder->wordFile(QStringLiteral("Liste"), entries));
         if (reason.isEmpty())
             QVERIFY(result.set);
         else
@@ -212,7 +212,7 @@ private Q_SLOTS:
         // Entries drawn in the order 3, 7, 5, ...; entry 5 has no picture.
         env->scriptRandom({drawFor(3, 12), drawFor(7, 12), drawFor(5, 12), drawFor(0, 12), drawFor(1, 12),
                            drawFor(2, 12), drawFor(4, 12), drawFor(6, 12), drawFor(8, 12)});
-        const SetOrProblem result = LoadUserWords(folder->wordFile(QStringLiteral("Ecole"), 12, {5}));
+        const SetOrProblem result = loadUserWords(folder->wordFile(QStringLiteral("Ecole"), 12, {5}));
         QVERIFY(!result.set);
         QCOMPARE(result.problem.text(), QStringLiteral("  Picture(s) not found ! \nEcole5.jpg"));
     }
@@ -221,7 +221,7 @@ private Q_SLOTS:
     {
         env->scriptRandom({drawFor(0, 10), drawFor(1, 10), drawFor(2, 10), drawFor(3, 10), drawFor(4, 10),
                            drawFor(5, 10), drawFor(6, 10), drawFor(7, 10), drawFor(8, 10)});
-        QVERIFY(LoadUserWords(folder->wordFile(QStringLiteral("Ecole"), 10, {9})).set);
+        QVERIFY(loadUserWords(folder->wordFile(QStringLiteral("Ecole"), 10, {9})).set);
     }
 
     void bothEncodingsLoadWithPlainApostrophesAndAccents_data()
@@ -298,7 +298,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
-        expectRefused(LoadUserWords(folder->writeFile(name, bytes)), reason);
+        expectRefused(loadUserWords(folder->writeFile(name, bytes)), reason);
     }
 
     void aHugeFileIsRefusedWithoutBeingReadWhole()
@@ -312,7 +312,7 @@ private Q_SLOTS:
 
         QElapsedTimer elapsed;
         elapsed.start();
-        const SetOrProblem result = LoadUserWords(path);
+        const SetOrProblem result = loadUserWords(path);
         QVERIFY2(elapsed.elapsed() < 2000, "the whole file was read");
         expectRefused(result, QStringLiteral("Enorme.txt is far too large for a word list."));
     }
@@ -329,7 +329,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, relativePath);
         QDir(folder->path()).mkdir(QStringLiteral("Dossier.txt"));
-        expectRefused(LoadUserWords(folder->path() + relativePath), relativePath + QStringLiteral(" cannot be read."));
+        expectRefused(loadUserWords(folder->path() + relativePath), relativePath + QStringLiteral(" cannot be read."));
     }
 
     void aFolderNameHoldingDotTxtDoesNotCutThePath()
@@ -362,16 +362,16 @@ private Q_SLOTS:
         const auto folderOfOpening = [this](int k) { return env->fileDialogs.at(k).section(u'|', 1, 1); };
 
         env->fileAnswers = {QString()};
-        QCOMPARE(OpenUserFile(nullptr, {}), QString());
+        QCOMPARE(openUserFile(nullptr, {}), QString());
         QCOMPARE(folderOfOpening(0), home.path() + u'/');
 
         QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
         const QString chosen = folder->wordFile(QStringLiteral("Courte"), 3, {}, QStringLiteral("Listes"));
         env->fileAnswers = {chosen};
-        QCOMPARE(OpenUserFile(nullptr, {}), chosen);
+        QCOMPARE(openUserFile(nullptr, {}), chosen);
         QCOMPARE(folderOfOpening(1), home.path() + QStringLiteral("/Documents/"));
 
-        OpenUserFile(nullptr, folder->path() + QStringLiteral("Listes/"));
+        openUserFile(nullptr, folder->path() + QStringLiteral("Listes/"));
         QCOMPARE(folderOfOpening(2), folder->path() + QStringLiteral("Listes/"));
         for (int k = 0; k < 3; ++k)
             QVERIFY(folderOfOpening(k) != state().AppFolder);
@@ -380,7 +380,7 @@ private Q_SLOTS:
     // The dialog leads to the list maker in one sentence under its controls.
     void theFileDialogNamesTheListMaker()
     {
-        OpenUserFile(nullptr, {});
+        openUserFile(nullptr, {});
         QCOMPARE(env->fileDialogs.front().section(u'|', 0, 0), QStringLiteral("Open"));
         QCOMPARE(env->fileDialogs.front().section(u'|', 3),
                  QStringLiteral("To make a word list with its pictures and recordings, use the word-list maker, "
@@ -401,7 +401,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, shown);
         env->fileAnswers = {QString()};
-        OpenUserFile(nullptr, {});
+        openUserFile(nullptr, {});
         // One filter, "Text Files", whose patterns a desktop's dialog may match case by case.
         const QString filter = env->fileDialogs.front().section(u'|', 2, 2);
         QVERIFY(filter.startsWith(QStringLiteral("Text Files (")) && filter.endsWith(u')'));

@@ -33,7 +33,7 @@ private Q_SLOTS:
         QFETCH(bool, capitals);
         QFETCH(int, length);
         QFETCH(int, points);
-        QCOMPARE(WordFontSize(length, capitals), points);
+        QCOMPARE(wordFontSize(length, capitals), points);
     }
 
     void picturesStandInTheMiddleOfTheirFrame_data()
@@ -51,14 +51,14 @@ private Q_SLOTS:
     {
         QFETCH(QSize, picture);
         QFETCH(QRect, placed);
-        QCOMPARE(CentrePicture(picture, QSize(250, 180)), placed);
+        QCOMPARE(centrePicture(picture, QSize(250, 180)), placed);
     }
 
     void aPictureIsCentredAfreshEachTime()
     {
         // A wide picture after a narrow one does not keep the narrow one's left.
-        QCOMPARE(CentrePicture(QSize(50, 180), QSize(250, 180)).left(), 100);
-        QCOMPARE(CentrePicture(QSize(250, 100), QSize(250, 180)).topLeft(), QPoint(0, 40));
+        QCOMPARE(centrePicture(QSize(50, 180), QSize(250, 180)).left(), 100);
+        QCOMPARE(centrePicture(QSize(250, 100), QSize(250, 180)).topLeft(), QPoint(0, 40));
     }
 };
 

@@ -175,7 +175,7 @@ class WordsAsTextTest : public QObject
     {
         QString text;
         for (int t = 0; t < BuiltInTopicCount; ++t) {
-            text += QStringLiteral("\"%1\"\r\n\"%2\"\r\n").arg(TopicTitleOf(t), folderOf(t));
+            text += QStringLiteral("\"%1\"\r\n\"%2\"\r\n").arg(topicTitleOf(t), folderOf(t));
             for (const QString& word : wordsOf(markup, t))
                 text += word + QStringLiteral("\r\n");
         }
@@ -200,11 +200,11 @@ class WordsAsTextTest : public QObject
     // The review's first word, in the screen's own word box.
     void reviewShowsTheFirstWord(TopicGame& screen, QLabel* wordBox)
     {
-        screen.Command6->click();
+        screen.reviewButton->click();
         QCOMPARE(wordBox->text(), screen.words().words[0].shown);
         QVERIFY(wordBox->text().contains(marker));
         CHECK_SHOWN_AS_TYPED_AND_DRAWN(screen);
-        screen.Command2->click();
+        screen.stopButton->click();
     }
 
 private Q_SLOTS:
@@ -257,37 +257,37 @@ private Q_SLOTS:
             TopicGame& screen = readyTopicGame(SnapGame, 0);
             Snap& snap = windows().snap();
             REVIEW_SHOWS_FIRST_WORD(screen, screen.findChild<QLabel*>(QStringLiteral("reviewWordBox")));
-            screen.Command1->click();
+            screen.startButton->click();
             env->clock.advance(5000);
             QVERIFY(isWordOfTheSet(snap.words(), snap.cardWords[0]->text())
                     || isWordOfTheSet(snap.words(), snap.cardWords[1]->text()));
             QVERIFY(snap.playerACaption->text().contains(marker) && snap.playerBCaption->text().contains(marker));
             CHECK_SHOWN_AS_TYPED_AND_DRAWN(screen);
-            screen.Command2->click();
+            screen.stopButton->click();
         }
         // Tic-tac-toe: the review, then the nine word boxes of the board.
         {
             TopicGame& screen = readyTopicGame(TicTacToeGame, 1);
             TicTacToe& board = windows().ticTacToe();
             REVIEW_SHOWS_FIRST_WORD(screen, board.ReviewWordBox);
-            screen.Command1->click();
+            screen.startButton->click();
             env->clock.advance(3000);
             for (const ChoiceLabel* box : board.WordBox)
                 QVERIFY(isWordOfTheSet(board.words(), box->text()));
             CHECK_SHOWN_AS_TYPED_AND_DRAWN(screen);
-            screen.Command2->click();
+            screen.stopButton->click();
         }
         // Guess-what: the review, then the list of the nine words.
         {
             TopicGame& screen = readyTopicGame(GuessGame, 2);
             Guessing& guess = windows().guessing();
             REVIEW_SHOWS_FIRST_WORD(screen, guess.WordBox);
-            screen.Command1->click();
+            screen.startButton->click();
             env->clock.advance(3000);
             for (int n = 0; n < 9; ++n)
                 QVERIFY(guess.WordList->text().contains(guess.words().words[n].shown + u'\n'));
             CHECK_SHOWN_AS_TYPED_AND_DRAWN(screen);
-            screen.Command2->click();
+            screen.stopButton->click();
         }
         // Memory: the review.
         {
@@ -297,17 +297,17 @@ private Q_SLOTS:
         // The quiz: the four answers.
         {
             auto& quiz = openFromMenu<Millionaire>(env->clock, MillionaireGame);
-            quiz.Command1->click();
+            quiz.startButton->click();
             env->clock.advance(15000);
             for (const ChoiceLabel* answer : quiz.AnswerBox)
                 QVERIFY(answer->text().startsWith(marker + u' '));
             CHECK_SHOWN_AS_TYPED_AND_DRAWN(quiz);
-            quiz.Command2->click();
+            quiz.stopButton->click();
         }
         // Hangman: the word revealed after eight misses.
         {
             auto& hangman = openFromMenu<Hangman>(env->clock, HangmanGame);
-            hangman.Command1->click();
+            hangman.startButton->click();
             int misses = 0;
             for (char letter = 'A'; letter <= 'Z' && misses < 8; ++letter) {
                 if (marker.contains(QChar(letter), Qt::CaseInsensitive))
@@ -327,20 +327,20 @@ private Q_SLOTS:
         // The jigsaw: the answer field holds the word's markup as typed.
         {
             auto& jigsaw = openFromMenu<Jigsaw>(env->clock, JigsawGame);
-            jigsaw.Command1->click();
+            jigsaw.startButton->click();
             env->clock.advance(3000);
             jigsaw.answerField->showAnswerWord();
             QVERIFY(jigsaw.answerField->text().contains(marker));
             CHECK_SHOWN_AS_TYPED_AND_DRAWN(jigsaw);
-            jigsaw.Command2->click();
+            jigsaw.stopButton->click();
         }
         // The result box: a player's name in its line and in its tool tip.
         {
             WinGame box;
-            ResultBox::setLine(box.Label2, marker + QStringLiteral(" gagne!"),
+            ResultBox::setLine(box.messageLine, marker + QStringLiteral(" gagne!"),
                                u' ' + marker + QStringLiteral(" wins! "));
-            QCOMPARE(shownText(box.Label2), marker + QStringLiteral(" gagne!"));
-            QCOMPARE(shownToolTip(box.Label2), u' ' + marker + QStringLiteral(" wins! "));
+            QCOMPARE(shownText(box.messageLine), marker + QStringLiteral(" gagne!"));
+            QCOMPARE(shownToolTip(box.messageLine), u' ' + marker + QStringLiteral(" wins! "));
             CHECK_SHOWN_AS_TYPED_AND_DRAWN(box);
         }
         QVERIFY(env->messages.isEmpty());

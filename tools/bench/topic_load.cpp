@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
         QElapsedTimer timer;
         timer.start();
         for (int t = 0; t < BuiltInTopicCount; ++t) {
-            if (!LoadTopic(s.AppFolder, TopicTitleOf(t)).set)
+            if (!loadTopic(s.AppFolder, topicTitleOf(t)).set)
                 ++failures;
         }
         loads.push_back(timer.nsecsElapsed() / 1e6);

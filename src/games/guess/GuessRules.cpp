@@ -107,7 +107,7 @@ bool isRightAnswer(const QString& answer, const QString& word, const QString& ca
     if (answer == word || answer == capitals)
         return true;
     const QString spelled = typeableSpelling(word);
-    return spelled != word && (answer == spelled || answer == NormaliseWord(spelled).capitals);
+    return spelled != word && (answer == spelled || answer == normaliseWord(spelled).capitals);
 }
 
 int computerChooseWord(const ComputerTurn& turn, const WordDraw& draw)

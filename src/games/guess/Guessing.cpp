@@ -189,7 +189,7 @@ void Guessing::startGame()
 
 void Guessing::stopGame()
 {
-    for (Timer* timer : {&HandOffTimer, &resultTimer, &Timer3, &typingTimer, &judgeTimer})
+    for (Timer* timer : {&HandOffTimer, &resultTimer, &backToMenuTimer, &typingTimer, &judgeTimer})
         timer->setEnabled(false);
     // A game stopped while the computer types must not start the next one's typing late.
     typingTimer.setInterval(TypingStartMs);
@@ -207,12 +207,12 @@ void Guessing::stopGame()
     PlayerName->clear();
     PlayerName->hide();
     // The keys follow the letter case from the opening of the screen on.
-    Keyboard.LabelLetterKeys();
+    Keyboard.labelLetterKeys();
 }
 
 void Guessing::newGame()
 {
-    m_pictureOrder = drawPictureOrder([] { return RandomInt(WordsPerSet); });
+    m_pictureOrder = drawPictureOrder([] { return randomInt(WordsPerSet); });
     m_wordFound = {};
     m_timesShown = {};
     m_pointsA = 0;
@@ -282,7 +282,7 @@ void Guessing::startComputerTurn()
         shown.append(w.shown);
     const ComputerTurn turn{state().Difficulty, hiddenWord(), m_previousWord, m_pointsA + m_pointsB,
                             AnswerBox->text(),  shown,        m_wordFound,    m_timesShown};
-    m_computerGuess = guess::computerChooseWord(turn, [] { return RandomInt(WordsPerSet); });
+    m_computerGuess = guess::computerChooseWord(turn, [] { return randomInt(WordsPerSet); });
     Background->setFocus();
     typingTimer.setEnabled(true);
 }
@@ -300,7 +300,7 @@ void Guessing::typeNextCharacter()
     }
     AnswerBox->setText(guess.left(m_typedCount));
     if (guess.at(m_typedCount - 1) != u' ')
-        PlayEffect(QStringLiteral("click.wav"));
+        playEffect(QStringLiteral("click.wav"));
     if (m_typedCount == guess.size())
         typingTimer.setInterval(TypingEndMs);
 }
@@ -339,14 +339,14 @@ void Guessing::judgeAnswer()
     const bool right = isRightAnswer(answerField->text(), hidden.shown, hidden.capitals)
                        || isRightAnswer(AnswerBox->text(), hidden.shown, hidden.capitals);
     if (!right) {
-        PlayEffect(QStringLiteral("uhu.wav"));
+        playEffect(QStringLiteral("uhu.wav"));
     } else {
         if (m_currentPlayer == 1)
             ScoreA->setText(QString::number(++m_pointsA));
         else
             ScoreB->setText(QString::number(++m_pointsB));
         m_wordFound[n] = true;
-        PlayEffect(QStringLiteral("dingdong.wav"));
+        playEffect(QStringLiteral("dingdong.wav"));
     }
     if (m_pointsA + m_pointsB == WordsPerSet) {
         resultTimer.setEnabled(true);
@@ -365,7 +365,7 @@ void Guessing::showResult()
     announceWinner(box, state().players, winner);
     box.placeTopOver(*Background, ResultTop);
     platform::showModal(box);
-    Stop();
+    stop();
 }
 
 void Guessing::insertAtCaret(QChar character)

@@ -108,7 +108,7 @@ void Hangman::clearGame()
 {
     for (Timer* timer : {&checkTimer, &endGameTimer, &resultTimer, &swingTimer, &voiceTimer})
         timer->setEnabled(false);
-    Keyboard.LabelLetterKeys();
+    Keyboard.labelLetterKeys();
     head->setVisible(false);
     for (CanvasShape* part : faceLines)
         part->setVisible(false);
@@ -139,7 +139,7 @@ void Hangman::newWord()
 {
     if (!drawTopicAndWord()) {
         // The user has been told what went wrong; there is no word to play.
-        ResetScreen();
+        resetScreen();
         return;
     }
     HiddenWord = shownWord(m_words->words[WordNumber]);
@@ -158,18 +158,18 @@ bool Hangman::drawTopicAndWord()
     // A word with no letter to find would show complete from the start and could never be
     // won, so such words are passed over; a catalogue made only of them is not usable.
     for (int attempt = 0; attempt < BuiltInTopicCount; ++attempt) {
-        SetOrProblem loaded = LoadTopic(state().AppFolder, TopicTitleOf(RandomInt(BuiltInTopicCount)));
+        SetOrProblem loaded = loadTopic(state().AppFolder, topicTitleOf(randomInt(BuiltInTopicCount)));
         if (!loaded.set) {
-            ReportSetError(loaded.problem);
+            reportSetError(loaded.problem);
             return false;
         }
-        WordNumber = DrawPlayableWord(*loaded.set, [](const Word& word) { return hasLetterToFind(word.shown); });
+        WordNumber = drawPlayableWord(*loaded.set, [](const Word& word) { return hasLetterToFind(word.shown); });
         if (WordNumber >= 0) {
             m_words = std::move(loaded.set);
             return true;
         }
     }
-    ReportSetError({InvalidFileMessage, QStringLiteral("No topic has a word with a letter to find.")});
+    reportSetError({InvalidFileMessage, QStringLiteral("No topic has a word with a letter to find.")});
     return false;
 }
 
@@ -227,7 +227,7 @@ void Hangman::keyPressEvent(QKeyEvent* event)
 void Hangman::onVoiceTimer()
 {
     voiceTimer.setEnabled(false);
-    PlaySound(QStringLiteral("Alphabet/Alphabet%1.wav").arg(LastLetter));
+    playSound(QStringLiteral("Alphabet/Alphabet%1.wav").arg(LastLetter));
 }
 
 void Hangman::onCheckTimer()
@@ -241,13 +241,13 @@ void Hangman::checkLetter()
     const int letter = LastLetter;
     if (revealLetter(HiddenWord, ShownWord, letter)) {
         showPattern();
-        PlayEffect(QStringLiteral("dingdong.wav"));
+        playEffect(QStringLiteral("dingdong.wav"));
         if (ShownWord == HiddenWord)
             endGameTimer.setEnabled(true);
         else
             m_awaitingLetter = true;
     } else {
-        PlayEffect(QStringLiteral("error.wav"));
+        playEffect(QStringLiteral("error.wav"));
         ++Misses;
         drawNextStage();
         if (Misses < MissesToLose)
@@ -298,16 +298,16 @@ void Hangman::onResultTimer()
 {
     resultTimer.setEnabled(false);
     WinGame& box = dialogs().winGame();
-    setTextColour(box.Label2, Qt::black);
+    setTextColour(box.messageLine, Qt::black);
     if (Misses >= MissesToLose) {
-        ResultBox::setLine(box.Label2, QStringLiteral("Tu perds !"), QStringLiteral(" You lose ! "));
-        PlayEffect(QStringLiteral("laugh.wav"));
+        ResultBox::setLine(box.messageLine, QStringLiteral("Tu perds !"), QStringLiteral(" You lose ! "));
+        playEffect(QStringLiteral("laugh.wav"));
     } else {
-        ResultBox::setLine(box.Label2, QStringLiteral("Tu gagnes !"), QStringLiteral(" You win ! "));
-        PlayEffect(QStringLiteral("success.wav"));
+        ResultBox::setLine(box.messageLine, QStringLiteral("Tu gagnes !"), QStringLiteral(" You win ! "));
+        playEffect(QStringLiteral("success.wav"));
     }
-    ResultBox::setLine(box.Label1, QString(), QString());
+    ResultBox::setLine(box.titleLine, QString(), QString());
     box.placeCentredOver(*Background, 6960, 5640);
     platform::showModal(box);
-    ResetScreen();
+    resetScreen();
 }

@@ -181,7 +181,7 @@ void Jigsaw::clearGame()
     setFieldOpen(false);
     Keyboard.letterPanel->hide();
     Keyboard.FrenchChars->hide();
-    Keyboard.LabelLetterKeys();
+    Keyboard.labelLetterKeys();
 }
 
 void Jigsaw::beforeLeavingForMenu() { okButton->hide(); }
@@ -206,7 +206,7 @@ void Jigsaw::newPuzzle()
 
     if (!drawTopicAndWord()) {
         // The user has been told what went wrong; there is no picture to play.
-        ResetScreen();
+        resetScreen();
         return;
     }
     PictureBox->setPixmap(wordPicture(wordInPlay()));
@@ -226,12 +226,12 @@ void Jigsaw::newPuzzle()
 
 bool Jigsaw::drawTopicAndWord()
 {
-    std::optional<WordSet> topic = LoadOtherRandomTopic(LastTopic, [this](const WordSet& set) {
-        WordNumber = DrawPlayableWord(set, [](const Word& word) { return jigsaw::isPlayable(shownWord(word)); });
+    std::optional<WordSet> topic = loadOtherRandomTopic(LastTopic, [this](const WordSet& set) {
+        WordNumber = drawPlayableWord(set, [](const Word& word) { return jigsaw::isPlayable(shownWord(word)); });
         if (WordNumber >= 0)
             return true;
         // A set with no word to write is as unusable as one that will not load.
-        ReportSetError({InvalidFileMessage, set.title + QStringLiteral(" has no word with a letter to write.")});
+        reportSetError({InvalidFileMessage, set.title + QStringLiteral(" has no word with a letter to write.")});
         return false;
     });
     if (!topic)
@@ -273,7 +273,7 @@ void Jigsaw::checkAnswer()
     ++Tries;
     if (wrongAnswers != jigsaw::WrongAnswersToLose) {
         answerField->markWrongLetters();
-        PlayEffect(QStringLiteral("error.wav"));
+        playEffect(QStringLiteral("error.wav"));
         uncoverTimer.setEnabled(true);
     } else {
         PuzzleSolved = false;
@@ -309,29 +309,29 @@ void Jigsaw::onEndPuzzleTimer()
 {
     endPuzzleTimer.setEnabled(false);
     WinGame& box = dialogs().winGame();
-    setTextColour(box.Label2, Qt::black);
+    setTextColour(box.messageLine, Qt::black);
     if (PuzzleSolved) {
         TotalScore += jigsaw::pointsFor(Tries);
         MyScore->setNum(TotalScore);
     }
     const jigsaw::Verdict verdict = jigsaw::verdictFor(PuzzleSolved, Tries, PuzzleNumber, TotalScore);
-    ResultBox::setLine(box.Label1, verdict.title, verdict.titleTip);
-    ResultBox::setLine(box.Label2, verdict.text, verdict.textTip);
-    PlayEffect(verdict.sound);
+    ResultBox::setLine(box.titleLine, verdict.title, verdict.titleTip);
+    ResultBox::setLine(box.messageLine, verdict.text, verdict.textTip);
+    playEffect(verdict.sound);
 
-    Command2->hide();
+    stopButton->hide();
     box.placeCentredOver(*Background, ResultBoxMiddle, ResultBoxTop);
     // A smaller message for this game only: the box is shared, so its font goes back after.
-    const QFont messageFont = box.Label2->font();
+    const QFont messageFont = box.messageLine->font();
     QFont smaller = messageFont;
     smaller.setPointSizeF(ResultMessagePoints);
-    box.Label2->setFont(smaller);
+    box.messageLine->setFont(smaller);
     platform::showModal(box);
-    box.Label2->setFont(messageFont);
-    Command2->show();
+    box.messageLine->setFont(messageFont);
+    stopButton->show();
 
     if (PuzzleNumber == jigsaw::PuzzlesPerGame) {
-        ResetScreen();
+        resetScreen();
         return;
     }
     Background->setFocus();

@@ -22,11 +22,11 @@ std::array<int, 2> drawOpeningPieces()
 {
     int first;
     do
-        first = RandomInt(PieceCount);
+        first = randomInt(PieceCount);
     while (isMiddlePiece(first));
     int second;
     do
-        second = RandomInt(PieceCount);
+        second = randomInt(PieceCount);
     while (isMiddlePiece(second) || second == first);
     return {first, second};
 }
@@ -35,7 +35,7 @@ int drawCoveredPiece(const std::array<bool, PieceCount>& covered)
 {
     int k;
     do
-        k = RandomInt(PieceCount);
+        k = randomInt(PieceCount);
     while (!covered[k]);
     return k;
 }

@@ -7,5 +7,5 @@ MemMatch::MemMatch()
     : ResultBox(3555, 1935, {0, 120, 3615, 375}, {0, 600, 3615, 375}, QStringLiteral("Have another go !"),
                 QStringLiteral("Continue"), 1080, 1200)
 {
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -82,9 +82,9 @@ Memory::Memory(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
         coverCard(card);
     }
     // From the panel that has the focus during play, Tab reaches the cards before "Arrêter".
-    QWidget::setTabOrder(cards[CardCount - 1], Command2);
+    QWidget::setTabOrder(cards[CardCount - 1], stopButton);
     // Raised over the grid, so that the buttons standing in its empty middle stay clickable.
-    for (QPushButton* button : {Command1, Command9, ReviewAgainButton})
+    for (QPushButton* button : {startButton, reviewNextButton, ReviewAgainButton})
         button->raise();
 
     turnCaption = makeLabel(Background, QString(), comicSans(14.25), 120, 8400, 0, 0);
@@ -110,7 +110,8 @@ void Memory::startGame()
 
 void Memory::stopGame()
 {
-    for (Timer* timer : {&verdictTimer, &Timer3, &computerFirstCardTimer, &computerSecondCardTimer, &pairTimer})
+    for (Timer* timer :
+         {&verdictTimer, &backToMenuTimer, &computerFirstCardTimer, &computerSecondCardTimer, &pairTimer})
         timer->setEnabled(false);
     for (int card = 0; card < CardCount; ++card) {
         if (m_cardState[card] > memory::FaceDown)
@@ -178,11 +179,11 @@ void Memory::onVerdict()
 
     const int next = memory::otherPlayer(m_currentPlayer);
     const QString nextName = nameOfPlayer(next);
-    ResultBox::setLine(memMatchBox.Label1, QStringLiteral("Quel dommage!"), QStringLiteral(" Bad luck! "));
-    ResultBox::setLine(memMatchBox.Label2, nextName + QStringLiteral(" joue!"),
+    ResultBox::setLine(memMatchBox.titleLine, QStringLiteral("Quel dommage!"), QStringLiteral(" Bad luck! "));
+    ResultBox::setLine(memMatchBox.messageLine, nextName + QStringLiteral(" joue!"),
                        state().players.isComputer(next) ? QStringLiteral(" Computer's turn. ")
                                                         : u' ' + nextName + QStringLiteral("'s turn."));
-    PlayEffect(QStringLiteral("error.wav"));
+    playEffect(QStringLiteral("error.wav"));
     showMemMatch();
 
     for (int card : {m_firstCard, m_secondCard}) {
@@ -205,8 +206,8 @@ void Memory::onPairFound()
 
     const QString finder = nameOfPlayer(m_currentPlayer);
     const QColor colour = playerColour(m_currentPlayer);
-    setTextColour(memMatchBox.Label1, colour);
-    setTextColour(memMatchBox.Label2, colour);
+    setTextColour(memMatchBox.titleLine, colour);
+    setTextColour(memMatchBox.messageLine, colour);
     const QPixmap tile =
         gridPicture(m_currentPlayer == 1 ? QStringLiteral("blue.jpg") : QStringLiteral("red.jpg"), colour);
     cards[m_firstCard]->showPicture(tile);
@@ -218,12 +219,12 @@ void Memory::onPairFound()
         return;
     }
 
-    ResultBox::setLine(memMatchBox.Label1, QStringLiteral("Bravo, ") + finder + u'!',
+    ResultBox::setLine(memMatchBox.titleLine, QStringLiteral("Bravo, ") + finder + u'!',
                        state().players.isComputer(m_currentPlayer)
                            ? QStringLiteral(" Well done, computer! ")
                            : QStringLiteral(" Well done, ") + finder + QStringLiteral("! "));
-    ResultBox::setLine(memMatchBox.Label2, QStringLiteral("Joue encore!"), QStringLiteral(" Have another go. "));
-    PlayEffect(QStringLiteral("dingdong.wav"));
+    ResultBox::setLine(memMatchBox.messageLine, QStringLiteral("Joue encore!"), QStringLiteral(" Have another go. "));
+    playEffect(QStringLiteral("dingdong.wav"));
     showMemMatch();
 
     m_firstCard = -1;
@@ -244,7 +245,7 @@ void Memory::endMemoryGame()
     // Over the third row of the grid; the box keeps its left.
     box.placeTopOver(*Background, 4140);
     platform::showModal(box);
-    Stop();
+    stop();
 }
 
 void Memory::chooseComputerCards()

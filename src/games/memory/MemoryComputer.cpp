@@ -20,7 +20,7 @@ int MemoryComputer::randomFaceDownCard(int except) const
     // face-down cards, is left.
     int card;
     do
-        card = RandomInt(CardCount);
+        card = randomInt(CardCount);
     while (card == except || !faceDown(card));
     return card;
 }

@@ -13,7 +13,7 @@ CardRow dealCards()
     for (int card = 0; card < CardCount; ++card) {
         const auto dealt = order.begin() + card;
         do
-            order[card] = RandomInt(CardCount);
+            order[card] = randomInt(CardCount);
         while (std::find(order.begin(), dealt, order[card]) != dealt);
     }
     return order;

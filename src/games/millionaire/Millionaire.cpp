@@ -143,9 +143,9 @@ void Millionaire::onNext()
 bool Millionaire::newQuestion()
 {
     clearQuestion();
-    std::optional<WordSet> topic = LoadOtherRandomTopic(LastTopic);
+    std::optional<WordSet> topic = loadOtherRandomTopic(LastTopic);
     if (!topic) {
-        ResetScreen();
+        resetScreen();
         return false;
     }
     m_words = std::move(topic);
@@ -205,7 +205,7 @@ void Millionaire::onLadderTimer()
         ++LadderLevel;
         markLadder();
         if (LadderLevel < quiz::LadderRows) {
-            PlayEffect(QStringLiteral("dingdong.wav"));
+            playEffect(QStringLiteral("dingdong.wav"));
             nextButton->show();
             nextButton->setFocus();
             return;
@@ -217,8 +217,8 @@ void Millionaire::onLadderTimer()
 void Millionaire::finishGame()
 {
     const quiz::Verdict verdict = quiz::verdictFor(LadderLevel);
-    ResultBox::setLine(dialogs().winGame().Label1, verdict.title, verdict.titleTip);
-    PlayEffect(verdict.sound);
+    ResultBox::setLine(dialogs().winGame().titleLine, verdict.title, verdict.titleTip);
+    playEffect(verdict.sound);
     resultTimer.setEnabled(true);
 }
 
@@ -229,13 +229,13 @@ void Millionaire::onResultTimer()
 
     WinGame& box = dialogs().winGame();
     box.placeCentredOver(*Background, 6960, 4980);
-    setTextColour(box.Label2, Qt::black);
+    setTextColour(box.messageLine, Qt::black);
     const quiz::Message message = quiz::resultMessage(LadderLevel, WinningsText);
-    ResultBox::setLine(box.Label2, message.text, message.toolTip);
+    ResultBox::setLine(box.messageLine, message.text, message.toolTip);
     platform::showModal(box);
 
     setBackColour(AnswerBox[CorrectBox], Qt::white);
-    ResetScreen();
+    resetScreen();
 }
 
 void Millionaire::keyPressEvent(QKeyEvent* event)

@@ -42,7 +42,7 @@ std::array<int, AnswerCount> drawQuestionWords(int wordCount)
     std::array<int, AnswerCount> words{};
     for (int i = 0; i < AnswerCount; ++i) {
         do
-            words[i] = RandomInt(wordCount);
+            words[i] = randomInt(wordCount);
         while (contains(words.data(), words.data() + i, words[i]));
     }
     return words;
@@ -53,7 +53,7 @@ std::array<int, AnswerCount> drawBoxOrder()
     std::array<int, AnswerCount> order{};
     for (int b = 0; b < AnswerCount; ++b) {
         do
-            order[b] = RandomInt(AnswerCount);
+            order[b] = randomInt(AnswerCount);
         while (contains(order.data(), order.data() + b, order[b]));
     }
     return order;

@@ -195,7 +195,7 @@ void Snap::drawCardWord(SnapPile pile)
 {
     m_snapArmed = true;
     int& word = pile == SnapPile::Left ? m_leftWord : m_rightWord;
-    word = nextCardWord(word, RandomInt);
+    word = nextCardWord(word, randomInt);
 }
 
 void Snap::showCard(SnapPile pile)
@@ -267,7 +267,7 @@ void Snap::snapPress(int code)
     setEnabled(false);
 
     if (snapGameWinner(m_counts)) {
-        Command2->hide();
+        stopButton->hide();
         showWinGame();
         return;
     }
@@ -282,30 +282,30 @@ void Snap::judgeSnap(SnapPlayer presser)
     const SnapVerdict verdict = judgePress(cardsMatch(m_leftWord, m_rightWord, bothCardsShowing()), presser);
     WinGame& game = dialogs().winGame();
     for (ResultBox* box : {static_cast<ResultBox*>(&winPointsBox), static_cast<ResultBox*>(&game)})
-        ResultBox::setLine(box->Label1, verdictCaption(verdict.right), verdictToolTip(verdict.right));
+        ResultBox::setLine(box->titleLine, verdictCaption(verdict.right), verdictToolTip(verdict.right));
 
     setCounts(afterPotGiven(m_counts, verdict.potWinner));
     const int potWinner = verdict.potWinner == SnapPlayer::A ? 1 : 2;
     const WinnerLine pot = winnerLine(s.players.name(potWinner), s.players.isComputer(potWinner));
-    ResultBox::setLine(winPointsBox.Label2, pot.caption, pot.toolTip);
+    ResultBox::setLine(winPointsBox.messageLine, pot.caption, pot.toolTip);
     if (const std::optional<SnapPlayer> winner = snapGameWinner(m_counts)) {
         const int player = *winner == SnapPlayer::A ? 1 : 2;
         const WinnerLine line = winnerLine(s.players.name(player), s.players.isComputer(player));
-        ResultBox::setLine(game.Label2, line.caption, line.toolTip);
+        ResultBox::setLine(game.messageLine, line.caption, line.toolTip);
     }
-    PlayEffect(pressEffect(verdict.right, m_counts, s.players.TwoPlayers));
+    playEffect(pressEffect(verdict.right, m_counts, s.players.TwoPlayers));
 }
 
 void Snap::endWithNoWinner()
 {
     cardTimer.setEnabled(false);
-    Command2->hide();
+    stopButton->hide();
     WinGame& box = dialogs().winGame();
-    ResultBox::setLine(box.Label1, QStringLiteral("Personne ne gagne !"), QStringLiteral(" No-one wins ! "));
-    ResultBox::setLine(box.Label2, QString(), QString());
+    ResultBox::setLine(box.titleLine, QStringLiteral("Personne ne gagne !"), QStringLiteral(" No-one wins ! "));
+    ResultBox::setLine(box.messageLine, QString(), QString());
     setEnabled(false);
     clearCards();
-    PlayEffect(QStringLiteral("complete.wav"));
+    playEffect(QStringLiteral("complete.wav"));
     showWinGame();
 }
 
@@ -314,7 +314,7 @@ void Snap::showWinGame()
     WinGame& box = dialogs().winGame();
     box.placeOver(*Background, ResultBoxLeft, WinGameTop);
     platform::showModal(box);
-    Stop();
+    stop();
 }
 
 void Snap::resumeAfterSnap()

@@ -9,7 +9,7 @@ WinPoints::WinPoints()
     : ResultBox(3615, 2085, {0, 120, 3615, 375}, {1365, 600, 885, 390}, QStringLiteral("Label2"),
                 QStringLiteral("Continue"), 1080, 1200)
 {
-    connect(Command1, &QPushButton::clicked, this, [this] {
+    connect(okButton, &QPushButton::clicked, this, [this] {
         Q_EMIT continued();
         accept();
     });
@@ -17,9 +17,9 @@ WinPoints::WinPoints()
 
 void WinPoints::showEvent(QShowEvent* event)
 {
-    // Label2 sizes itself to its text and stays in the middle of the box: grown from its
+    // messageLine sizes itself to its text and stays in the middle of the box: grown from its
     // left edge, a longer line ("L'ordinateur gagne!") ran off the box's right side.
-    Label2->adjustSize();
-    Label2->move(std::max(0, (width() - Label2->width()) / 2), Label2->y());
+    messageLine->adjustSize();
+    messageLine->move(std::max(0, (width() - messageLine->width()) / 2), messageLine->y());
     ResultBox::showEvent(event);
 }

@@ -19,9 +19,9 @@ bool allHold(const TicTacToeBoard& board, std::initializer_list<int> squares, in
 
 int randomSquareWhere(const auto& wanted)
 {
-    int square = RandomInt(SquareCount);
+    int square = randomInt(SquareCount);
     while (!wanted(square))
-        square = RandomInt(SquareCount);
+        square = randomInt(SquareCount);
     return square;
 }
 

@@ -126,7 +126,7 @@ TicTacToe::TicTacToe(SharedDialogs& dialogs, std::optional<WordSet>& topicSet)
     // Tab goes through the words row by row, then to "Arrêter".
     for (int k = 0; k + 1 < SquareCount; ++k)
         setTabOrder(WordBox[k], WordBox[k + 1]);
-    setTabOrder(WordBox[SquareCount - 1], Command2);
+    setTabOrder(WordBox[SquareCount - 1], stopButton);
 
     PlayerName = makeLabel(Background, QStringLiteral("Joueur: "), comicSans(14.25), 840, 6480, 0, 0);
     PlayerName->setToolTip(QStringLiteral("Player's name"));
@@ -158,7 +158,8 @@ void TicTacToe::startGame()
 
 void TicTacToe::stopGame()
 {
-    for (Timer* timer : {&HandOffTimer, &resultTimer, &flashTimer, &plainFlashTimer, &Timer3, &computerMoveTimer})
+    for (Timer* timer :
+         {&HandOffTimer, &resultTimer, &flashTimer, &plainFlashTimer, &backToMenuTimer, &computerMoveTimer})
         timer->setEnabled(false);
     const QPixmap blank = gamePicture(QStringLiteral("santa fe stucco.bmp"));
     for (int i = 0; i < SquareCount; ++i) {
@@ -303,16 +304,16 @@ void TicTacToe::showResult()
     const Players& players = state().players;
     WinGame& box = dialogs().winGame();
     if (players.LastWinner == Drawn) {
-        setTextColour(box.Label2, QApplication::palette().color(QPalette::WindowText));
-        PlayEffect(QStringLiteral("complete.wav"));
-        ResultBox::setLine(box.Label1, QString(), QString());
-        ResultBox::setLine(box.Label2, QStringLiteral("Personne ne gagne!"), QStringLiteral(" No-one wins! "));
+        setTextColour(box.messageLine, QApplication::palette().color(QPalette::WindowText));
+        playEffect(QStringLiteral("complete.wav"));
+        ResultBox::setLine(box.titleLine, QString(), QString());
+        ResultBox::setLine(box.messageLine, QStringLiteral("Personne ne gagne!"), QStringLiteral(" No-one wins! "));
     } else {
         announceWinner(box, players, players.LastWinner);
     }
     box.placeOver(*Background, 5040, 7140);
     platform::showModal(box);
-    Stop();
+    stop();
 }
 
 void TicTacToe::computerMove()
@@ -352,5 +353,5 @@ void TicTacToe::focusNextWordBox(int k)
             return;
         }
     }
-    Command2->setFocus();
+    stopButton->setFocus();
 }

@@ -36,7 +36,7 @@ std::array<int, SquareCount> drawOrder()
     for (int place = 0; place < SquareCount; ++place) {
         const auto before = order.begin() + place;
         do
-            order[place] = RandomInt(SquareCount);
+            order[place] = randomInt(SquareCount);
         while (std::find(order.begin(), before, order[place]) != before);
     }
     return order;

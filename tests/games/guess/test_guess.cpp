@@ -95,7 +95,7 @@ class GuessTest : public QObject
         for (int n : furtherDraws)
             draws.push_back(wordDraw(n));
         env->scriptRandom(draws);
-        g.Command1->click();
+        g.startButton->click();
         return g;
     }
 
@@ -140,14 +140,15 @@ class GuessTest : public QObject
     {
         env->responders.push_back([this, &result](QDialog& box) {
             auto& winGame = static_cast<WinGame&>(box);
-            result = {winGame.Label2->text(), winGame.Label2->toolTip(), textColour(winGame.Label2), env->lastSound()};
+            result = {winGame.messageLine->text(), winGame.messageLine->toolTip(), textColour(winGame.messageLine),
+                      env->lastSound()};
         });
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        data.writeCatalogue(DataFolder::record(TopicTitleOf(0), Folder, Words));
+        data.writeCatalogue(DataFolder::record(topicTitleOf(0), Folder, Words));
         data.writePictures(Folder);
         data.writeSounds(Folder);
         DataFolder::writePicture(data.path() + QStringLiteral("Pictures/question_mark.jpg"), Qt::yellow);
@@ -163,8 +164,8 @@ private Q_SLOTS:
         state().CapitalLetters = false;
         Guessing& g = opened();
         QVERIFY(env->modalsShown.isEmpty());
-        QVERIFY(g.Command1->isVisible() && g.Command3->isVisible() && g.Command6->isVisible());
-        QVERIFY(!g.Command2->isVisible() && !g.nextTurnButton->isVisible() && !g.okButton->isVisible());
+        QVERIFY(g.startButton->isVisible() && g.changePlayersButton->isVisible() && g.reviewButton->isVisible());
+        QVERIFY(!g.stopButton->isVisible() && !g.nextTurnButton->isVisible() && !g.okButton->isVisible());
         QCOMPARE(g.PlayA->text(), QStringLiteral("Anne"));
         QCOMPARE(g.PlayB->text(), QStringLiteral("Paul"));
         QVERIFY(g.PlayA->isVisible() && g.PlayB->isVisible());
@@ -174,14 +175,14 @@ private Q_SLOTS:
         // The keys show capitals at load and follow the option from the opening on.
         QCOMPARE(g.Keyboard.Letter['e']->text(), QStringLiteral("e"));
         QCOMPARE(g.Keyboard.Char[4]->text(), QStringLiteral("é"));
-        QVERIFY(focused(g.Command1));
+        QVERIFY(focused(g.startButton));
     }
 
     void theKeysAreRelabelledWhenTheOptionsClose()
     {
         Guessing& g = opened();
         state().CapitalLetters = true;
-        g.Command5->click(); // the dialog closes at once, and the keys follow the option
+        g.optionsButton->click(); // the dialog closes at once, and the keys follow the option
         QCOMPARE(g.Keyboard.Letter['e']->text(), QStringLiteral("E"));
         QCOMPARE(g.Keyboard.Char[4]->text(), QStringLiteral("É"));
     }
@@ -208,8 +209,8 @@ private Q_SLOTS:
         QVERIFY(g.Keyboard.FrenchChars->isVisible());
         QCOMPARE(g.Keyboard.letterPanel->isVisible(), keyboard);
         QVERIFY(g.okButton->isVisible() && g.okButton->isEnabled());
-        QVERIFY(g.Command2->isVisible());
-        QVERIFY(!g.Command1->isVisible() && !g.Command5->isVisible() && !g.Command8->isVisible());
+        QVERIFY(g.stopButton->isVisible());
+        QVERIFY(!g.startButton->isVisible() && !g.optionsButton->isVisible() && !g.menuButton->isVisible());
         // The question mark, in a colour of its own.
         const QImage questionMark(data.path() + QStringLiteral("Pictures/question_mark.jpg"));
         QCOMPARE(g.picture->pixmap().toImage().pixelColor(12, 9), questionMark.pixelColor(12, 9));
@@ -292,11 +293,11 @@ private Q_SLOTS:
         QCOMPARE(result.tip, QStringLiteral(" Anne wins! "));
         QCOMPARE(result.colour, Blue);
         QCOMPARE(result.sound, QStringLiteral("success.wav"));
-        QVERIFY(windows().winGame().Label1->text().isEmpty());
+        QVERIFY(windows().winGame().titleLine->text().isEmpty());
 
         // Closing the box resets the screen; the scores stay in view.
-        QVERIFY(g.Command1->isVisible() && focused(g.Command1));
-        QVERIFY(!g.Command2->isVisible() && !g.okButton->isVisible() && !g.wordListPanel->isVisible());
+        QVERIFY(g.startButton->isVisible() && focused(g.startButton));
+        QVERIFY(!g.stopButton->isVisible() && !g.okButton->isVisible() && !g.wordListPanel->isVisible());
         QVERIFY(!g.PlayerName->isVisible());
         QVERIFY(g.picture->pixmap().isNull());
         QCOMPARE(g.ScoreA->text(), QStringLiteral("6"));
@@ -304,7 +305,7 @@ private Q_SLOTS:
         // Anne played the last turn: the next game opens with Paul.
         env->scriptRandom({wordDraw(0), wordDraw(1), wordDraw(2), wordDraw(3), wordDraw(4), wordDraw(5), wordDraw(6),
                            wordDraw(7), wordDraw(8)});
-        g.Command1->click();
+        g.startButton->click();
         QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: Paul"));
         QCOMPARE(g.ScoreA->text(), QStringLiteral("0"));
         QCOMPARE(g.hiddenWord(), 0);
@@ -317,10 +318,10 @@ private Q_SLOTS:
         answer(true);
         QCOMPARE(pointsA(), 1);
         g.nextTurnButton->click();
-        g.Command2->click();
+        g.stopButton->click();
         env->scriptRandom({wordDraw(0), wordDraw(1), wordDraw(2), wordDraw(3), wordDraw(4), wordDraw(5), wordDraw(6),
                            wordDraw(7), wordDraw(8)});
-        g.Command1->click();
+        g.startButton->click();
         QCOMPARE(g.hiddenWord(), 0);
         QCOMPARE(g.ScoreA->text(), QStringLiteral("0"));
         answer(true);
@@ -409,7 +410,7 @@ private Q_SLOTS:
         QCOMPARE(result.tip, tip);
         QCOMPARE(result.colour, pointsA > pointsB ? Blue : Red);
         QCOMPARE(result.sound, sound);
-        QVERIFY(g.Command1->isVisible());
+        QVERIFY(g.startButton->isVisible());
     }
 
     // The players' record, not a name, says who the computer plays: two people, the second
@@ -419,7 +420,7 @@ private Q_SLOTS:
         Guessing& g = opened(ComputerName, true);
         env->scriptRandom({wordDraw(0), wordDraw(1), wordDraw(2), wordDraw(3), wordDraw(4), wordDraw(5), wordDraw(6),
                            wordDraw(7), wordDraw(8)});
-        g.Command1->click();
+        g.startButton->click();
         answer(false);
         g.nextTurnButton->click();
         QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: L'ordinateur"));
@@ -546,17 +547,17 @@ private Q_SLOTS:
         g.nextTurnButton->click();
         env->clock.advance(1200 + 300 * 10);
         QCOMPARE(g.typingTimer.interval(), 1000);
-        g.Command2->click();
+        g.stopButton->click();
         QVERIFY(!g.typingTimer.isEnabled());
         QCOMPARE(g.typingTimer.interval(), 1200);
-        QVERIFY(g.Command1->isVisible() && !g.AnswerBox->isVisible() && g.answerField->isVisible());
+        QVERIFY(g.startButton->isVisible() && !g.AnswerBox->isVisible() && g.answerField->isVisible());
         QVERIFY(!g.answerField->isEnabled());
 
         // The computer had the last turn, so Anne opens the new game; after her turn the
         // computer types from 1.2 s on.
         env->scriptRandom({wordDraw(0), wordDraw(2), wordDraw(1), wordDraw(3), wordDraw(4), wordDraw(5), wordDraw(6),
                            wordDraw(7), wordDraw(8), wordDraw(3)});
-        g.Command1->click();
+        g.startButton->click();
         QCOMPARE(g.PlayerName->text(), QStringLiteral("Joueur: Anne"));
         answer(false);
         g.nextTurnButton->click();
@@ -571,12 +572,12 @@ private Q_SLOTS:
         Guessing& g = started(identity());
         QTest::keyClick(g.answerField, Qt::Key_Return);
         QVERIFY(g.judgeTimer.isEnabled());
-        g.Command2->click();
+        g.stopButton->click();
         QVERIFY(!g.judgeTimer.isEnabled());
         env->sounds.clear();
         env->clock.advance(10000);
         QVERIFY(env->sounds.isEmpty());
-        QVERIFY(g.Command1->isVisible() && !g.nextTurnButton->isVisible());
+        QVERIFY(g.startButton->isVisible() && !g.nextTurnButton->isVisible());
     }
 
     // Letters typed on the computer's keyboard take the case of the word's letter at the
@@ -639,7 +640,7 @@ private Q_SLOTS:
         // "léger": the same key gives é on the word's small é, whatever the captions say.
         g.nextTurnButton->click();
         state().CapitalLetters = true;
-        g.Keyboard.LabelLetterKeys();
+        g.Keyboard.labelLetterKeys();
         QCOMPARE(g.Keyboard.Char[4]->text(), QStringLiteral("É"));
         g.Keyboard.Letter['l']->click();
         g.Keyboard.Char[4]->click();
@@ -739,16 +740,16 @@ private Q_SLOTS:
     void theReviewUsesTheGamesOwnPictureAndWordBox()
     {
         Guessing& g = opened();
-        g.Command6->click();
+        g.reviewButton->click();
         QCOMPARE(g.WordBox->text(), QStringLiteral("le chat"));
         QVERIFY(!g.picture->pixmap().isNull());
         QVERIFY(!g.answerField->isVisible());
-        QVERIFY(g.Command9->isVisible() && g.ReviewAgainButton->isVisible());
-        g.Command2->click();
+        QVERIFY(g.reviewNextButton->isVisible() && g.ReviewAgainButton->isVisible());
+        g.stopButton->click();
         QVERIFY(g.WordBox->text().isEmpty());
         QVERIFY(g.picture->pixmap().isNull());
         QVERIFY(g.answerField->isVisible() && !g.answerField->isEnabled());
-        QVERIFY(g.Command1->isVisible());
+        QVERIFY(g.startButton->isVisible());
     }
 };
 

@@ -167,7 +167,7 @@ private Q_SLOTS:
         int nouns = 0;
         int others = 0;
         for (int t = 0; t < BuiltInTopicCount; ++t) {
-            const SetOrProblem loaded = LoadTopic(state().AppFolder, TopicTitleOf(t));
+            const SetOrProblem loaded = loadTopic(state().AppFolder, topicTitleOf(t));
             QVERIFY2(loaded.set, qPrintable(loaded.problem.text()));
             for (const Word& w : loaded.set->words) {
                 const QString& word = w.shown;
@@ -181,7 +181,7 @@ private Q_SLOTS:
                     if (word.startsWith(partitive))
                         expected = partitive;
                 }
-                QVERIFY2(articleOf(word) == expected, qPrintable(TopicTitleOf(t) + ": " + word));
+                QVERIFY2(articleOf(word) == expected, qPrintable(topicTitleOf(t) + ": " + word));
                 QVERIFY(word.startsWith(articleOf(word)));
                 ++(expected.isEmpty() ? others : nouns);
             }
@@ -298,7 +298,7 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         QFETCH(QString, word);
         QFETCH(bool, right);
-        QCOMPARE(isRightAnswer(answer, word, NormaliseWord(word).capitals), right);
+        QCOMPARE(isRightAnswer(answer, word, normaliseWord(word).capitals), right);
     }
 
     void theComputerChoosesByItsLevel_data()

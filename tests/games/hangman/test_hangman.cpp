@@ -57,7 +57,7 @@ class HangmanTest : public QObject
     {
         QByteArray text;
         for (int t = 0; t <= TopicWithoutPictures; ++t)
-            text += DataFolder::record(TopicTitleOf(t), folderOf(t), words.count(t) ? words.at(t) : defaultWords);
+            text += DataFolder::record(topicTitleOf(t), folderOf(t), words.count(t) ? words.at(t) : defaultWords);
         folder.writeCatalogue(text);
     }
 
@@ -71,7 +71,7 @@ class HangmanTest : public QObject
         std::vector<double> draws = {topicDraw(topic), wordDraw(word)};
         draws.insert(draws.end(), furtherDraws.begin(), furtherDraws.end());
         env->scriptRandom(draws);
-        h.Command1->click();
+        h.startButton->click();
         return h;
     }
 
@@ -137,11 +137,11 @@ private Q_SLOTS:
     void theReadyStateShowsOnlyTheGallows()
     {
         Hangman& h = openFromMenu<Hangman>(env->clock, HangmanGame);
-        QVERIFY(!h.Timer1.isEnabled());
+        QVERIFY(!h.HandOffTimer.isEnabled());
         QCOMPARE(poseShown(), -1);
-        QVERIFY(h.Command1->isVisible() && h.Command5->isVisible() && h.Command7->isVisible());
-        QVERIFY(h.Command8->isVisible());
-        QVERIFY(!h.Command2->isVisible());
+        QVERIFY(h.startButton->isVisible() && h.optionsButton->isVisible() && h.notesButton->isVisible());
+        QVERIFY(h.menuButton->isVisible());
+        QVERIFY(!h.stopButton->isVisible());
         QVERIFY(h.Keyboard.letterPanel->isVisible());
         QCOMPARE(h.Keyboard.Letter['A']->text(), QStringLiteral("a"));
         QVERIFY(!pressIsJudged('A'));
@@ -177,8 +177,8 @@ private Q_SLOTS:
         QCOMPARE(h.words().shortTitle, hint);
         QVERIFY(h.themeCaption->isVisible() && h.topicLabel->isVisible());
         QCOMPARE(h.Keyboard.Letter['A']->text(), firstKey);
-        QVERIFY(h.Command2->isVisible());
-        for (QPushButton* hidden : {h.Command1, h.Command5, h.Command7, h.Command8})
+        QVERIFY(h.stopButton->isVisible());
+        for (QPushButton* hidden : {h.startButton, h.optionsButton, h.notesButton, h.menuButton})
             QVERIFY(!hidden->isVisible());
         QCOMPARE(poseShown(), 0);
         QCOMPARE(partsShown(), 0);
@@ -268,9 +268,9 @@ private Q_SLOTS:
         int posesDuringTheBox = 0;
         env->responders.push_back([&](QDialog& dialog) {
             auto& box = static_cast<WinGame&>(dialog);
-            verdict = box.Label2->text();
-            tip = box.Label2->toolTip();
-            QVERIFY(box.Label1->text().isEmpty());
+            verdict = box.messageLine->text();
+            tip = box.messageLine->toolTip();
+            QVERIFY(box.titleLine->text().isEmpty());
             QCOMPARE(env->lastSound(), QStringLiteral("laugh.wav"));
             const int before = poseShown();
             env->clock.advance(200); // the swing goes on beneath the box
@@ -289,7 +289,7 @@ private Q_SLOTS:
         QVERIFY(!h.swingTimer.isEnabled());
         QCOMPARE(poseShown(), -1);
         QCOMPARE(partsShown(), 0);
-        QVERIFY(h.Command1->isVisible() && !h.Command2->isVisible());
+        QVERIFY(h.startButton->isVisible() && !h.stopButton->isVisible());
         QVERIFY(h.PictureBox->pixmap().isNull());
         QVERIFY(h.Keyboard.Letter['Q']->isEnabled());
     }
@@ -311,8 +311,8 @@ private Q_SLOTS:
         QPoint boxAt, expectedAt;
         env->responders.push_back([&](QDialog& dialog) {
             auto& box = static_cast<WinGame&>(dialog);
-            verdict = box.Label2->text();
-            tip = box.Label2->toolTip();
+            verdict = box.messageLine->text();
+            tip = box.messageLine->toolTip();
             boxAt = box.pos();
             const QPoint origin = h.mapToGlobal(h.Background->pos());
             expectedAt = origin + QPoint(geometry::px(6960 - geometry::twips(box.width()) / 2), geometry::px(5640));
@@ -431,7 +431,7 @@ private Q_SLOTS:
         QVERIFY(geometry::twips(h.patternMeasure->width()) < 8415);
         QCOMPARE(h.patternMeasure->font().pointSize(), h.patternLabel->font().pointSize());
 
-        h.Command2->click();
+        h.stopButton->click();
         started(0, 7); // zoo
         QCOMPARE(h.patternLabel->font().pointSize(), 20);
     }
@@ -447,7 +447,7 @@ private Q_SLOTS:
     {
         Hangman& h = started(TopicWithoutPictures, 0);
         QCOMPARE(env->messages, QStringList{PicturesNotFoundMessage + QStringLiteral("\nSet30.jpg")});
-        QVERIFY(h.Command1->isVisible() && !h.Command2->isVisible());
+        QVERIFY(h.startButton->isVisible() && !h.stopButton->isVisible());
         QVERIFY(!pressIsJudged('A'));
         QVERIFY(h.patternLabel->text().isEmpty());
         QCOMPARE(poseShown(), -1);
@@ -460,23 +460,23 @@ private Q_SLOTS:
             press(miss);
         env->clock.advance(400);
         QVERIFY(poseShown() > 0);
-        h.Command2->click();
+        h.stopButton->click();
         QVERIFY(!h.swingTimer.isEnabled() && !h.endGameTimer.isEnabled());
         QCOMPARE(poseShown(), -1);
         QCOMPARE(partsShown(), 0);
         env->clock.advance(5000);
         QVERIFY(env->modalsShown.isEmpty());
-        QVERIFY(h.Command1->isVisible());
+        QVERIFY(h.startButton->isVisible());
     }
 
     void keysFollowTheLetterCaseAtTheReset()
     {
         Hangman& h = screen();
         state().CapitalLetters = true;
-        h.ResetScreen();
+        h.resetScreen();
         QCOMPARE(h.Keyboard.Letter['A']->text(), QStringLiteral("A"));
         state().CapitalLetters = false;
-        h.ResetScreen();
+        h.resetScreen();
         QCOMPARE(h.Keyboard.Letter['A']->text(), QStringLiteral("a"));
     }
 
@@ -494,11 +494,11 @@ private Q_SLOTS:
         QFETCH(int, key);
         Hangman& h = openFromMenu<Hangman>(env->clock, HangmanGame);
         QApplication::setActiveWindow(&h);
-        QCOMPARE(QApplication::focusWidget(), h.Command1);
+        QCOMPARE(QApplication::focusWidget(), h.startButton);
 
         // A keyboard user goes to the button and presses it with Space; the dialog is closed
         // with its Cancel or Close.
-        QPushButton* opener = options ? h.Command5 : h.Command7;
+        QPushButton* opener = options ? h.optionsButton : h.notesButton;
         opener->setFocus();
         env->responders.push_back([this](QDialog& dialog) {
             env->clock.advance(20);
@@ -511,10 +511,10 @@ private Q_SLOTS:
         QCOMPARE(env->modalsShown, QStringList{QLatin1String(options ? "Options" : "Help")});
 
         QApplication::setActiveWindow(&h);
-        QCOMPARE(QApplication::focusWidget(), h.Command1);
+        QCOMPARE(QApplication::focusWidget(), h.startButton);
         env->scriptRandom({topicDraw(0), wordDraw(1)});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-        QVERIFY(h.Command2->isVisible());
+        QVERIFY(h.stopButton->isVisible());
         QCOMPARE(h.patternLabel->text(), QStringLiteral("- - - - - - "));
         QCOMPARE(env->modalsShown.size(), 1); // the dialog did not open again
     }

@@ -119,10 +119,10 @@ private Q_SLOTS:
         const auto drawFor = [](int n) { return (n + 0.5) / WordsPerSet; };
         const auto playable = [](const Word& word) { return hasLetterToFind(word.shown); };
         env.scriptRandom({drawFor(0), drawFor(1), drawFor(2)});
-        QCOMPARE(DrawPlayableWord(setOf({"à 12", "10", "chat", "à"}), playable), 2);
+        QCOMPARE(drawPlayableWord(setOf({"à 12", "10", "chat", "à"}), playable), 2);
 
         env.scriptRandom({drawFor(8)});
-        QCOMPARE(DrawPlayableWord(setOf({"1", "é", "-"}), playable), -1);
+        QCOMPARE(drawPlayableWord(setOf({"1", "é", "-"}), playable), -1);
     }
 };
 

@@ -134,7 +134,7 @@ const std::vector<FocusRow>& focusRows()
              return static_cast<QWidget*>(j.Background);
          },
          false},
-        {"Arrêter", [](Jigsaw& j) { return focusOn(j.Command2); }},
+        {"Arrêter", [](Jigsaw& j) { return focusOn(j.stopButton); }},
         {"OK", [](Jigsaw& j) { return focusOn(j.okButton); }},
         {"a letter key", [](Jigsaw& j) { return focusOn(j.Keyboard.Letter['C']); }},
         {"an accent key", [](Jigsaw& j) { return focusOn(j.Keyboard.Char[0]); }},
@@ -169,7 +169,7 @@ class JigsawTest : public QObject
     {
         env->scriptRandom(drawsOf(puzzles));
         Jigsaw& j = opened();
-        j.Command1->click();
+        j.startButton->click();
         return j;
     }
 
@@ -233,23 +233,23 @@ class JigsawTest : public QObject
     {
         env->responders.push_back([this, &result](QDialog& dialog) {
             auto& box = static_cast<WinGame&>(dialog);
-            result = {box.Label1->text(),
-                      box.Label1->toolTip(),
-                      box.Label2->text(),
-                      box.Label2->toolTip(),
-                      box.Label2->palette().color(QPalette::WindowText),
-                      box.Label2->font().pointSizeF(),
+            result = {box.titleLine->text(),
+                      box.titleLine->toolTip(),
+                      box.messageLine->text(),
+                      box.messageLine->toolTip(),
+                      box.messageLine->palette().color(QPalette::WindowText),
+                      box.messageLine->font().pointSizeF(),
                       box.pos(),
                       screen().MyScore->text(),
-                      screen().Command2->isVisible()};
+                      screen().stopButton->isVisible()};
         });
     }
 
     void verifyReady(Jigsaw& j)
     {
-        QVERIFY(j.Command1->isVisible());
-        QVERIFY(j.Command5->isVisible() && j.Command7->isVisible() && j.Command8->isVisible());
-        QVERIFY(!j.Command2->isVisible());
+        QVERIFY(j.startButton->isVisible());
+        QVERIFY(j.optionsButton->isVisible() && j.notesButton->isVisible() && j.menuButton->isVisible());
+        QVERIFY(!j.stopButton->isVisible());
         QVERIFY(!j.okButton->isVisible());
         QVERIFY(!answerIsOpen());
         QVERIFY(!j.MyScore->isVisible() && j.MyScore->text().isEmpty());
@@ -264,8 +264,8 @@ class JigsawTest : public QObject
         QVERIFY(j.answerField->text().isEmpty());
         QVERIFY(!j.answerField->isEnabled());
         QVERIFY(!j.Keyboard.letterPanel->isVisible() && !j.Keyboard.FrenchChars->isVisible());
-        QCOMPARE(j.focusWidget(), j.Command1);
-        for (const Timer* timer : {&j.Timer1, &j.slideTimer, &j.uncoverTimer, &j.endPuzzleTimer})
+        QCOMPARE(j.focusWidget(), j.startButton);
+        for (const Timer* timer : {&j.HandOffTimer, &j.slideTimer, &j.uncoverTimer, &j.endPuzzleTimer})
             QVERIFY(!timer->isEnabled());
     }
 
@@ -276,7 +276,7 @@ private Q_SLOTS:
         for (int t = 0; t <= LongTitleTopic; ++t) {
             if (t > BrokenTopic && t < LongTitleTopic)
                 continue;
-            catalogue += DataFolder::record(TopicTitleOf(t), folderOf(t), words);
+            catalogue += DataFolder::record(topicTitleOf(t), folderOf(t), words);
             if (t != BrokenTopic)
                 data.writePictures(folderOf(t));
             data.writeSounds(folderOf(t));
@@ -296,8 +296,8 @@ private Q_SLOTS:
         QCOMPARE(j.windowTitle(), QStringLiteral("Puzzle"));
         QCOMPARE(j.Keyboard.Letter['A']->text(), QStringLiteral("a"));
         QCOMPARE(j.Keyboard.Char[4]->text(), QStringLiteral("é"));
-        QCOMPARE(j.Command7->toolTip(), QStringLiteral(" Notes "));
-        QVERIFY(j.Command8->toolTip().isEmpty());
+        QCOMPARE(j.notesButton->toolTip(), QStringLiteral(" Notes "));
+        QVERIFY(j.menuButton->toolTip().isEmpty());
     }
 
     void aPictureOpensUnderItsSlidingCover_data()
@@ -314,11 +314,11 @@ private Q_SLOTS:
         env->scriptRandom({topicDraw(LongTitleTopic), wordDraw(0), pieceDraw(5), pieceDraw(9), pieceDraw(6),
                            pieceDraw(9), pieceDraw(2)});
         Jigsaw& j = opened();
-        j.Command1->click();
+        j.startButton->click();
 
-        QVERIFY(!j.Command1->isVisible());
-        QVERIFY(!j.Command5->isVisible() && !j.Command7->isVisible() && !j.Command8->isVisible());
-        QVERIFY(j.Command2->isVisible());
+        QVERIFY(!j.startButton->isVisible());
+        QVERIFY(!j.optionsButton->isVisible() && !j.notesButton->isVisible() && !j.menuButton->isVisible());
+        QVERIFY(j.stopButton->isVisible());
         QVERIFY(j.scoreCaption->isVisible());
         QCOMPARE(j.MyScore->text(), QStringLiteral("0"));
         QCOMPARE(j.PuzzleNumber, 1);
@@ -459,7 +459,7 @@ private Q_SLOTS:
         env->scriptRandom({topicDraw(3), wordDraw(0), pieceDraw(0), pieceDraw(1), pieceDraw(0), pieceDraw(1),
                            pieceDraw(7), pieceDraw(7), pieceDraw(3)});
         Jigsaw& j = opened();
-        j.Command1->click();
+        j.startButton->click();
         env->clock.advance(SlideMs);
         pressEnter();
         env->clock.advance(800);
@@ -569,7 +569,7 @@ private Q_SLOTS:
         const std::vector<Puzzle> puzzles = gameOf(foundAt);
         Jigsaw& j = started(puzzles);
         j.move(120, 60);
-        const QFont messageFont = windows().winGame().Label2->font();
+        const QFont messageFont = windows().winGame().messageLine->font();
 
         std::array<Result, jigsaw::PuzzlesPerGame> results;
         for (int i = 0; i < jigsaw::PuzzlesPerGame; ++i) {
@@ -580,8 +580,8 @@ private Q_SLOTS:
             env->clock.advance(1700);
             QCOMPARE(env->modalsShown.size(), i + 1);
             if (i < jigsaw::PuzzlesPerGame - 1) {
-                QVERIFY(j.Command2->isVisible()); // shown again after the box
-                QCOMPARE(windows().winGame().Label2->font(), messageFont);
+                QVERIFY(j.stopButton->isVisible()); // shown again after the box
+                QCOMPARE(windows().winGame().messageLine->font(), messageFont);
             }
         }
 
@@ -608,7 +608,7 @@ private Q_SLOTS:
 
         // The game is over: the score display is cleared and the box has its own font back.
         verifyReady(j);
-        QCOMPARE(windows().winGame().Label2->font(), messageFont);
+        QCOMPARE(windows().winGame().messageLine->font(), messageFont);
         env->clock.advance(10000);
         QCOMPARE(env->modalsShown.size(), 10);
     }
@@ -641,24 +641,24 @@ private Q_SLOTS:
         // The first picture of the run is never topic 0, the last topic at start.
         env->scriptRandom({topicDraw(0), topicDraw(9), wordDraw(0), pieceDraw(0), pieceDraw(1)});
         Jigsaw& j = opened();
-        j.Command1->click();
+        j.startButton->click();
         QCOMPARE(j.LastTopic, 9);
-        QCOMPARE(j.words().title, TopicTitleOf(9));
-        j.Command2->click();
+        QCOMPARE(j.words().title, topicTitleOf(9));
+        j.stopButton->click();
         verifyReady(j);
 
         // A new game avoids the last game's last topic.
         env->scriptRandom({topicDraw(9), topicDraw(10), wordDraw(0), pieceDraw(0), pieceDraw(1)});
-        j.Command1->click();
-        QCOMPARE(j.words().title, TopicTitleOf(10));
+        j.startButton->click();
+        QCOMPARE(j.words().title, topicTitleOf(10));
 
         // And so does a game after a visit to the menu.
-        j.Command2->click();
-        j.Command8->click();
+        j.stopButton->click();
+        j.menuButton->click();
         QCOMPARE(j.LastTopic, 10);
         env->scriptRandom({topicDraw(10), topicDraw(3), wordDraw(0), pieceDraw(0), pieceDraw(1)});
-        opened().Command1->click();
-        QCOMPARE(j.words().title, TopicTitleOf(3));
+        opened().startButton->click();
+        QCOMPARE(j.words().title, topicTitleOf(3));
     }
 
     // The quiz avoids the topic of its own last question, the jigsaw that of its own last
@@ -669,28 +669,28 @@ private Q_SLOTS:
         const auto playQuiz = [this](std::vector<double> topicDraws) {
             env->scriptRandom(std::move(topicDraws));
             Millionaire& quiz = openFromMenu<Millionaire>(env->clock, MillionaireGame);
-            quiz.Command1->click();
+            quiz.startButton->click();
             const QString title = quiz.words().title;
-            quiz.Command2->click();
-            quiz.Command8->click();
+            quiz.stopButton->click();
+            quiz.menuButton->click();
             return title;
         };
         const auto playJigsaw = [this](std::vector<double> topicDraws) {
             env->scriptRandom(std::move(topicDraws));
             Jigsaw& j = opened();
-            j.Command1->click();
+            j.startButton->click();
             const QString title = j.words().title;
-            j.Command2->click();
-            j.Command8->click();
+            j.stopButton->click();
+            j.menuButton->click();
             return title;
         };
-        QCOMPARE(playQuiz({topicDraw(3)}), TopicTitleOf(3));
+        QCOMPARE(playQuiz({topicDraw(3)}), topicTitleOf(3));
         // The quiz's last topic is the jigsaw's to take.
-        QCOMPARE(playJigsaw({topicDraw(3)}), TopicTitleOf(3));
+        QCOMPARE(playJigsaw({topicDraw(3)}), topicTitleOf(3));
         // The jigsaw's own last topic is not.
-        QCOMPARE(playJigsaw({topicDraw(3), topicDraw(5)}), TopicTitleOf(5));
+        QCOMPARE(playJigsaw({topicDraw(3), topicDraw(5)}), topicTitleOf(5));
         // The quiz still avoids its own last topic, and takes the jigsaw's.
-        QCOMPARE(playQuiz({topicDraw(3), topicDraw(5)}), TopicTitleOf(5));
+        QCOMPARE(playQuiz({topicDraw(3), topicDraw(5)}), topicTitleOf(5));
     }
 
     void aTopicThatWillNotLoadMidGameGivesWayToAnother()
@@ -701,7 +701,7 @@ private Q_SLOTS:
         draws.insert(draws.end(), next.begin(), next.end());
         env->scriptRandom(draws);
         Jigsaw& j = opened();
-        j.Command1->click();
+        j.startButton->click();
         play({1});
         env->clock.advance(1700);
 
@@ -720,7 +720,7 @@ private Q_SLOTS:
         env.reset();
         env = std::make_unique<WindowsTestEnvironment>(noPictures.path());
         Jigsaw& j = opened();
-        j.Command1->click();
+        j.startButton->click();
         QCOMPARE(env->messages.size(), 3);
         verifyReady(j);
         env->clock.advance(10000);
@@ -732,7 +732,7 @@ private Q_SLOTS:
         env->scriptRandom(
             {topicDraw(6), wordDraw(EmptyWord), wordDraw(DigitsWord), wordDraw(1), pieceDraw(0), pieceDraw(1)});
         Jigsaw& j = opened();
-        j.Command1->click();
+        j.startButton->click();
         QCOMPARE(j.WordNumber, 1);
         QCOMPARE(j.answerField->text(), QStringLiteral("un ????"));
         play({6, 1, Lost});
@@ -806,7 +806,7 @@ private Q_SLOTS:
         QVERIFY(j.PuzzleSolved);
         QVERIFY(j.endPuzzleTimer.isEnabled());
         QCOMPARE(j.answerField->text(), QStringLiteral("un chat"));
-        QVERIFY(j.Command2->isVisible());
+        QVERIFY(j.stopButton->isVisible());
         QCOMPARE(j.PuzzleNumber, 1);
     }
 
@@ -840,8 +840,8 @@ private Q_SLOTS:
     {
         Jigsaw& j = started({{8, 1}});
         env->clock.advance(SlideMs);
-        j.Command2->setFocus();
-        QTest::keyClick(j.Command2, Qt::Key_Space);
+        j.stopButton->setFocus();
+        QTest::keyClick(j.stopButton, Qt::Key_Space);
         verifyReady(j);
     }
 
@@ -886,8 +886,8 @@ private Q_SLOTS:
             pressEnter();
         }
         env->clock.advance(afterMs);
-        QVERIFY(j.Command2->isVisible());
-        j.Command2->click();
+        QVERIFY(j.stopButton->isVisible());
+        j.stopButton->click();
         verifyReady(j);
         env->clock.advance(10000);
         QVERIFY(env->modalsShown.isEmpty());
@@ -897,8 +897,8 @@ private Q_SLOTS:
     void theMenuButtonLeavesTheGameReadyForNextTime()
     {
         Jigsaw& j = started({{11}});
-        j.Command2->click();
-        j.Command8->click();
+        j.stopButton->click();
+        j.menuButton->click();
         QCOMPARE(state().CurrentGame, int(MenuShowing));
         QCOMPARE(j.LastTopic, 11);
         QVERIFY(!j.isVisible());
@@ -908,15 +908,15 @@ private Q_SLOTS:
     void notesAndOptionsGiveTheFocusBackToCommencer()
     {
         Jigsaw& j = opened();
-        j.Command7->setFocus();
-        j.Command7->click();
+        j.notesButton->setFocus();
+        j.notesButton->click();
         QCOMPARE(env->modalsShown.last(), QStringLiteral("Help"));
-        QCOMPARE(j.focusWidget(), j.Command1);
+        QCOMPARE(j.focusWidget(), j.startButton);
 
-        j.Command5->setFocus();
+        j.optionsButton->setFocus();
         env->responders.push_back([](QDialog&) { state().CapitalLetters = true; });
-        j.Command5->click();
-        QCOMPARE(j.focusWidget(), j.Command1);
+        j.optionsButton->click();
+        QCOMPARE(j.focusWidget(), j.startButton);
         QCOMPARE(j.Keyboard.Letter['A']->text(), QStringLiteral("A"));
         QCOMPARE(j.Keyboard.Char[0]->text(), QStringLiteral("À"));
     }

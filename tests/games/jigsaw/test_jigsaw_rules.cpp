@@ -104,8 +104,8 @@ private Q_SLOTS:
         const auto drawFor = [](int n) { return (n + 0.5) / WordsPerSet; };
         const auto playable = [](const Word& word) { return jigsaw::isPlayable(word.shown); };
         env.scriptRandom({drawFor(1), drawFor(2), drawFor(3)});
-        QCOMPARE(DrawPlayableWord(setOf({"le chat", "", "12", "la pomme", ""}), playable), 3);
-        QCOMPARE(DrawPlayableWord(setOf({"", "12", "-"}), playable), -1);
+        QCOMPARE(drawPlayableWord(setOf({"le chat", "", "12", "la pomme", ""}), playable), 3);
+        QCOMPARE(drawPlayableWord(setOf({"", "12", "-"}), playable), -1);
     }
 
     void pointsAreThePiecesStillCovered_data()

@@ -150,7 +150,7 @@ class MemoryTest : public QObject
         std::vector<double> draws = dealDraws(deal);
         draws.insert(draws.end(), furtherDraws.begin(), furtherDraws.end());
         env->scriptRandom(draws);
-        m.Command1->click();
+        m.startButton->click();
         return m;
     }
 
@@ -212,10 +212,10 @@ class MemoryTest : public QObject
         Memory& m = screen();
         QVERIFY(allCovered());
         QCOMPARE(m.turnCaption->text(), QString());
-        QVERIFY(m.Command1->isVisible());
-        QVERIFY(!m.Command2->isVisible());
+        QVERIFY(m.startButton->isVisible());
+        QVERIFY(!m.stopButton->isVisible());
         for (Timer* timer :
-             {&m.verdictTimer, &m.Timer3, &m.computerFirstCardTimer, &m.computerSecondCardTimer, &m.pairTimer})
+             {&m.verdictTimer, &m.backToMenuTimer, &m.computerFirstCardTimer, &m.computerSecondCardTimer, &m.pairTimer})
             QVERIFY(!timer->isEnabled());
         // A card clicked now only beeps.
         const int beepsBefore = env->beeps;
@@ -277,9 +277,10 @@ private Q_SLOTS:
     {
         Memory& m = ready();
         QVERIFY(allCovered());
-        for (QPushButton* shown : {m.Command1, m.Command3, m.Command4, m.Command5, m.Command6, m.Command7, m.Command8})
+        for (QPushButton* shown : {m.startButton, m.changePlayersButton, m.changeWordsButton, m.optionsButton,
+                                   m.reviewButton, m.notesButton, m.menuButton})
             QVERIFY(shown->isVisible());
-        QVERIFY(!m.Command2->isVisible());
+        QVERIFY(!m.stopButton->isVisible());
         QCOMPARE(m.turnCaption->text(), QString());
         // A card clicked before any game beeps and stays covered.
         click(0);
@@ -315,8 +316,8 @@ private Q_SLOTS:
         Memory& m = started(SideBySide);
         QCOMPARE(m.turnCaption->text(), turn);
         QCOMPARE(m.turnCaption->palette().color(QPalette::WindowText), colour);
-        QVERIFY(m.Command2->isVisible());
-        QVERIFY(!m.Command1->isVisible() && !m.Command8->isVisible());
+        QVERIFY(m.stopButton->isVisible());
+        QVERIFY(!m.startButton->isVisible() && !m.menuButton->isVisible());
         QVERIFY(allCovered());
         // The opener's first card: the person's click, or the computer's own 500 ms later.
         const bool computerOpens = turn == QStringLiteral("Joueur: L'ordinateur");
@@ -356,10 +357,10 @@ private Q_SLOTS:
             // The two cards stay face up while the box is up.
             QVERIFY(shows(2, QStringLiteral("Farm/Farm0a.jpg")));
             QVERIFY(shows(4, QStringLiteral("Farm/Farm1a.jpg")));
-            QCOMPARE(memMatch().Label1->text(), QStringLiteral("Quel dommage!"));
-            QCOMPARE(memMatch().Label1->toolTip(), QStringLiteral(" Bad luck! "));
-            QCOMPARE(memMatch().Label2->text(), QStringLiteral("Bruno joue!"));
-            QCOMPARE(memMatch().Label2->toolTip(), QStringLiteral(" Bruno's turn."));
+            QCOMPARE(memMatch().titleLine->text(), QStringLiteral("Quel dommage!"));
+            QCOMPARE(memMatch().titleLine->toolTip(), QStringLiteral(" Bad luck! "));
+            QCOMPARE(memMatch().messageLine->text(), QStringLiteral("Bruno joue!"));
+            QCOMPARE(memMatch().messageLine->toolTip(), QStringLiteral(" Bruno's turn."));
             QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: Anne"));
         });
         env->clock.advance(1);
@@ -386,12 +387,12 @@ private Q_SLOTS:
         QCOMPARE(blueCards(), 0);
         env->responders.push_back([&](QDialog&) {
             QVERIFY(shows(0, QStringLiteral("blue.jpg")) && shows(1, QStringLiteral("blue.jpg")));
-            QCOMPARE(memMatch().Label1->text(), QStringLiteral("Bravo, Anne!"));
-            QCOMPARE(memMatch().Label1->toolTip(), QStringLiteral(" Well done, Anne! "));
-            QCOMPARE(memMatch().Label2->text(), QStringLiteral("Joue encore!"));
-            QCOMPARE(memMatch().Label2->toolTip(), QStringLiteral(" Have another go. "));
-            QCOMPARE(memMatch().Label1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-            QCOMPARE(memMatch().Label2->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            QCOMPARE(memMatch().titleLine->text(), QStringLiteral("Bravo, Anne!"));
+            QCOMPARE(memMatch().titleLine->toolTip(), QStringLiteral(" Well done, Anne! "));
+            QCOMPARE(memMatch().messageLine->text(), QStringLiteral("Joue encore!"));
+            QCOMPARE(memMatch().messageLine->toolTip(), QStringLiteral(" Have another go. "));
+            QCOMPARE(memMatch().titleLine->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            QCOMPARE(memMatch().messageLine->palette().color(QPalette::WindowText), QColor(0, 0, 255));
             // A card chosen while the box is up only beeps.
             Q_EMIT m.cards[6]->chosen();
             QCOMPARE(env->beeps, 1);
@@ -405,11 +406,11 @@ private Q_SLOTS:
 
         // A miss keeps the colour of the last pair in the box; then Bruno's pair is red.
         turn(2, 4);
-        QCOMPARE(memMatch().Label2->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(memMatch().messageLine->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         turn(2, 3);
         QVERIFY(shows(2, QStringLiteral("red.jpg")) && shows(3, QStringLiteral("red.jpg")));
-        QCOMPARE(memMatch().Label1->text(), QStringLiteral("Bravo, Bruno!"));
-        QCOMPARE(memMatch().Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(memMatch().titleLine->text(), QStringLiteral("Bravo, Bruno!"));
+        QCOMPARE(memMatch().titleLine->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(redCards(), 2);
         QVERIFY(shows(0, QStringLiteral("blue.jpg")));
     }
@@ -434,7 +435,7 @@ private Q_SLOTS:
         turn(2, 3);
         turn(4, 5);
         turn(6, 8);
-        QCOMPARE(memMatch().Label2->text(), QStringLiteral("Anne joue!"));
+        QCOMPARE(memMatch().messageLine->text(), QStringLiteral("Anne joue!"));
         // Anne: four pairs in a row, then a miss.
         turn(6, 7);
         turn(8, 9);
@@ -466,10 +467,10 @@ private Q_SLOTS:
         QCOMPARE(boxesShown(QStringLiteral("MemMatch")), boxes + 1);
         QCOMPARE(env->modalsShown.back(), QStringLiteral("WinGame"));
         QCOMPARE(state().players.LastWinner, 1);
-        QCOMPARE(winGame().Label1->text(), QString());
-        QCOMPARE(winGame().Label2->text(), QStringLiteral("Anne gagne!"));
-        QCOMPARE(winGame().Label2->toolTip(), QStringLiteral(" Anne wins!"));
-        QCOMPARE(winGame().Label2->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(winGame().titleLine->text(), QString());
+        QCOMPARE(winGame().messageLine->text(), QStringLiteral("Anne gagne!"));
+        QCOMPARE(winGame().messageLine->toolTip(), QStringLiteral(" Anne wins!"));
+        QCOMPARE(winGame().messageLine->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(env->lastSound(), QStringLiteral("success.wav"));
         // Over the third row of cards; its left as it was.
         QCOMPARE(winGameAt, QPoint(geometry::px(LeftBefore), geometry::px(4140)));
@@ -487,8 +488,8 @@ private Q_SLOTS:
             turn(2 * pair, 2 * pair + 1);
         QCOMPARE(endBoard, QPoint(2 * 4, 2 * 5));
         QCOMPARE(state().players.LastWinner, 2);
-        QCOMPARE(winGame().Label2->text(), QStringLiteral("Bruno gagne!"));
-        QCOMPARE(winGame().Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(winGame().messageLine->text(), QStringLiteral("Bruno gagne!"));
+        QCOMPARE(winGame().messageLine->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(env->lastSound(), QStringLiteral("success.wav"));
 
         started(SideBySide);
@@ -562,8 +563,8 @@ private Q_SLOTS:
 
         for (int computerTurn = 1; computerTurn <= takingTurn; ++computerTurn) {
             env->responders.push_back([&](QDialog&) {
-                QCOMPARE(memMatch().Label2->text(), QStringLiteral("L'ordinateur joue!"));
-                QCOMPARE(memMatch().Label2->toolTip(), QStringLiteral(" Computer's turn. "));
+                QCOMPARE(memMatch().messageLine->text(), QStringLiteral("L'ordinateur joue!"));
+                QCOMPARE(memMatch().messageLine->toolTip(), QStringLiteral(" Computer's turn. "));
             });
             turn(0, 1);
             QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: L'ordinateur"));
@@ -588,8 +589,8 @@ private Q_SLOTS:
         env->clock.advance(1720);
         QCOMPARE(redCards(), 2);
         QVERIFY(shows(0, QStringLiteral("red.jpg")) && shows(9, QStringLiteral("red.jpg")));
-        QCOMPARE(memMatch().Label1->text(), QStringLiteral("Bravo, L'ordinateur!"));
-        QCOMPARE(memMatch().Label1->toolTip(), QStringLiteral(" Well done, computer! "));
+        QCOMPARE(memMatch().titleLine->text(), QStringLiteral("Bravo, L'ordinateur!"));
+        QCOMPARE(memMatch().titleLine->toolTip(), QStringLiteral(" Well done, computer! "));
         QVERIFY(m.computerFirstCardTimer.isEnabled());
         click(1);
         QVERIFY(covered(1));
@@ -599,9 +600,9 @@ private Q_SLOTS:
         QCOMPARE(endBoard.x() + endBoard.y(), memory::CardCount);
         const bool computerWon = endBoard.y() > endBoard.x();
         QCOMPARE(state().players.LastWinner, computerWon ? 2 : 1);
-        QCOMPARE(winGame().Label2->text(),
+        QCOMPARE(winGame().messageLine->text(),
                  computerWon ? QStringLiteral("L'ordinateur gagne!") : QStringLiteral("Anne gagne!"));
-        QCOMPARE(winGame().Label2->toolTip(),
+        QCOMPARE(winGame().messageLine->toolTip(),
                  computerWon ? QStringLiteral(" The computer wins! ") : QStringLiteral(" Anne wins!"));
         QCOMPARE(env->lastSound(), computerWon ? QStringLiteral("laugh.wav") : QStringLiteral("success.wav"));
         QCOMPARE(computerWon, !personRemembers);
@@ -618,7 +619,7 @@ private Q_SLOTS:
         Memory& m = started(InOrder);
         turn(0, 1);
         QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: L'ordinateur"));
-        m.Command2->click();
+        m.stopButton->click();
 
         // The computer's cards when it remembers no pair: 5, then 6.
         started(InOrder, {cardDraw(5), cardDraw(6)});
@@ -636,8 +637,8 @@ private Q_SLOTS:
         state().players.PlayerBName = ComputerName;
         Memory& m = started(SideBySide);
         env->responders.push_back([&](QDialog&) {
-            QCOMPARE(memMatch().Label2->text(), QStringLiteral("L'ordinateur joue!"));
-            QCOMPARE(memMatch().Label2->toolTip(), QStringLiteral(" L'ordinateur's turn."));
+            QCOMPARE(memMatch().messageLine->text(), QStringLiteral("L'ordinateur joue!"));
+            QCOMPARE(memMatch().messageLine->toolTip(), QStringLiteral(" L'ordinateur's turn."));
         });
         turn(2, 4);
         QCOMPARE(boxesShown(QStringLiteral("MemMatch")), 1);
@@ -651,8 +652,8 @@ private Q_SLOTS:
 
         turn(0, 1);
         QVERIFY(shows(0, QStringLiteral("red.jpg")) && shows(1, QStringLiteral("red.jpg")));
-        QCOMPARE(memMatch().Label1->text(), QStringLiteral("Bravo, L'ordinateur!"));
-        QCOMPARE(memMatch().Label1->toolTip(), QStringLiteral(" Well done, L'ordinateur! "));
+        QCOMPARE(memMatch().titleLine->text(), QStringLiteral("Bravo, L'ordinateur!"));
+        QCOMPARE(memMatch().titleLine->toolTip(), QStringLiteral(" Well done, L'ordinateur! "));
         QCOMPARE(m.turnCaption->text(), QStringLiteral("Joueur: L'ordinateur"));
         env->clock.advance(60000);
         QCOMPARE(redCards(), 2);
@@ -692,9 +693,9 @@ private Q_SLOTS:
         QVERIFY(!pending || (m.*pending).isEnabled());
         QVERIFY(!allCovered());
 
-        m.Command2->click();
+        m.stopButton->click();
         verifyReadyAndQuiet();
-        QCOMPARE(m.focusWidget(), m.Command1);
+        QCOMPARE(m.focusWidget(), m.startButton);
     }
 
     void cardsAnswerTheKeyboard()

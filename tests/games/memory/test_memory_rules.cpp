@@ -251,14 +251,14 @@ private Q_SLOTS:
             CardRow seen{};
             int faceDown = CardCount;
             for (int word = 0; word < PairCount; ++word) {
-                if (faceDown > 2 && RandomInt(3) == 0) {
+                if (faceDown > 2 && randomInt(3) == 0) {
                     state[word] = state[word + PairCount] = Found;
                     faceDown -= 2;
                 }
             }
             for (int card = 0; card < CardCount; ++card)
-                seen[card] = RandomInt(4);
-            const auto level = ComputerLevel(1 + RandomInt(3));
+                seen[card] = randomInt(4);
+            const auto level = ComputerLevel(1 + randomInt(3));
             const ComputerCards chosen = MemoryComputer(Identity, state, seen).chooseComputerCards(level);
             QVERIFY(chosen.first != chosen.second);
             QCOMPARE(state[chosen.first], int(FaceDown));

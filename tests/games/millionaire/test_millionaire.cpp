@@ -53,7 +53,7 @@ void writeDataFolder(const DataFolder& folder, bool withPictures)
         QStringList words;
         for (int n = 0; n < 9; ++n)
             words.append(wordOf(topic, n));
-        catalogue += DataFolder::record(TopicTitleOf(topic), setName, words);
+        catalogue += DataFolder::record(topicTitleOf(topic), setName, words);
         folder.writeSounds(setName);
         for (int n = 0; n < 9; ++n) {
             if (withPictures && !(topic == BrokenTopic && n == 8))
@@ -167,8 +167,8 @@ class MillionaireTest : public QObject
     {
         env->responders.push_back([&result](QDialog& dialog) {
             auto& box = static_cast<WinGame&>(dialog);
-            result = {box.Label1->text(),    box.Label1->toolTip(), box.Label2->text(),
-                      box.Label2->toolTip(), textOf(box.Label2),    box.pos()};
+            result = {box.titleLine->text(),      box.titleLine->toolTip(), box.messageLine->text(),
+                      box.messageLine->toolTip(), textOf(box.messageLine),  box.pos()};
         });
     }
 
@@ -176,11 +176,11 @@ class MillionaireTest : public QObject
 
     void verifyReady(const Millionaire& quiz)
     {
-        QVERIFY(quiz.Command1->isVisible());
-        QVERIFY(quiz.Command5->isVisible());
-        QVERIFY(quiz.Command7->isVisible());
-        QVERIFY(quiz.Command8->isVisible());
-        QVERIFY(!quiz.Command2->isVisible());
+        QVERIFY(quiz.startButton->isVisible());
+        QVERIFY(quiz.optionsButton->isVisible());
+        QVERIFY(quiz.notesButton->isVisible());
+        QVERIFY(quiz.menuButton->isVisible());
+        QVERIFY(!quiz.stopButton->isVisible());
         QVERIFY(!quiz.nextButton->isVisible());
         // No answer is awaited: a click on a box chooses nothing.
         QTest::mouseClick(quiz.AnswerBox[0], Qt::LeftButton);
@@ -211,12 +211,12 @@ private Q_SLOTS:
     {
         Millionaire& quiz = openedQuiz();
         verifyReady(quiz);
-        QVERIFY(!quiz.Timer1.isEnabled());
+        QVERIFY(!quiz.HandOffTimer.isEnabled());
         QCOMPARE(quiz.Money[0]->text(), QStringLiteral("  1      €100"));
         QCOMPARE(quiz.Money[14]->text(), QStringLiteral("15      €1 MILLION"));
         // Row 1 at the bottom, row 15 at the top.
         QVERIFY(quiz.Money[0]->y() > quiz.Money[14]->y());
-        QCOMPARE(quiz.Command7->toolTip(), QStringLiteral(" Notes"));
+        QCOMPARE(quiz.notesButton->toolTip(), QStringLiteral(" Notes"));
     }
 
     void answersAppearOneByOneAndAreSpoken()
@@ -224,12 +224,12 @@ private Q_SLOTS:
         Question q{7, {4, 8, 0, 2}, {2, 0, 3, 1}};
         env->scriptRandom(drawsOf({q}));
         Millionaire& quiz = openedQuiz();
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
 
-        QVERIFY(!quiz.Command1->isVisible());
-        QVERIFY(!quiz.Command5->isVisible() && !quiz.Command7->isVisible() && !quiz.Command8->isVisible());
-        QVERIFY(quiz.Command2->isVisible());
-        QCOMPARE(quiz.words().title, TopicTitleOf(7));
+        QVERIFY(!quiz.startButton->isVisible());
+        QVERIFY(!quiz.optionsButton->isVisible() && !quiz.notesButton->isVisible() && !quiz.menuButton->isVisible());
+        QVERIFY(quiz.stopButton->isVisible());
+        QCOMPARE(quiz.words().title, topicTitleOf(7));
         QCOMPARE(quiz.LastTopic, 7);
         QCOMPARE(quiz.CorrectBox, 1);
         // The picture is that of the question's first word.
@@ -255,7 +255,7 @@ private Q_SLOTS:
     {
         env->scriptRandom(drawsOf(questionsOnNewTopics(2)));
         Millionaire& quiz = openedQuiz();
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
         letAnswersAppear();
         QTest::mouseClick(quiz.AnswerBox[0], Qt::LeftButton);
         QCOMPARE(backOf(quiz.AnswerBox[0]), Peach);
@@ -280,11 +280,11 @@ private Q_SLOTS:
         QCOMPARE(textOf(quiz.Money[0]), Navy);
         QCOMPARE(env->lastSound(), QStringLiteral("dingdong.wav"));
         QVERIFY(quiz.nextButton->isVisible());
-        QVERIFY(quiz.Command2->isVisible());
+        QVERIFY(quiz.stopButton->isVisible());
 
         QTest::mouseClick(quiz.nextButton, Qt::LeftButton);
         QVERIFY(!quiz.nextButton->isVisible());
-        QCOMPARE(quiz.words().title, TopicTitleOf(2));
+        QCOMPARE(quiz.words().title, topicTitleOf(2));
         QCOMPARE(backOf(quiz.AnswerBox[0]), White);
         QVERIFY(quiz.AnswerBox[0]->text().isEmpty());
     }
@@ -293,7 +293,7 @@ private Q_SLOTS:
     {
         env->scriptRandom(drawsOf({{3, {0, 1, 2, 3}, {1, 0, 2, 3}}}));
         Millionaire& quiz = openedQuiz();
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
         letAnswersAppear();
         QTest::mouseClick(quiz.AnswerBox[3], Qt::LeftButton);
         env->clock.advance(1200);
@@ -310,7 +310,7 @@ private Q_SLOTS:
         env->scriptRandom(drawsOf(questionsOnNewTopics(15)));
         Millionaire& quiz = openedQuiz();
         quiz.move(100, 80);
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
         for (int level = 1; level <= 15; ++level) {
             if (level > 1)
                 QTest::mouseClick(quiz.nextButton, Qt::LeftButton);
@@ -363,7 +363,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         env->scriptRandom(drawsOf(questionsOnNewTopics(rightAnswers + 1)));
         Millionaire& quiz = openedQuiz();
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
         answerRight(quiz, rightAnswers);
         if (rightAnswers > 0)
             QTest::mouseClick(quiz.nextButton, Qt::LeftButton);
@@ -389,7 +389,7 @@ private Q_SLOTS:
         state().SoundEffectsOn = false;
         env->scriptRandom(drawsOf(questionsOnNewTopics(2)));
         Millionaire& quiz = openedQuiz();
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
         answerRight(quiz, 1);
         QTest::mouseClick(quiz.nextButton, Qt::LeftButton);
         answer(quiz, wrongBox(quiz));
@@ -403,7 +403,7 @@ private Q_SLOTS:
     {
         env->scriptRandom(drawsOf(questionsOnNewTopics(1)));
         Millionaire& quiz = openedQuiz();
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
 
         // While the words appear.
         env->clock.advance(3 * 1700);
@@ -429,7 +429,7 @@ private Q_SLOTS:
     {
         env->scriptRandom(drawsOf(questionsOnNewTopics(1)));
         Millionaire& quiz = openedQuiz();
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
         letAnswersAppear();
         QLabel* box = quiz.AnswerBox[2];
         QTest::mousePress(box, Qt::LeftButton, {}, QPoint(10, 10));
@@ -445,9 +445,9 @@ private Q_SLOTS:
         env->scriptRandom(drawsOf(questionsOnNewTopics(2)));
         Millionaire& quiz = openedQuiz();
         QApplication::setActiveWindow(&quiz);
-        QCOMPARE(QApplication::focusWidget(), quiz.Command1);
+        QCOMPARE(QApplication::focusWidget(), quiz.startButton);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(quiz.Command2->isVisible());
+        QVERIFY(quiz.stopButton->isVisible());
         QCOMPARE(quiz.LastTopic, 1);
 
         letAnswersAppear();
@@ -473,7 +473,7 @@ private Q_SLOTS:
         QFETCH(bool, options);
         Millionaire& quiz = openedQuiz();
         QApplication::setActiveWindow(&quiz);
-        QPushButton* opener = options ? quiz.Command5 : quiz.Command7;
+        QPushButton* opener = options ? quiz.optionsButton : quiz.notesButton;
         opener->setFocus();
         env->responders.push_back([this](QDialog& dialog) {
             env->clock.advance(20);
@@ -482,14 +482,14 @@ private Q_SLOTS:
         QTest::keyClick(opener, Qt::Key_Space);
         QCOMPARE(env->modalsShown.size(), 1);
         QApplication::setActiveWindow(&quiz);
-        QCOMPARE(QApplication::focusWidget(), quiz.Command1);
+        QCOMPARE(QApplication::focusWidget(), quiz.startButton);
     }
 
     void theRowReachedReadsOnItsColour()
     {
         env->scriptRandom(drawsOf(questionsOnNewTopics(1)));
         Millionaire& quiz = openedQuiz();
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
         answer(quiz, quiz.CorrectBox);
         const QLabel* row = quiz.Money[0];
         QCOMPARE(backOf(row), Peach);
@@ -516,7 +516,7 @@ private Q_SLOTS:
         QFETCH(int, box);
         env->scriptRandom(drawsOf(questionsOnNewTopics(1)));
         Millionaire& quiz = openedQuiz();
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
         letAnswersAppear();
         QTest::keyClick(&quiz, Qt::Key(key));
         // The chosen box alone turns orange; a key that answers nothing leaves every box white.
@@ -537,32 +537,32 @@ private Q_SLOTS:
         env->scriptRandom(draws);
 
         Millionaire& quiz = openedQuiz();
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
-        QCOMPARE(quiz.words().title, TopicTitleOf(9));
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
+        QCOMPARE(quiz.words().title, topicTitleOf(9));
         answer(quiz, wrongBox(quiz));
         env->clock.advance(2000);
 
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
-        QCOMPARE(quiz.words().title, TopicTitleOf(10));
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
+        QCOMPARE(quiz.words().title, topicTitleOf(10));
         answerRight(quiz, 1);
         // A topic may come back after another one.
         QTest::mouseClick(quiz.nextButton, Qt::LeftButton);
-        QCOMPARE(quiz.words().title, TopicTitleOf(9));
+        QCOMPARE(quiz.words().title, topicTitleOf(9));
     }
 
     void theFirstQuestionIsNeverTopicZero()
     {
         env->scriptRandom({drawFor(0, 78), drawFor(0, 78), drawFor(5, 78)});
         Millionaire& quiz = openedQuiz();
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
-        QCOMPARE(quiz.words().title, TopicTitleOf(5));
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
+        QCOMPARE(quiz.words().title, topicTitleOf(5));
     }
 
     void longWordsShowInSmallerType()
     {
         env->scriptRandom(drawsOf({{LongWordTopic, {0, 1, 2, 3}, {0, 1, 2, 3}}}));
         Millionaire& quiz = openedQuiz();
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
         letAnswersAppear();
         const double expected[] = {22, 20, 20, 18};
         for (int b = 0; b < 4; ++b)
@@ -589,7 +589,7 @@ private Q_SLOTS:
         QFETCH(bool, chooses);
         env->scriptRandom(drawsOf(questionsOnNewTopics(rightAnswers + 1)));
         Millionaire& quiz = openedQuiz();
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
         answerRight(quiz, rightAnswers);
         if (rightAnswers > 0 && afterMs > 0)
             QTest::mouseClick(quiz.nextButton, Qt::LeftButton);
@@ -599,9 +599,9 @@ private Q_SLOTS:
             afterMs -= 4 * 1700;
         }
         env->clock.advance(afterMs);
-        QVERIFY(quiz.Command2->isVisible());
+        QVERIFY(quiz.stopButton->isVisible());
 
-        QTest::mouseClick(quiz.Command2, Qt::LeftButton);
+        QTest::mouseClick(quiz.stopButton, Qt::LeftButton);
         verifyReady(quiz);
         env->clock.advance(10000);
         QVERIFY(env->modalsShown.isEmpty());
@@ -615,9 +615,9 @@ private Q_SLOTS:
         draws.insert(draws.end(), next.begin(), next.end());
         env->scriptRandom(draws);
         Millionaire& quiz = openedQuiz();
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
         QCOMPARE(env->messages, QStringList{QStringLiteral("  Picture(s) not found ! \nT308.jpg")});
-        QCOMPARE(quiz.words().title, TopicTitleOf(31));
+        QCOMPARE(quiz.words().title, topicTitleOf(31));
         QCOMPARE(quiz.LastTopic, 31);
         QVERIFY(!quiz.PictureBox->pixmap().isNull());
         letAnswersAppear();
@@ -631,7 +631,7 @@ private Q_SLOTS:
         env.reset();
         env = std::make_unique<WindowsTestEnvironment>(noPicturesDir.path());
         Millionaire& quiz = openedQuiz();
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
         QCOMPARE(env->messages.size(), 3);
         verifyReady(quiz);
         env->clock.advance(10000);
@@ -642,11 +642,11 @@ private Q_SLOTS:
     {
         env->scriptRandom(drawsOf(questionsOnNewTopics(1)));
         Millionaire& quiz = openedQuiz();
-        QTest::mouseClick(quiz.Command1, Qt::LeftButton);
+        QTest::mouseClick(quiz.startButton, Qt::LeftButton);
         answer(quiz, wrongBox(quiz));
         env->clock.advance(2000);
 
-        QTest::mouseClick(quiz.Command8, Qt::LeftButton);
+        QTest::mouseClick(quiz.menuButton, Qt::LeftButton);
         QCOMPARE(state().CurrentGame, int(MenuShowing));
         QCOMPARE(quiz.LastTopic, 1); // kept for the next quiz
         QVERIFY(!quiz.isVisible());

@@ -9,7 +9,7 @@
 #include <set>
 
 namespace {
-// The draw that makes RandomInt(n) give k.
+// The draw that makes randomInt(n) give k.
 double drawFor(int k, int n) { return (k + 0.5) / n; }
 } // namespace
 

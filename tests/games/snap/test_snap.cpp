@@ -37,7 +37,7 @@ namespace {
 constexpr int Interval = 1500; // the default card interval
 constexpr int AfterSnapMs = 100;
 
-// The draw that makes RandomInt(9) give word n.
+// The draw that makes randomInt(9) give word n.
 double wordDraw(int n) { return (n + 0.5) / WordsPerSet; }
 
 std::vector<double> wordDraws(const std::vector<int>& words)
@@ -115,15 +115,16 @@ class SnapTest : public QObject
         env->responders.push_back([this, withEscape](QDialog& dialog) {
             auto& box = static_cast<ResultBox&>(dialog);
             const QString name = QString::fromLatin1(dialog.metaObject()->className());
-            boxes.push_back({name, env->clock.now(), box.Label1->text(), box.Label2->text(), box.Label2->toolTip(),
-                             env->lastSound(), stackA(), stackB(), pot(), snap().isEnabled(),
-                             snap().Command2->isVisible(), dialog.pos() - snap().mapToGlobal(snap().Background->pos()),
-                             dialog.rect().contains(box.Label2->geometry()), cardsBlank()});
+            boxes.push_back({name, env->clock.now(), box.titleLine->text(), box.messageLine->text(),
+                             box.messageLine->toolTip(), env->lastSound(), stackA(), stackB(), pot(),
+                             snap().isEnabled(), snap().stopButton->isVisible(),
+                             dialog.pos() - snap().mapToGlobal(snap().Background->pos()),
+                             dialog.rect().contains(box.messageLine->geometry()), cardsBlank()});
             checkInvariant(name);
             if (withEscape)
                 QTest::keyClick(&dialog, Qt::Key_Escape);
             else
-                box.Command1->click();
+                box.okButton->click();
             answerEveryBox(withEscape);
         });
     }
@@ -148,7 +149,7 @@ class SnapTest : public QObject
     {
         Snap& game = ready(twoPlayers);
         env->scriptRandom(wordDraws(words));
-        game.Command1->click();
+        game.startButton->click();
         return game;
     }
 
@@ -173,7 +174,7 @@ class SnapTest : public QObject
     bool isReady()
     {
         Snap& game = snap();
-        if (!(game.Command1->isVisible() && !game.Command2->isVisible() && !game.pauseButton->isVisible()
+        if (!(game.startButton->isVisible() && !game.stopButton->isVisible() && !game.pauseButton->isVisible()
               && !game.cardTimer.isEnabled() && !game.computerSnapTimer.isEnabled() && game.isEnabled() && cardsBlank()
               && stackA() == 25 && stackB() == 25 && pot() == 0))
             return false;
@@ -211,7 +212,7 @@ class SnapTest : public QObject
         GameRun run;
         std::optional<std::pair<char, qint64>> pending;
         const QMetaObject::Connection watcher = connect(&game.cardTimer, &Timer::tick, this, [&] {
-            if (!game.Command2->isVisible())
+            if (!game.stopButton->isVisible())
                 return; // the tick that ends a game turns no card
             ++run.cards;
             const bool match = matchShowing();
@@ -222,7 +223,7 @@ class SnapTest : public QObject
             checkInvariant(QStringLiteral("card"));
         });
         answerEveryBox();
-        game.Command1->click();
+        game.startButton->click();
         checkInvariant(QStringLiteral("start"));
         const qint64 limit = env->clock.now() + limitMs;
         while (env->clock.now() < limit && (boxes.empty() || boxes.back().box != QStringLiteral("WinGame"))) {
@@ -288,7 +289,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         data = std::make_unique<DataFolder>();
-        data->writeCatalogue(DataFolder::record(TopicTitleOf(0), QStringLiteral("Set0")));
+        data->writeCatalogue(DataFolder::record(topicTitleOf(0), QStringLiteral("Set0")));
         data->writePictures(QStringLiteral("Set0"));
         data->writeSounds(QStringLiteral("Set0"));
         for (const char* effect : {"dingdong.wav", "error.wav", "success.wav", "laugh.wav", "complete.wav"})
@@ -317,21 +318,22 @@ private Q_SLOTS:
         QCOMPARE(game.stackCounts[1]->text(), QStringLiteral("25"));
         QCOMPARE(game.playerACaption->text(), QStringLiteral("Anne (A)"));
         QCOMPARE(game.playerBCaption->text(), QStringLiteral("Paul (L)"));
-        QCOMPARE(game.focusWidget(), game.Command1);
-        for (QPushButton* shown :
-             {game.Command1, game.Command3, game.Command4, game.Command5, game.Command6, game.Command7, game.Command8})
+        QCOMPARE(game.focusWidget(), game.startButton);
+        for (QPushButton* shown : {game.startButton, game.changePlayersButton, game.changeWordsButton,
+                                   game.optionsButton, game.reviewButton, game.notesButton, game.menuButton})
             QVERIFY(shown->isVisible());
     }
 
     void cardsTurnAlternatelyAndAreSpoken()
     {
         Snap& game = started({3, 5, 7});
-        QVERIFY(game.Command2->isVisible());
+        QVERIFY(game.stopButton->isVisible());
         QVERIFY(game.pauseButton->isVisible());
         QCOMPARE(game.pauseButton->text(), QStringLiteral("Pause"));
         QCOMPARE(game.pauseButton->toolTip(), QStringLiteral(" Pause "));
-        for (QPushButton* hidden : {game.Command1, game.Command3, game.Command4, game.Command5, game.Command6,
-                                    game.Command7, game.Command8, game.ReviewAgainButton})
+        for (QPushButton* hidden :
+             {game.startButton, game.changePlayersButton, game.changeWordsButton, game.optionsButton, game.reviewButton,
+              game.notesButton, game.menuButton, game.ReviewAgainButton})
             QVERIFY(!hidden->isVisible());
         QCOMPARE(game.focusWidget(), game.cardFrames[0]);
 
@@ -408,8 +410,8 @@ private Q_SLOTS:
         const BoxShown& shown = boxes.front();
         QCOMPARE(shown.box, QStringLiteral("WinPoints"));
         QCOMPARE(shown.line1, verdict);
-        QCOMPARE(windows().snap().winPointsBox.Label1->toolTip(), verdictTip);
-        QCOMPARE(windows().winGame().Label1->text(), verdict);
+        QCOMPARE(windows().snap().winPointsBox.titleLine->toolTip(), verdictTip);
+        QCOMPARE(windows().winGame().titleLine->text(), verdict);
         QCOMPARE(shown.line2, winner);
         QCOMPARE(shown.tip2, winnerTip);
         QCOMPARE(shown.sound, sound);
@@ -516,9 +518,9 @@ private Q_SLOTS:
     {
         Snap& game = ready();
         env->scriptRandom(wordDraws({2}));
-        QCOMPARE(game.focusWidget(), game.Command1);
-        QTest::keyClick(game.Command1, Qt::Key_Space);
-        QVERIFY(game.Command2->isVisible());
+        QCOMPARE(game.focusWidget(), game.startButton);
+        QTest::keyClick(game.startButton, Qt::Key_Space);
+        QVERIFY(game.stopButton->isVisible());
         QCOMPARE(game.cardWords[0]->text(), QStringLiteral("Set0 mot 2"));
 
         game.pauseButton->setFocus();
@@ -572,9 +574,9 @@ private Q_SLOTS:
         QCOMPARE(stackB(), 47);
 
         // With B's stack empty the right pile is fed from A.
-        game.Command2->click();
+        game.stopButton->click();
         env->scriptRandom(wordDraws(neverMatching(27)));
-        game.Command1->click();
+        game.startButton->click();
         bGivesCardsAway(24);
         env->clock.advance(AfterSnapMs + Interval);
         QCOMPARE(stackA(), 48);
@@ -603,7 +605,7 @@ private Q_SLOTS:
         const BoxShown& end = boxes.front();
         QCOMPARE(end.box, QStringLiteral("WinGame"));
         QCOMPARE(end.line1, QStringLiteral("Faux!"));
-        QCOMPARE(windows().winGame().Label1->toolTip(), QStringLiteral(" Wrong! "));
+        QCOMPARE(windows().winGame().titleLine->toolTip(), QStringLiteral(" Wrong! "));
         QCOMPARE(end.line2, QStringLiteral("Paul gagne!"));
         QCOMPARE(end.tip2, QStringLiteral(" Paul wins! "));
         QCOMPARE(end.sound, QStringLiteral("success.wav"));
@@ -611,7 +613,7 @@ private Q_SLOTS:
         QVERIFY(!end.snapEnabled);
         QVERIFY(!env->sounds.contains(QStringLiteral("error.wav")));
         QVERIFY(isReady());
-        QCOMPARE(game.focusWidget(), game.Command1);
+        QCOMPARE(game.focusWidget(), game.startButton);
     }
 
     void theComputerWinsWithALaugh()
@@ -665,7 +667,7 @@ private Q_SLOTS:
         const BoxShown& end = boxes.front();
         QCOMPARE(end.box, QStringLiteral("WinGame"));
         QCOMPARE(end.line1, QStringLiteral("Personne ne gagne !"));
-        QCOMPARE(windows().winGame().Label1->toolTip(), QStringLiteral(" No-one wins ! "));
+        QCOMPARE(windows().winGame().titleLine->toolTip(), QStringLiteral(" No-one wins ! "));
         QVERIFY(end.line2.isEmpty() && end.tip2.isEmpty());
         QCOMPARE(end.sound, QStringLiteral("complete.wav"));
         QVERIFY(!end.snapEnabled);
@@ -694,7 +696,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.front().line1, QStringLiteral("Personne ne gagne !"));
         // Back on the ready screen with nothing running behind it.
         QVERIFY(isReady());
-        QCOMPARE(game.focusWidget(), game.Command1);
+        QCOMPARE(game.focusWidget(), game.startButton);
         env->clock.advance(10 * Interval);
         QCOMPARE(boxes.size(), size_t(1));
         QVERIFY(game.cardWords[0]->text().isEmpty());
@@ -736,11 +738,11 @@ private Q_SLOTS:
     {
         Snap& game = started({3, 5});
         game.pauseButton->click();
-        game.Command2->click();
+        game.stopButton->click();
         QVERIFY(isReady());
 
         env->scriptRandom(wordDraws({4, 6}));
-        game.Command1->click();
+        game.startButton->click();
         QCOMPARE(game.pauseButton->text(), QStringLiteral("Pause"));
         game.pauseButton->click();
         QCOMPARE(game.pauseButton->text(), QStringLiteral("Continuer"));
@@ -756,14 +758,14 @@ private Q_SLOTS:
         env->clock.advance(2 * Interval);
         QVERIFY(matchShowing());
         QVERIFY(game.computerSnapTimer.isEnabled());
-        game.Command2->click();
+        game.stopButton->click();
         QVERIFY(isReady());
         env->clock.advance(10 * Interval);
         QVERIFY(env->modalsShown.isEmpty());
 
         // The next game starts afresh: its first card on the left, of any of the nine words.
         env->scriptRandom(wordDraws({5}));
-        game.Command1->click();
+        game.startButton->click();
         QCOMPARE(game.cardWords[0]->text(), QStringLiteral("Set0 mot 5"));
         QVERIFY(game.cardWords[1]->text().isEmpty());
     }
@@ -775,21 +777,21 @@ private Q_SLOTS:
     {
         Snap& game = started({3});
         env->clock.advance(10);
-        game.Command2->click();
+        game.stopButton->click();
         env->clock.advance(5);
         env->scriptRandom(wordDraws({4}));
-        game.Command1->click();
+        game.startButton->click();
         env->clock.advance(19);
         QCOMPARE(env->sounds, QStringList());
         env->clock.advance(1);
         QCOMPARE(env->sounds, QStringList{QStringLiteral("Set0/Set04.wav")});
-        game.Command2->click();
+        game.stopButton->click();
         env->clock.advance(Interval);
         QCOMPARE(env->sounds, QStringList{QStringLiteral("Set0/Set04.wav")});
 
         // Left 3, right 5, then left 5: a match, snapped before its word is spoken.
         env->scriptRandom(wordDraws({3, 5, 5}));
-        game.Command1->click();
+        game.startButton->click();
         answerEveryBox();
         env->clock.advance(2 * Interval + 10);
         QVERIFY(matchShowing());
@@ -845,15 +847,15 @@ private Q_SLOTS:
         env->responders.push_back([this](QDialog& dialog) {
             env->clock.advance(20);
             auto& names = static_cast<GetNames&>(dialog);
-            names.Option2->click();
-            names.Command2->click();
+            names.twoPlayersOption->click();
+            names.cancelButton->click();
         });
-        game.Command3->click();
+        game.changePlayersButton->click();
         QCOMPARE(game.playerBCaption->text(), QStringLiteral("L'ordinateur (?)"));
-        QCOMPARE(game.focusWidget(), game.Command1);
+        QCOMPARE(game.focusWidget(), game.startButton);
 
         env->scriptRandom(wordDraws({3, 3}));
-        game.Command1->click();
+        game.startButton->click();
         answerEveryBox();
         env->clock.advance(Interval + snapReactionDelay(Interval, state().Difficulty));
         QCOMPARE(boxes.size(), size_t(1));
@@ -918,7 +920,7 @@ private Q_SLOTS:
         QVERIFY(matchShowing());
 
         env->responders.push_back([key](QDialog& dialog) {
-            QPushButton* button = static_cast<WinPoints&>(dialog).Command1;
+            QPushButton* button = static_cast<WinPoints&>(dialog).okButton;
             if (key == 0) {
                 button->click();
                 return;
@@ -962,7 +964,7 @@ private Q_SLOTS:
         Snap& game = started({3, 3, 5, 6, 7, 8});
         env->clock.advance(Interval);
         env->responders.push_back([closedByClick](QDialog& dialog) {
-            QPushButton* button = static_cast<WinPoints&>(dialog).Command1;
+            QPushButton* button = static_cast<WinPoints&>(dialog).okButton;
             if (closedByClick) {
                 QTest::mouseClick(button, Qt::LeftButton);
             } else {
@@ -972,9 +974,9 @@ private Q_SLOTS:
         });
         type('a');
         QVERIFY(!game.winPointsBox.isVisible());
-        QVERIFY(game.Command2->isVisible());
+        QVERIFY(game.stopButton->isVisible());
         env->clock.advance(clickAfterMs);
-        QTest::mouseClick(game.Command2, Qt::LeftButton);
+        QTest::mouseClick(game.stopButton, Qt::LeftButton);
         QCOMPARE(isReady(), stopped);
     }
 
@@ -1046,12 +1048,12 @@ private Q_SLOTS:
     void focusGoesToCommencerAfterNotesAndOptions()
     {
         Snap& game = ready();
-        game.Command3->setFocus();
-        game.Command7->click();
-        QCOMPARE(game.focusWidget(), game.Command1);
-        game.Command3->setFocus();
-        game.Command5->click();
-        QCOMPARE(game.focusWidget(), game.Command1);
+        game.changePlayersButton->setFocus();
+        game.notesButton->click();
+        QCOMPARE(game.focusWidget(), game.startButton);
+        game.changePlayersButton->setFocus();
+        game.optionsButton->click();
+        QCOMPARE(game.focusWidget(), game.startButton);
         QCOMPARE(env->modalsShown, (QStringList{QStringLiteral("Help"), QStringLiteral("Options")}));
     }
 

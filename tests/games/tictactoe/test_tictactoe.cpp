@@ -35,7 +35,7 @@ namespace {
 // The second topic has no card version of words 2 and 5.
 const QList<int> wordsWithoutCards = {2, 5};
 
-// The draw that gives n from RandomInt(9).
+// The draw that gives n from randomInt(9).
 double draw(int n) { return (n + 0.5) / SquareCount; }
 
 using Order = std::array<int, SquareCount>;
@@ -111,7 +111,7 @@ class TicTacToeTest : public QObject
         env->scriptRandom(draws);
         dealtPictures = pictures;
         dealtWords = words;
-        screen().Command1->click();
+        screen().startButton->click();
     }
 
     // The word box whose word's picture stands on the square.
@@ -172,10 +172,10 @@ class TicTacToeTest : public QObject
         env->responders.push_back([this, &result](QDialog& dialog) {
             auto& box = static_cast<WinGame&>(dialog);
             result.shown = true;
-            result.line1 = box.Label1->text() + box.Label1->toolTip();
-            result.caption = box.Label2->text();
-            result.tip = box.Label2->toolTip();
-            result.colour = box.Label2->palette().color(QPalette::WindowText);
+            result.line1 = box.titleLine->text() + box.titleLine->toolTip();
+            result.caption = box.messageLine->text();
+            result.tip = box.messageLine->toolTip();
+            result.colour = box.messageLine->palette().color(QPalette::WindowText);
             result.at = box.pos();
             TicTacToe& c = screen();
             result.expectedAt = c.mapToGlobal(c.Background->pos()) + QPoint(geometry::px(5040), geometry::px(7140));
@@ -185,8 +185,8 @@ class TicTacToeTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        data.writeCatalogue(DataFolder::record(TopicTitleOf(0), QStringLiteral("Set0"))
-                            + DataFolder::record(TopicTitleOf(1), QStringLiteral("Set1")));
+        data.writeCatalogue(DataFolder::record(topicTitleOf(0), QStringLiteral("Set0"))
+                            + DataFolder::record(topicTitleOf(1), QStringLiteral("Set1")));
         data.writePictures(QStringLiteral("Set0"), 9, true);
         for (int n = 0; n < SquareCount; ++n)
             DataFolder::writePicture(data.path() + QStringLiteral("Pictures/Set0/Set0%1a.jpg").arg(n), cardColour(n));
@@ -219,9 +219,10 @@ private Q_SLOTS:
             QVERIFY(!shown(c.pictureOutlines[i]) && !shown(c.plainOutlines[i]));
         }
         QVERIFY(!shown(c.PlayerName));
-        for (QPushButton* button : {c.Command1, c.Command3, c.Command4, c.Command5, c.Command6, c.Command7, c.Command8})
+        for (QPushButton* button : {c.startButton, c.changePlayersButton, c.changeWordsButton, c.optionsButton,
+                                    c.reviewButton, c.notesButton, c.menuButton})
             QVERIFY(shown(button));
-        QVERIFY(!shown(c.Command2));
+        QVERIFY(!shown(c.stopButton));
         QCOMPARE(c.PlayerName->toolTip(), QStringLiteral("Player's name"));
     }
 
@@ -232,7 +233,7 @@ private Q_SLOTS:
         env->scriptRandom({draw(3), draw(3), draw(0), draw(8), draw(1), draw(0), draw(2),
                            draw(4), draw(5), draw(6), draw(7), draw(6), draw(2), draw(2),
                            draw(0), draw(1), draw(8), draw(3), draw(4), draw(5), draw(7)});
-        c.Command1->click();
+        c.startButton->click();
         const Order pictures{3, 0, 8, 1, 2, 4, 5, 6, 7};
         const Order words{6, 2, 0, 1, 8, 3, 4, 5, 7};
         for (int k = 0; k < SquareCount; ++k) {
@@ -249,8 +250,9 @@ private Q_SLOTS:
         QCOMPARE(c.PlayerName->text(), QStringLiteral("Player: Anne"));
         QCOMPARE(c.PlayerName->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QVERIFY(shown(c.PlayerName));
-        QVERIFY(shown(c.Command2));
-        for (QPushButton* button : {c.Command1, c.Command3, c.Command4, c.Command5, c.Command6, c.Command7, c.Command8})
+        QVERIFY(shown(c.stopButton));
+        for (QPushButton* button : {c.startButton, c.changePlayersButton, c.changeWordsButton, c.optionsButton,
+                                    c.reviewButton, c.notesButton, c.menuButton})
             QVERIFY(!shown(button));
         QCOMPARE(c.focusWidget(), c.WordBox[0]);
 
@@ -410,7 +412,7 @@ private Q_SLOTS:
         QCOMPARE(env->lastSound(), sound);
 
         // Closing the box brings back the ready board; the result stays for the next game.
-        QVERIFY(shown(c.Command1) && !shown(c.Command2));
+        QVERIFY(shown(c.startButton) && !shown(c.stopButton));
         for (int i = 0; i < SquareCount; ++i) {
             QVERIFY(near(squareColour(i), stucco));
             QVERIFY(!shown(c.WordBox[i]));
@@ -451,13 +453,13 @@ private Q_SLOTS:
         // Game 3: after a draw, the one who did not open the last game; stopped half-way.
         QCOMPARE(opener(), 1);
         play(4);
-        c.Command2->click();
+        c.stopButton->click();
         QCOMPARE(state().players.LastWinner, 0);
         // Game 4: after a stopped game the opening passes on again, and again after another stop.
         QCOMPARE(opener(), 2);
-        c.Command2->click();
+        c.stopButton->click();
         QCOMPARE(opener(), 1);
-        c.Command2->click();
+        c.stopButton->click();
         QCOMPARE(opener(), 2);
     }
 
@@ -483,7 +485,7 @@ private Q_SLOTS:
         start();
         QVERIFY(opensTheGame(opener));
         // That opener is remembered: after a stopped game the other player opens.
-        c.Command2->click();
+        c.stopButton->click();
         start();
         QVERIFY(opensTheGame(3 - opener));
     }
@@ -495,7 +497,7 @@ private Q_SLOTS:
         play(0);
         clickWordOf(4);
         env->clock.advance(600);
-        c.Command2->click();
+        c.stopButton->click();
         QVERIFY(!c.flashTimer.isEnabled() && !c.plainFlashTimer.isEnabled() && !c.resultTimer.isEnabled());
         env->clock.advance(5000);
         // No move is awaited any more: a word chosen now is not taken.
@@ -507,12 +509,12 @@ private Q_SLOTS:
             QVERIFY(near(squareColour(i), stucco));
         }
         QVERIFY(!shown(c.PlayerName));
-        QVERIFY(shown(c.Command1) && !shown(c.Command2));
+        QVERIFY(shown(c.startButton) && !shown(c.stopButton));
         QCOMPARE(env->beeps, 0);
 
         // Nor after a game stopped while a move was awaited.
         start();
-        c.Command2->click();
+        c.stopButton->click();
         env->sounds.clear();
         Q_EMIT c.WordBox[0]->chosen();
         QVERIFY(env->sounds.isEmpty());
@@ -527,12 +529,12 @@ private Q_SLOTS:
         QVERIFY(c.resultTimer.isEnabled());
         env->clock.advance(500);
         // "Arrêter" stays within reach while the result is pending.
-        QVERIFY(shown(c.Command2));
-        QTest::mouseClick(c.Command2, Qt::LeftButton);
+        QVERIFY(shown(c.stopButton));
+        QTest::mouseClick(c.stopButton, Qt::LeftButton);
         QVERIFY(!c.resultTimer.isEnabled());
         env->clock.advance(5000);
         QVERIFY(!env->modalsShown.contains(QStringLiteral("WinGame")));
-        QVERIFY(shown(c.Command1) && !shown(c.Command2));
+        QVERIFY(shown(c.startButton) && !shown(c.stopButton));
         for (int i = 0; i < SquareCount; ++i)
             QVERIFY(near(squareColour(i), stucco));
     }
@@ -626,7 +628,7 @@ private Q_SLOTS:
         play(0);
         env->clock.advance(1000);
         QVERIFY(c.computerMoveTimer.isEnabled());
-        c.Command2->click();
+        c.stopButton->click();
         QVERIFY(!c.computerMoveTimer.isEnabled());
         env->sounds.clear();
         env->clock.advance(5000);
@@ -669,7 +671,7 @@ private Q_SLOTS:
         QCOMPARE(env->beeps, 1);
 
         // The next game starts from the stucco squares with the images again.
-        c.Command2->click();
+        c.stopButton->click();
         start();
         QVERIFY(shown(c.plainPictures[2]) && !shown(c.PictureBox[2]));
     }

@@ -33,7 +33,7 @@ TicTacToeBoard board(const char* picture)
     return squares;
 }
 
-// The draw that gives n from RandomInt(9).
+// The draw that gives n from randomInt(9).
 double draw(int n) { return (n + 0.5) / SquareCount; }
 
 int marks(const TicTacToeBoard& squares, int mark)
