@@ -33,7 +33,7 @@ class ClickGuard : public QObject
 public:
     ClickGuard()
     {
-        qApp->installEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
         connect(&m_interval, &Timer::tick, this, [this] { m_interval.setEnabled(false); });
     }
 
