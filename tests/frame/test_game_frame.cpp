@@ -150,13 +150,8 @@ private Q_SLOTS:
         QFETCH(int, handOff);
         QFETCH(bool, playersKnown);
         QFETCH(QString, firstDialog);
-        if (playersKnown) {
-            SharedState& s = state();
-            s.players.PlayerAName = QStringLiteral("Anne");
-            s.players.PlayerBName = QStringLiteral("Paul");
-            s.players.PlayerAKey = 'A';
-            s.players.PlayerBKey = 'L';
-        }
+        if (playersKnown)
+            giveTwoPlayers();
         windows().menu().openGame(game);
         auto& screen = static_cast<TopicGame&>(windows().game(game));
         QVERIFY(screen.HandOffTimer.isEnabled());
@@ -185,9 +180,7 @@ private Q_SLOTS:
     void theOnePlayerGamesLeaveTheTopicGamesSetAlone()
     {
         QFETCH(int, game);
-        Players& players = state().players;
-        players.PlayerAName = QStringLiteral("Anne");
-        players.PlayerBName = QStringLiteral("Paul");
+        giveTwoPlayers();
         giveTopicGames(loadedTopic(FarmTopic));
         windows().getWords().TopicIndex = FarmTopic;
 
@@ -218,11 +211,7 @@ private Q_SLOTS:
     void aScreenOpenedAgainStartsOnEnterAtOnce()
     {
         QFETCH(int, game);
-        Players& players = state().players;
-        players.PlayerAName = QStringLiteral("Anne");
-        players.PlayerBName = QStringLiteral("Paul");
-        players.PlayerAKey = 'A';
-        players.PlayerBKey = 'L';
+        giveTwoPlayers();
         giveTopicGames(loadedTopic(FarmTopic));
         GameScreen& screen = openFromMenu(env->clock, game);
         auto* topicGame = qobject_cast<TopicGame*>(&screen);
@@ -264,11 +253,7 @@ private Q_SLOTS:
     {
         QFETCH(int, game);
         QFETCH(QStringList, stops);
-        Players& players = state().players;
-        players.PlayerAName = QStringLiteral("Anne");
-        players.PlayerBName = QStringLiteral("Paul");
-        players.PlayerAKey = 'A';
-        players.PlayerBKey = 'L';
+        giveTwoPlayers();
         state().CapitalLetters = true;
         giveTopicGames(loadedTopic(FarmTopic));
         GameScreen& screen = openFromMenu(env->clock, game);
@@ -321,11 +306,7 @@ private Q_SLOTS:
     // press, as "Commencer" with no set does.
     void anEarlyEnterWithNoSetAsksForATopicOnce()
     {
-        Players& players = state().players;
-        players.PlayerAName = QStringLiteral("Anne");
-        players.PlayerBName = QStringLiteral("Paul");
-        players.PlayerAKey = 'A';
-        players.PlayerBKey = 'L';
+        giveTwoPlayers();
         giveTopicGames(loadedTopic(FarmTopic));
         auto& snap = openFromMenu<Snap>(env->clock, SnapGame);
         snap.menuButton->click();

@@ -136,18 +136,9 @@ class TopicGamesTest : public QObject
     // Opens game from the menu and lets its start-up run.
     TopicGame& openFromMenu(int game) { return ::openFromMenu<TopicGame>(env->clock, game); }
 
-    static void givePlayers()
-    {
-        Players& players = state().players;
-        players.PlayerAName = QStringLiteral("Anne");
-        players.PlayerBName = QStringLiteral("Paul");
-        players.PlayerAKey = 'A';
-        players.PlayerBKey = 'L';
-    }
-
     static void givePlayersAndTopic(int topic)
     {
-        givePlayers();
+        giveTwoPlayers();
         giveTopicGames(loadedTopic(topic));
     }
 
@@ -391,7 +382,7 @@ private Q_SLOTS:
     void aUsersWordKeepsItsOwnPictureAndRecording()
     {
         QFETCH(int, game);
-        givePlayers();
+        giveTwoPlayers();
         DataFolder data;
         QStringList entries;
         for (int m = 0; m < 12; ++m)

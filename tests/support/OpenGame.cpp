@@ -5,6 +5,7 @@
 
 #include "app/MainMenu.h"
 #include "app/Windows.h"
+#include "base/SharedState.h"
 #include "frame/TopicGame.h"
 
 #include <QPushButton>
@@ -22,3 +23,12 @@ GameScreen& openFromMenu(VirtualClock& clock, int game)
 }
 
 void giveTopicGames(WordSet set) { windows().topicSet() = std::move(set); }
+
+void giveTwoPlayers()
+{
+    Players& players = state().players;
+    players.PlayerAName = QStringLiteral("Anne");
+    players.PlayerBName = QStringLiteral("Paul");
+    players.PlayerAKey = 'A';
+    players.PlayerBKey = 'L';
+}

@@ -11,6 +11,9 @@ class VirtualClock;
 
 GameScreen& openFromMenu(VirtualClock& clock, int game);
 
+// Two players as the player dialog leaves them: Anne with the key A, Paul with the key L.
+void giveTwoPlayers();
+
 // Hands the four topic games a set, as the topic chooser does: they open on it without asking.
 void giveTopicGames(WordSet set);
 

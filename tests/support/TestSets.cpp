@@ -21,3 +21,13 @@ WordSet loadedTopic(const QString& title) { return loadedOrStop(loadTopic(state(
 WordSet loadedTopic(int topic) { return loadedTopic(topicTitleOf(topic)); }
 
 WordSet loadedUserWords(const QString& path) { return loadedOrStop(loadUserWords(path), path); }
+
+WordSet setOfWords(const QStringList& shown)
+{
+    WordSet set;
+    for (int n = 0; n < WordsPerSet; ++n)
+        set.words[n].shown = shown.value(n, shown.back());
+    return set;
+}
+
+double randomDrawOfWord(int n) { return (n + 0.5) / WordsPerSet; }

@@ -3,6 +3,7 @@
 // letter, the font that keeps the pattern narrow, the swing and the word draw.
 
 #include "TestEnvironment.h"
+#include "TestSets.h"
 
 #include "games/hangman/HangmanRules.h"
 #include "words/WordSet.h"
@@ -110,19 +111,12 @@ private Q_SLOTS:
     void aWordWithNothingToFindIsDrawnAgain()
     {
         TestEnvironment env;
-        const auto setOf = [](const QStringList& words) {
-            WordSet set;
-            for (int n = 0; n < WordsPerSet; ++n)
-                set.words[n].shown = words.value(n, words.back());
-            return set;
-        };
-        const auto drawFor = [](int n) { return (n + 0.5) / WordsPerSet; };
         const auto playable = [](const Word& word) { return hasLetterToFind(word.shown); };
-        env.scriptRandom({drawFor(0), drawFor(1), drawFor(2)});
-        QCOMPARE(drawPlayableWord(setOf({"à 12", "10", "chat", "à"}), playable), 2);
+        env.scriptRandom({randomDrawOfWord(0), randomDrawOfWord(1), randomDrawOfWord(2)});
+        QCOMPARE(drawPlayableWord(setOfWords({"à 12", "10", "chat", "à"}), playable), 2);
 
-        env.scriptRandom({drawFor(8)});
-        QCOMPARE(drawPlayableWord(setOf({"1", "é", "-"}), playable), -1);
+        env.scriptRandom({randomDrawOfWord(8)});
+        QCOMPARE(drawPlayableWord(setOfWords({"1", "é", "-"}), playable), -1);
     }
 };
 

@@ -3,6 +3,7 @@
 // played, the points, the words of the result box and the topic panel's height.
 
 #include "TestEnvironment.h"
+#include "TestSets.h"
 
 #include "games/jigsaw/JigsawRules.h"
 #include "words/WordSet.h"
@@ -95,17 +96,10 @@ private Q_SLOTS:
     void wordDrawPassesOverWordsWithNothingToWrite()
     {
         TestEnvironment env;
-        const auto setOf = [](const QStringList& words) {
-            WordSet set;
-            for (int n = 0; n < WordsPerSet; ++n)
-                set.words[n].shown = words.value(n, words.back());
-            return set;
-        };
-        const auto drawFor = [](int n) { return (n + 0.5) / WordsPerSet; };
         const auto playable = [](const Word& word) { return jigsaw::isPlayable(word.shown); };
-        env.scriptRandom({drawFor(1), drawFor(2), drawFor(3)});
-        QCOMPARE(drawPlayableWord(setOf({"le chat", "", "12", "la pomme", ""}), playable), 3);
-        QCOMPARE(drawPlayableWord(setOf({"", "12", "-"}), playable), -1);
+        env.scriptRandom({randomDrawOfWord(1), randomDrawOfWord(2), randomDrawOfWord(3)});
+        QCOMPARE(drawPlayableWord(setOfWords({"le chat", "", "12", "la pomme", ""}), playable), 3);
+        QCOMPARE(drawPlayableWord(setOfWords({"", "12", "-"}), playable), -1);
     }
 
     void pointsAreThePiecesStillCovered_data()
